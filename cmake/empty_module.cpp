@@ -1,0 +1,1 @@
+// Intentionally empty: a module whose sources have not been written yet.
