@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "metadata/IMetaEntity.h"
+
+namespace varnokrules_35_0 {
+
+// The metadata of one data kind and assessment year.
+class IMetaDatenartVZApp : public IMetaEntity {
+public:
+    // Keyed operations that need parameters ("MetaFeld", "MetaRegel", "MetaContainer",
+    // "MetaFeldEindeutig", "SortedData", ...); any other key answers a copy of getWert.
+    virtual boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const = 0;
+
+    // A yes/no query that every data kind of this runtime answers with false.
+    virtual bool isFlag5() const = 0;
+};
+
+} // namespace varnokrules_35_0
