@@ -1,0 +1,308 @@
+#include "util/xml/XmlStreamWriter.h"
+
+#include <cstring>
+
+#include "util/xml/XmlTextSupport.h"
+
+namespace quor { namespace util { namespace xml {
+
+namespace {
+const char kNoOpenTagMessage[] =
+    "Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist";
+const char kNoOpenElementMessage[] =
+    "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.";
+const char kUnknownNamespaceMessage[] = "Namensraum nicht gefunden";
+}  // namespace
+
+XmlStreamWriter::XmlStreamWriter(std::string& output, const std::string& encoding, bool prettyPrint)
+    : encoding(encoding), output(&output), prettyPrint(prettyPrint) {}
+
+void XmlStreamWriter::setDefaultNamespace(const std::string& namespaceUri) {
+    defaultNamespace = namespaceUri;
+}
+
+void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) {
+    defaultNamespaceDeclared = declared;
+}
+
+void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& namespaceUri) {
+    prefixes[namespaceUri] = prefix;
+}
+
+void XmlStreamWriter::writeStartDocument() { writeStartDocument("1.0", encoding); }
+
+void XmlStreamWriter::writeStartDocument(const std::string& version) {
+    writeStartDocument(version, encoding);
+}
+
+void XmlStreamWriter::writeStartDocument(const std::string& version, const std::string& encodingName) {
+    writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encodingName + "\"");
+}
+
+void XmlStreamWriter::writeEndDocument() {
+    closePendingTag();
+    while (!openElements.empty()) writeEndElement();
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& name) { openStartTag(name); }
+
+void XmlStreamWriter::writeStartElement(const std::string& namespaceUri, const std::string& name) {
+    const std::string& prefix = resolvePrefix(namespaceUri);
+    if (prefix.empty())
+        writeStartElement(name);
+    else
+        writeStartElement(prefix, name, namespaceUri);
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::string& localName,
+                                        const std::string& /*namespaceUri*/) {
+    openStartTag(prefix + ":" + localName);
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& name) {
+    closePendingTag();
+    lineBreak();
+    indent();
+    append("<", 1);
+    append(name);
+    declareDefaultNamespaceIfDue();
+    pendingTag = emptyTagOpen;
+    breakBeforeEndTag = true;
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& namespaceUri, const std::string& name) {
+    closePendingTag();
+    const std::string& prefix = resolvePrefix(namespaceUri);
+    writeEmptyElement(prefix.empty() ? name : prefix + ":" + name);
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string& /*namespaceUri*/,
+                                        const std::string& localName) {
+    writeEmptyElement(prefix.empty() ? localName : prefix + ":" + localName);
+}
+
+void XmlStreamWriter::writeEndElement() {
+    closePendingTag();
+    if (openElements.empty()) throw XmlStreamWriterException(kNoOpenElementMessage);
+    const std::string name = std::move(openElements.back());
+    openElements.pop_back();
+    if (breakBeforeEndTag) {
+        lineBreak();
+        indent();
+    }
+    append("</", 2);
+    append(name);
+    append(">", 1);
+    breakBeforeEndTag = true;
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& name, const std::string& value) {
+    requireOpenTag();
+    append(" ", 1);
+    append(name);
+    append("=\"", 2);
+    appendEscaped(value.data(), value.size(), true);
+    append("\"", 1);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& namespaceUri, const std::string& localName,
+                                     const std::string& value) {
+    requireOpenTag();
+    const std::string& prefix = resolvePrefix(namespaceUri);
+    writeAttribute(prefix.empty() ? localName : prefix + ":" + localName, value);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string& /*namespaceUri*/,
+                                     const std::string& localName, const std::string& value) {
+    writeAttribute(prefix + ":" + localName, value);
+}
+
+void XmlStreamWriter::writeDefaultNamespace(const std::string& namespaceUri) {
+    writeAttribute("xmlns", namespaceUri);
+}
+
+void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& namespaceUri) {
+    writeAttribute("xmlns:" + prefix, namespaceUri);
+}
+
+void XmlStreamWriter::writeCharacters(const std::string& text) {
+    writeCharacters(text.data(), text.size());
+}
+
+void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
+    closePendingTag();
+    appendEscaped(text, length, false);
+}
+
+void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
+    if (text.empty()) {
+        writeEmptyElement(name);
+        return;
+    }
+    writeStartElement(name);
+    writeCharacters(text);
+    writeEndElement();
+}
+
+void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const std::string& name,
+                                       const std::string& text) {
+    if (text.empty()) {
+        writeEmptyElement(namespaceUri, name);
+        return;
+    }
+    writeStartElement(namespaceUri, name);
+    writeCharacters(text);
+    writeEndElement();
+}
+
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const std::string& text) {
+    if (!text.empty()) writeTextElement(name, text);
+}
+
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri,
+                                                 const std::string& name, const std::string& text) {
+    if (!text.empty()) writeTextElement(namespaceUri, name, text);
+}
+
+void XmlStreamWriter::writeCData(const std::string& text) {
+    closePendingTag();
+    append("<![CDATA[", 9);
+    std::size_t from = 0;
+    for (std::size_t hit = text.find("]]>", from); hit != std::string::npos;
+         hit = text.find("]]>", from)) {
+        // The brackets stay in the first section; the ">" opens the next one,
+        // so no section ever contains the terminator.
+        append(text.data() + from, hit + 2 - from);
+        append("]]><![CDATA[", 12);
+        from = hit + 2;
+    }
+    append(text.data() + from, text.size() - from);
+    append("]]>", 3);
+}
+
+void XmlStreamWriter::writeComment(const std::string& text) {
+    closePendingTag();
+    append("<!--", 4);
+    append(replaceAll(text, "-->", "--&gt;"));
+    append("-->", 3);
+}
+
+void XmlStreamWriter::writeDTD(const std::string& text) {
+    closePendingTag();
+    append("<!DOCTYPE ", 10);
+    append(text);
+    append(">", 1);
+}
+
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
+    closePendingTag();
+    lineBreak();
+    indent();
+    append("<?", 2);
+    append(target);
+    append(" ", 1);
+    append(replaceAll(data, "?>", "?&gt;"));
+    append("?>", 2);
+}
+
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
+    closePendingTag();
+    lineBreak();
+    indent();
+    append("<?", 2);
+    append(target);
+    append("?>", 2);
+}
+
+void XmlStreamWriter::writeRaw(const std::string& text) { writeRaw(text.data(), text.size()); }
+
+void XmlStreamWriter::writeRaw(const char* text, std::size_t length) {
+    closePendingTag();
+    append(text, length);
+}
+
+void XmlStreamWriter::append(const char* bytes, std::size_t length) {
+    output->append(bytes, length);
+    anythingWritten = true;
+}
+
+void XmlStreamWriter::lineBreak() {
+    if (prettyPrint && anythingWritten) append("\r\n", 2);
+}
+
+void XmlStreamWriter::indent() {
+    if (prettyPrint && anythingWritten && !openElements.empty())
+        output->append(openElements.size(), '\t');
+}
+
+void XmlStreamWriter::closePendingTag() {
+    if (pendingTag == startTagOpen)
+        append(">", 1);
+    else if (pendingTag == emptyTagOpen)
+        append("/>", 2);
+    pendingTag = noTag;
+}
+
+void XmlStreamWriter::declareDefaultNamespaceIfDue() {
+    if (defaultNamespaceDeclared) return;
+    const int saved = pendingTag;
+    pendingTag = startTagOpen;
+    if (!defaultNamespace.empty()) writeDefaultNamespace(defaultNamespace);
+    pendingTag = saved;
+    defaultNamespaceDeclared = true;
+}
+
+void XmlStreamWriter::openStartTag(const std::string& qualifiedName) {
+    closePendingTag();
+    lineBreak();
+    indent();
+    append("<", 1);
+    append(qualifiedName);
+    pendingTag = startTagOpen;
+    openElements.push_back(qualifiedName);
+    declareDefaultNamespaceIfDue();
+    breakBeforeEndTag = false;
+}
+
+void XmlStreamWriter::requireOpenTag() const {
+    if (pendingTag == noTag) throw XmlStreamWriterException(kNoOpenTagMessage);
+}
+
+const std::string& XmlStreamWriter::resolvePrefix(const std::string& namespaceUri) const {
+    static const std::string noPrefix;
+    if (namespaceUri == defaultNamespace) return noPrefix;
+    const auto found = prefixes.find(namespaceUri);
+    if (found == prefixes.end() || found->second.empty())
+        throw XmlStreamWriterException(kUnknownNamespaceMessage);
+    return found->second;
+}
+
+void XmlStreamWriter::appendEscaped(const char* text, std::size_t length, bool attributeValue) {
+    const char* special = attributeValue ? "&<>\"" : "&<>";
+    const std::size_t specialCount = attributeValue ? 4 : 3;
+    std::size_t first = 0;
+    while (first < length && std::memchr(special, text[first], specialCount) == nullptr) ++first;
+    if (first == length) {
+        append(text, length);
+        return;
+    }
+    std::string escaped(text, first);
+    escaped.reserve(length + 16);
+    for (std::size_t i = first; i < length; ++i) {
+        switch (text[i]) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"':
+                if (attributeValue)
+                    escaped += "&quot;";
+                else
+                    escaped += '"';
+                break;
+            default: escaped += text[i]; break;
+        }
+    }
+    append(escaped);
+}
+
+}}}  // namespace quor::util::xml
