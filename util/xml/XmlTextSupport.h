@@ -20,4 +20,6 @@ inline std::string replaceAll(const std::string& text, const std::string& search
     return copy;
 }
 
+inline int parseInt(const std::string& text) { return boost::lexical_cast<int>(text); }
+
 }}}  // namespace quor::util::xml
