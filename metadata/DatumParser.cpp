@@ -1,0 +1,472 @@
+#include "metadata/DatumParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+
+#include "formats/Matcher.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+const char kKeinePartsList[] = "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.";
+const char kUngueltigeParts[] = "ParserFehler - Die einzelnen Werte fuer Tag, Monat und Jahr sind ungueltig.";
+
+void ersetzeAlle(std::string& text, const std::string& von, const std::string& nach) {
+    if (von.empty()) {
+        return;
+    }
+    std::size_t pos = 0;
+    while ((pos = text.find(von, pos)) != std::string::npos) {
+        text.replace(pos, von.size(), nach);
+        pos += nach.size();
+    }
+}
+
+bool nurZiffern(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool endetMit(const std::string& text, const std::string& ende) {
+    return !ende.empty() && text.size() >= ende.size() &&
+           text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// Day, month and year of a parts list with the defaults 1, 1, 1970.
+void teileMitVorgaben(const datumPartsList& parts, int& tag, int& monat, int& jahr) {
+    tag = 1;
+    monat = 1;
+    jahr = 1970;
+    for (const auto& teil : parts) {
+        switch (teil.first) {
+            case 'd': tag = teil.second; break;
+            case 'M': monat = teil.second; break;
+            case 'y': jahr = teil.second; break;
+            default: break;
+        }
+    }
+}
+
+// A number read at the positions of a format piece; false when it is not a
+// number.
+bool zahlAnPosition(const std::string& text, std::size_t pos, std::size_t len, int& zahl) {
+    const std::string teil = text.substr(pos, len);
+    if (!nurZiffern(teil)) {
+        return false;
+    }
+    zahl = std::stoi(teil);
+    return true;
+}
+
+}  // namespace
+
+int tageImMonat(int monat, int jahr) {
+    static const int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) {
+        return 0;
+    }
+    if (monat == 2 && jahr >= 0 && ((jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0)) {
+        return 29;
+    }
+    return kTage[monat - 1];
+}
+
+std::string getDatumsTrenner(const std::string& format) {
+    for (const char c : format) {
+        if (c != 'M' && c != 'd' && c != 'y') {
+            return std::string(1, c);
+        }
+    }
+    return std::string();
+}
+
+std::vector<char> getDatumsBestandteile(const std::string& format) {
+    if (format == "yyyy") {
+        return {'y'};
+    }
+    std::vector<std::pair<std::size_t, char>> gefunden;
+    std::size_t pos = format.find("dd");
+    if (pos == std::string::npos) {
+        pos = format.find('d');
+    }
+    if (pos != std::string::npos) {
+        gefunden.emplace_back(pos, 'd');
+    }
+    pos = format.find("MM");
+    if (pos == std::string::npos) {
+        pos = format.find('M');
+    }
+    if (pos != std::string::npos) {
+        gefunden.emplace_back(pos, 'M');
+    }
+    pos = format.find("yyyy");
+    if (pos != std::string::npos) {
+        gefunden.emplace_back(pos, 'y');
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    std::vector<char> teile;
+    for (const auto& g : gefunden) {
+        teile.push_back(g.second);
+    }
+    return teile;
+}
+
+Pattern createDatumsPattern(const std::string& format) {
+    std::string muster = format;
+    ersetzeAlle(muster, getDatumsTrenner(format), "(.)");
+    ersetzeAlle(muster, "MM", "([0-1][0-9])");
+    // Only single letters are left once the doubled ones are replaced.
+    ersetzeAlle(muster, "M", "([0-1]?[0-9])");
+    ersetzeAlle(muster, "dd", "([0-3][0-9])");
+    ersetzeAlle(muster, "d", "([0-3]?[0-9])");
+    ersetzeAlle(muster, "yyyy", "([0-9]{4})");
+    return Pattern(muster, true);
+}
+
+std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std::string& format) {
+    std::vector<std::uint16_t> zahlen;
+    try {
+        const Pattern pattern = createDatumsPattern(format);
+        Matcher matcher(pattern, wert);
+        if (!matcher.matches()) {
+            return {};
+        }
+        const std::string trenner = getDatumsTrenner(format);
+        for (std::size_t i = 1; i < matcher.groupCount(); ++i) {
+            const std::string gruppe = matcher.group(i);
+            if (!trenner.empty() && gruppe == trenner) {
+                continue;
+            }
+            if (!nurZiffern(gruppe)) {
+                return {};  // "Unbekanntes Zeichen im Datums-string entdeckt"
+            }
+            unsigned long zahl = 0;
+            const auto res = std::from_chars(gruppe.data(), gruppe.data() + gruppe.size(), zahl);
+            if (res.ec != std::errc() || zahl > std::numeric_limits<std::uint16_t>::max()) {
+                return {};
+            }
+            zahlen.push_back(static_cast<std::uint16_t>(zahl));
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return zahlen;
+}
+
+datumPartsList parseDatumParts(const std::string& wert, const std::string& format) {
+    const std::vector<char> buchstaben = getDatumsBestandteile(format);
+    const std::vector<std::uint16_t> zahlen = parseDatumsZahlen(wert, format);
+    datumPartsList parts;
+    if (buchstaben.empty() || buchstaben.size() != zahlen.size()) {
+        return parts;
+    }
+    for (std::size_t i = 0; i < buchstaben.size(); ++i) {
+        parts.emplace_back(buchstaben[i], zahlen[i]);
+    }
+    return parts;
+}
+
+bool isGueltigeDatumParts(const datumPartsList& parts) {
+    int tag = -1;
+    int monat = -1;
+    int jahr = -1;
+    for (const auto& teil : parts) {
+        switch (teil.first) {
+            case 'd': tag = teil.second; break;
+            case 'M': monat = teil.second; break;
+            case 'y': jahr = teil.second; break;
+            default: break;
+        }
+    }
+    if (monat != -1 && (monat < 1 || monat > 12)) {
+        return false;
+    }
+    if (tag != -1) {
+        // A day without a month is checked against the longest month.
+        const int laenge = monat == -1 ? 31 : tageImMonat(monat, jahr);
+        if (tag < 1 || tag > laenge) {
+            return false;
+        }
+    }
+    if (jahr != -1 && (jahr < 1400 || jahr > 9999)) {
+        return false;
+    }
+    return true;
+}
+
+boost::gregorian::date parseDatumStrict(const DatumsPaar& paar) {
+    const datumPartsList parts = parseDatumParts(paar.wert, paar.format);
+    if (parts.empty()) {
+        throw std::runtime_error(kKeinePartsList);
+    }
+    if (!isGueltigeDatumParts(parts)) {
+        throw std::runtime_error(kUngueltigeParts);
+    }
+    int tag, monat, jahr;
+    teileMitVorgaben(parts, tag, monat, jahr);
+    return boost::gregorian::date(jahr, monat, tag);
+}
+
+boost::gregorian::date parseDatum(const DatumsPaar& paar) {
+    const datumPartsList parts = parseDatumParts(paar.wert, paar.format);
+    if (parts.empty()) {
+        throw std::runtime_error(kKeinePartsList);
+    }
+    int tag, monat, jahr;
+    teileMitVorgaben(parts, tag, monat, jahr);
+    return boost::gregorian::date(jahr, monat, tag);
+}
+
+bool isParsableDatum(const DatumsPaar& paar) { return !parseDatumParts(paar.wert, paar.format).empty(); }
+
+std::string formatDatum(const boost::gregorian::date& datum, const std::string& format) {
+    const std::string trenner = getDatumsTrenner(format);
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    bool erster = true;
+    for (const char teil : getDatumsBestandteile(format)) {
+        if (!erster) {
+            out << trenner;
+        }
+        erster = false;
+        int zahl = 0;
+        switch (teil) {
+            case 'd': zahl = datum.day(); break;
+            case 'M': zahl = datum.month(); break;
+            default: zahl = datum.year(); break;
+        }
+        if (teil != 'y' && zahl < 10) {
+            out << '0';
+        }
+        out << zahl;
+    }
+    if (endetMit(format, trenner)) {
+        out << trenner;
+    }
+    return out.str();
+}
+
+boost::gregorian::date makeDate(int tag, int monat, int jahr) {
+    try {
+        return boost::gregorian::date(jahr, monat, tag);
+    } catch (const std::exception&) {
+        return boost::gregorian::date(boost::gregorian::not_a_date_time);
+    }
+}
+
+void insertJahr(DatumsPaar& paar, int jahr) {
+    if (paar.format.find('y') != std::string::npos) {
+        return;
+    }
+    const std::string trenner = getDatumsTrenner(paar.format);
+    if (!endetMit(paar.format, trenner)) {
+        paar.format += trenner;
+        paar.wert += trenner;
+    }
+    paar.format += "yyyy";
+    paar.wert += std::to_string(jahr);
+}
+
+void alignDatumsTrenner(DatumsPaar& paar) {
+    const std::string trenner = getDatumsTrenner(paar.format);
+    if (trenner.empty()) {
+        return;
+    }
+    const bool wertEndet = endetMit(paar.wert, trenner);
+    const bool formatEndet = endetMit(paar.format, trenner);
+    if (wertEndet && !formatEndet) {
+        paar.format += trenner;
+    } else if (formatEndet && !wertEndet) {
+        paar.wert += trenner;
+    }
+}
+
+bool isTagMonatFormat(const std::string& format) {
+    return format.find('d') != std::string::npos && format.find('M') != std::string::npos &&
+           format.find('y') == std::string::npos;
+}
+
+void completeDatum(DatumsPaar& paar, const std::string& feldFormat, bool align, int jahr) {
+    if (align) {
+        alignDatumsTrenner(paar);
+    }
+    if (isTagMonatFormat(feldFormat)) {
+        insertJahr(paar, jahr);
+    }
+}
+
+void completeDatumsTeile(DatumsPaar& paar, DatumBereichGrenze grenze) {
+    const std::string trenner = getDatumsTrenner(paar.format);
+    const bool anfang = grenze == DatumBereichGrenze::Anfang;
+    if (paar.format.find('M') == std::string::npos) {
+        paar.format = "MM" + trenner + paar.format;
+        paar.wert = (anfang ? "01" : "12") + trenner + paar.wert;
+    }
+    if (paar.format.find('d') == std::string::npos) {
+        std::string tag = "01";
+        if (!anfang) {
+            const boost::gregorian::date datum = parseDatum(paar);
+            tag = std::to_string(datum.end_of_month().day());
+        }
+        paar.format = "dd" + trenner + paar.format;
+        paar.wert = tag + trenner + paar.wert;
+    }
+}
+
+boost::gregorian::date parseDatumWithJahr(DatumsPaar paar, int jahr) {
+    try {
+        insertJahr(paar, jahr);
+        return parseDatum(paar);
+    } catch (const std::exception&) {
+        return boost::gregorian::date(boost::gregorian::not_a_date_time);
+    }
+}
+
+boost::gregorian::date parseDatumForGrenze(DatumsPaar paar, DatumBereichGrenze grenze, int jahr) {
+    try {
+        insertJahr(paar, jahr);
+        completeDatumsTeile(paar, grenze);
+        return parseDatum(paar);
+    } catch (const std::exception&) {
+        return boost::gregorian::date(boost::gregorian::not_a_date_time);
+    }
+}
+
+int expandJahr(int yy, int aktuellesJahr) {
+    const int jahr = yy + (aktuellesJahr / 100) * 100;
+    return jahr > aktuellesJahr ? jahr - 100 : jahr;
+}
+
+int expandJahr(int yy) { return expandJahr(yy, boost::gregorian::day_clock::local_day().year()); }
+
+std::pair<std::string, std::string> splitDatumBereich(const std::string& text, const std::string& trenner) {
+    if (trenner.empty()) {
+        const std::size_t mitte = text.size() / 2;
+        return {text.substr(0, mitte), text.substr(mitte)};
+    }
+    const std::size_t pos = text.find(trenner);
+    if (pos == std::string::npos) {
+        return {text, std::string()};
+    }
+    return {text.substr(0, pos), text.substr(pos + trenner.size())};
+}
+
+std::pair<DatumsPaar, DatumsPaar> parseDatumBereich(const std::string& text, const std::string& trenner,
+                                                    const std::string& format, bool align, int jahr,
+                                                    int jahresWechselArt) {
+    const std::pair<std::string, std::string> haelften = splitDatumBereich(text, trenner);
+    int jahrAnfang = jahr;
+    int jahrEnde = jahr;
+    if (jahresWechselArt == 1 || jahresWechselArt == 2) {
+        // 2000 is a leap year, so every day-month pair can be compared.
+        DatumsPaar anfang{haelften.first, format};
+        DatumsPaar ende{haelften.second, format};
+        completeDatum(anfang, format, align, 2000);
+        completeDatum(ende, format, align, 2000);
+        if (parseDatumStrict(ende) < parseDatumStrict(anfang)) {
+            if (jahresWechselArt == 2) {
+                --jahrAnfang;
+            } else {
+                ++jahrEnde;
+            }
+        }
+    }
+    std::pair<DatumsPaar, DatumsPaar> ergebnis{DatumsPaar{haelften.first, format}, DatumsPaar{haelften.second, format}};
+    completeDatum(ergebnis.first, format, align, jahrAnfang);
+    completeDatum(ergebnis.second, format, align, jahrEnde);
+    return ergebnis;
+}
+
+bool isGueltigesDatum(const std::string& text, const std::string& format) {
+    if (text.size() != format.size()) {
+        return false;
+    }
+    bool hatTag = false, hatMonat = false, hatJahr = false;
+    int tag = 0, monat = 0, jahr = -1;
+    std::size_t pos = format.find("dd");
+    if (pos != std::string::npos) {
+        if (!zahlAnPosition(text, pos, 2, tag)) {
+            return false;
+        }
+        hatTag = true;
+    }
+    pos = format.find("MM");
+    if (pos != std::string::npos) {
+        if (!zahlAnPosition(text, pos, 2, monat)) {
+            return false;
+        }
+        hatMonat = true;
+    }
+    pos = format.find("yyyy");
+    if (pos != std::string::npos) {
+        if (!zahlAnPosition(text, pos, 4, jahr)) {
+            return false;
+        }
+        hatJahr = true;
+    } else if ((pos = format.find("yy")) != std::string::npos) {
+        int yy = 0;
+        if (!zahlAnPosition(text, pos, 2, yy)) {
+            return false;
+        }
+        jahr = expandJahr(yy);
+        hatJahr = true;
+    }
+    if (!hatTag && !hatMonat && !hatJahr) {
+        return false;
+    }
+    if (hatMonat && (monat < 1 || monat > 12)) {
+        return false;
+    }
+    if (hatTag) {
+        if (!hatMonat) {
+            return false;
+        }
+        if (tag < 1 || tag > tageImMonat(monat, hatJahr ? jahr : -1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> parseIntList(const std::string& text) {
+    std::vector<int> zahlen;
+    if (text.empty()) {
+        return zahlen;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t komma = text.find(',', start);
+        std::string teil = text.substr(start, komma == std::string::npos ? std::string::npos : komma - start);
+        const std::size_t a = teil.find_first_not_of(' ');
+        const std::size_t b = teil.find_last_not_of(' ');
+        teil = a == std::string::npos ? std::string() : teil.substr(a, b - a + 1);
+        int zahl = 0;
+        const char* anfang = teil.data();
+        const char* ende = teil.data() + teil.size();
+        const auto res = std::from_chars(anfang, ende, zahl);
+        if (teil.empty() || res.ec != std::errc() || res.ptr != ende) {
+            throw std::invalid_argument("Keine ganze Zahl in der Liste '" + text + "'");
+        }
+        zahlen.push_back(zahl);
+        if (komma == std::string::npos) {
+            break;
+        }
+        start = komma + 1;
+    }
+    return zahlen;
+}
+
+}  // namespace varnokrules_35_0
