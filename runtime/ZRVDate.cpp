@@ -23,10 +23,13 @@ bool liegtNach(const Tag& a, const Tag& b)
     return a.tag > b.tag;
 }
 
+// Own month length: the calendar's one refuses years past its range, which a
+// date moved forward from the range's last year reaches.
 int monatsLaenge(int jahr, int monat)
 {
-    return boost::gregorian::gregorian_calendar::end_of_month_day(static_cast<unsigned short>(jahr),
-                                                                   static_cast<unsigned short>(monat));
+    static constexpr int kLaenge[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return monat == 2 && schaltjahr ? 29 : kLaenge[monat - 1];
 }
 
 Tag zerlege(const boost::gregorian::date& d)
