@@ -1,0 +1,109 @@
+#include "host/standin/Einstellungen.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace quor::plugin2::standin {
+namespace {
+
+const char* const kLeerraum = " \t\r\n";
+
+std::string trim(const std::string& text) {
+    const auto anfang = text.find_first_not_of(kLeerraum);
+    if (anfang == std::string::npos) return std::string();
+    const auto ende = text.find_last_not_of(kLeerraum);
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+} // namespace
+
+EinstellungenFehler::EinstellungenFehler(const std::string& text, int zeile)
+    : std::runtime_error(text), zeile_(zeile) {}
+
+int Einstellungen::getInt(const std::string& key, int* value) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = werte_.find(key);
+    if (it == werte_.end()) return 1;
+    const std::string& text = it->second;
+    int gelesen = 0;
+    const char* ende = text.data() + text.size();
+    auto ergebnis = std::from_chars(text.data(), ende, gelesen);
+    if (text.empty() || ergebnis.ec != std::errc() || ergebnis.ptr != ende) return 2;
+    if (value) *value = gelesen;
+    return 0;
+}
+
+int Einstellungen::getText(const std::string& key, std::string* value) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = werte_.find(key);
+    if (it == werte_.end()) return 1;
+    if (value) *value = it->second;
+    return 0;
+}
+
+int Einstellungen::getBool(const std::string& key, bool* value) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = werte_.find(key);
+    if (it == werte_.end()) return 1;
+    bool gelesen;
+    if (it->second == "true" || it->second == "1") {
+        gelesen = true;
+    } else if (it->second == "false" || it->second == "0") {
+        gelesen = false;
+    } else {
+        return 2;
+    }
+    if (value) *value = gelesen;
+    return 0;
+}
+
+void Einstellungen::setText(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    werte_[key] = value;
+}
+
+void Einstellungen::setInt(const std::string& key, int value) { setText(key, std::to_string(value)); }
+
+void Einstellungen::setBool(const std::string& key, bool value) { setText(key, value ? "true" : "false"); }
+
+void Einstellungen::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    werte_.clear();
+}
+
+void Einstellungen::loadText(const std::string& text, const std::string& quelle) {
+    std::map<std::string, std::string> neu;
+    std::istringstream zeilen(text);
+    std::string zeile;
+    int nummer = 0;
+    while (std::getline(zeilen, zeile)) {
+        ++nummer;
+        if (nummer == 1 && zeile.compare(0, 3, "\xEF\xBB\xBF") == 0) zeile.erase(0, 3);
+        const std::string inhalt = trim(zeile);
+        if (inhalt.empty() || inhalt[0] == '#') continue;
+        const auto gleich = inhalt.find('=');
+        const std::string ort = quelle + ", Zeile " + std::to_string(nummer) + ": ";
+        if (gleich == std::string::npos) {
+            throw EinstellungenFehler(ort + "Es fehlt das Zeichen '=' zwischen Schluessel und Wert", nummer);
+        }
+        const std::string key = trim(inhalt.substr(0, gleich));
+        if (key.empty()) throw EinstellungenFehler(ort + "Der Schluessel ist leer", nummer);
+        if (!neu.emplace(key, trim(inhalt.substr(gleich + 1))).second) {
+            throw EinstellungenFehler(ort + "Der Schluessel \"" + key + "\" ist mehrfach angegeben", nummer);
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& eintrag : neu) werte_[eintrag.first] = std::move(eintrag.second);
+}
+
+void Einstellungen::loadFile(const std::string& path) {
+    std::ifstream datei(path, std::ios::binary);
+    std::ostringstream inhalt;
+    if (!datei || !(inhalt << datei.rdbuf())) {
+        throw EinstellungenFehler("Die Einstellungsdatei \"" + path + "\" kann nicht gelesen werden", 0);
+    }
+    loadText(inhalt.str(), path);
+}
+
+} // namespace quor::plugin2::standin
