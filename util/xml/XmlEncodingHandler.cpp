@@ -1,6 +1,6 @@
 #include "util/xml/XmlEncodingHandler.h"
 
-#include "util/xml/XmlTextSupport.h"
+#include "util/CharacterText.h"
 
 namespace quor { namespace util { namespace xml {
 

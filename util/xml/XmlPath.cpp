@@ -1,6 +1,6 @@
 #include "util/xml/XmlPath.h"
 
-#include "util/xml/XmlTextSupport.h"
+#include "util/Conversion.h"
 
 namespace quor { namespace util { namespace xml {
 
@@ -64,7 +64,7 @@ XmlPathStep parseXPathStep(const std::string& segment) {
         return step;
     }
     step.name = segment.substr(0, open);
-    step.position = parseInt(segment.substr(open + 1, close - open - 1));
+    step.position = fromString<int>(segment.substr(open + 1, close - open - 1));
     return step;
 }
 

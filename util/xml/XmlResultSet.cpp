@@ -4,7 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "util/xml/XmlTextSupport.h"
+#include "util/CharacterInfo.h"
+#include "util/Utf8.h"
 
 namespace quor { namespace util { namespace xml {
 
@@ -65,7 +66,7 @@ bool decodeCharacterReference(const char* data, std::size_t length, std::size_t&
             digit = static_cast<unsigned>(c - 'A' + 10);
         } else if (c == ';') {
             const std::uint16_t unit = static_cast<std::uint16_t>(number & 0xFFFFu);
-            if (!anyDigit || !isPermittedCharacter(unit))
+            if (!anyDigit || !characterInfo(unit).permitted)
                 throw XmlResultSet::ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
                                                    std::to_string(number) + " nicht zulaessig bei ");
             appendCharacter(out, unit);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "util/xml/XmlTextSupport.h"
+#include "util/ByteText.h"
 
 namespace quor { namespace util { namespace xml {
 
