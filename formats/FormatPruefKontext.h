@@ -18,7 +18,7 @@ public:
     FormatPruefKontext(const std::string& wert, const IIdentifier& identifier, IErgebnis& ergebnis,
                        bool nichtsMelden, const WertDarstellung& darstellung,
                        IDefdatenSteuernummer* defdatenSteuernummer, ValidationLogger& logger,
-                       IDaten& daten, bool alternativeTexte, bool utf8)
+                       const IDaten& daten, bool alternativeTexte, bool utf8)
         : wert(wert), identifier(identifier), ergebnis(ergebnis), nichtsMelden(nichtsMelden),
           darstellung(darstellung), defdatenSteuernummer(defdatenSteuernummer), logger(logger),
           daten(daten), alternativeTexte(alternativeTexte), utf8(utf8) {}
@@ -38,7 +38,7 @@ public:
     // Rule-level logger for debug texts.
     ValidationLogger& logger;
     // Source of the field's display name for messages.
-    IDaten& daten;
+    const IDaten& daten;
     // Source data kind: messages come from the alternative wording.
     bool alternativeTexte;
     // Data are UTF-8: lengths in code points, patterns in UTF-8 mode, messages stay UTF-8.
