@@ -364,10 +364,8 @@ std::pair<std::string, std::string> splitDatumBereich(const std::string& text, c
     return {text.substr(0, pos), text.substr(pos + trenner.size())};
 }
 
-std::pair<DatumsPaar, DatumsPaar> parseDatumBereich(const std::string& text, const std::string& trenner,
-                                                    const std::string& format, bool align, int jahr,
-                                                    int jahresWechselArt) {
-    const std::pair<std::string, std::string> haelften = splitDatumBereich(text, trenner);
+std::pair<int, int> getDatumBereichJahre(const std::pair<std::string, std::string>& haelften,
+                                         const std::string& format, bool align, int jahr, int jahresWechselArt) {
     int jahrAnfang = jahr;
     int jahrEnde = jahr;
     if (jahresWechselArt == 1 || jahresWechselArt == 2) {
@@ -384,9 +382,17 @@ std::pair<DatumsPaar, DatumsPaar> parseDatumBereich(const std::string& text, con
             }
         }
     }
+    return {jahrAnfang, jahrEnde};
+}
+
+std::pair<DatumsPaar, DatumsPaar> parseDatumBereich(const std::string& text, const std::string& trenner,
+                                                    const std::string& format, bool align, int jahr,
+                                                    int jahresWechselArt) {
+    const std::pair<std::string, std::string> haelften = splitDatumBereich(text, trenner);
+    const std::pair<int, int> jahre = getDatumBereichJahre(haelften, format, align, jahr, jahresWechselArt);
     std::pair<DatumsPaar, DatumsPaar> ergebnis{DatumsPaar{haelften.first, format}, DatumsPaar{haelften.second, format}};
-    completeDatum(ergebnis.first, format, align, jahrAnfang);
-    completeDatum(ergebnis.second, format, align, jahrEnde);
+    completeDatum(ergebnis.first, format, align, jahre.first);
+    completeDatum(ergebnis.second, format, align, jahre.second);
     return ergebnis;
 }
 

@@ -97,6 +97,13 @@ int expandJahr(int yy, int aktuellesJahr);
 // middle, the first half the shorter.
 std::pair<std::string, std::string> splitDatumBereich(const std::string& text, const std::string& trenner);
 
+// The years of the two halves of a range: both the completion year, except
+// that with jahresWechselArt 1 an end before the begin (compared in the leap
+// year 2000) takes the following year, with 2 the begin the previous year.
+// Throws the parser's errors when a half cannot be read for that decision.
+std::pair<int, int> getDatumBereichJahre(const std::pair<std::string, std::string>& haelften,
+                                         const std::string& format, bool align, int jahr, int jahresWechselArt);
+
 // The two dates of a range text, each a pair of the date format completed
 // with its year. With jahresWechselArt 1 an end before the begin moves into
 // the following year, with 2 the begin into the previous year. Throws the

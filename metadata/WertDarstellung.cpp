@@ -1,0 +1,122 @@
+#include "metadata/WertDarstellung.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/Exceptions.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+const char kNull[] = "null";
+
+// Every key this representation reads; a map without any of them counts as
+// no settings at all.
+const char* const kSchluessel[] = {"DezimalTrenner",          "WertWahr",          "WertFalsch",
+                                   "KonvertiereSteuernummer", "KonvertiereEnumerationen", "DatumTrenner",
+                                   "DatumBereichTrenner",     "DatumReihenfolge",  "DatumNullenOptional"};
+
+bool hatEinstellungen(const DarstellungsInformation& settings) {
+    for (const char* schluessel : kSchluessel) {
+        if (settings.getWert(schluessel) != kNull) {
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void ungueltig(const std::string& text) { throw UngueltigeDarstellungsInformationException(text); }
+
+std::vector<DatumsBestandteil> leseReihenfolge(const std::string& wert) {
+    static const char* const kErlaubt[] = {"TMJ", "TJM", "MTJ", "MJT", "JMT", "JTM"};
+    std::vector<DatumsBestandteil> reihenfolge;
+    if (wert == kNull) {
+        return reihenfolge;
+    }
+    for (const char* erlaubt : kErlaubt) {
+        if (wert == erlaubt) {
+            for (const char buchstabe : wert) {
+                reihenfolge.push_back(DatumsBestandteil::fromReihenfolgeBuchstabe(buchstabe));
+            }
+            return reihenfolge;
+        }
+    }
+    ungueltig("Ungueltige Reihenfolge '" + wert + "' fuer Datumsbestandteile.");
+}
+
+DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings, int ergaenzungsjahr) {
+    const std::string& reihenfolgeText = settings.getWert("DatumReihenfolge");
+    std::vector<DatumsBestandteil> reihenfolge = leseReihenfolge(reihenfolgeText);
+
+    const std::string& nullenOptional = settings.getWert("DatumNullenOptional");
+    if (nullenOptional != kNull && nullenOptional != "j" && nullenOptional != "n") {
+        ungueltig("Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + nullenOptional + "'");
+    }
+
+    const std::string& trenner = settings.getWert("DatumTrenner");
+    if (trenner != kNull) {
+        if (trenner == " ") {
+            ungueltig("Datumstrenner darf nicht das Leerzeichen sein");
+        }
+        if (trenner.size() >= 2) {
+            ungueltig("Datumstrenner darf nur ein Zeichen umfassen ('" + trenner + "')");
+        }
+    }
+
+    const std::string& bereichTrenner = settings.getWert("DatumBereichTrenner");
+    if (bereichTrenner != kNull && bereichTrenner.size() != 1) {
+        ungueltig("DatumsBereichtrenner darf nur ein Zeichen umfassen");
+    }
+
+    const bool trennerDa = trenner != kNull;
+    const bool bereichTrennerDa = bereichTrenner != kNull;
+    const bool reihenfolgeDa = reihenfolgeText != kNull;
+    if (!(trennerDa == bereichTrennerDa && bereichTrennerDa == reihenfolgeDa)) {
+        ungueltig(std::string("Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' ") +
+                  "oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein "
+                  "Wert spezifiziert werden.");
+    }
+
+    const bool nullen = nullenOptional == "j";
+    if (nullen && (!trennerDa || trenner.empty())) {
+        ungueltig("DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert.");
+    }
+    if (trennerDa && trenner == bereichTrenner) {
+        ungueltig("DatumTrenner und DatumBereichTrenner muessen verschieden sein.");
+    }
+    return DatumsDarstellung(trenner, bereichTrenner, std::move(reihenfolge), nullen, ergaenzungsjahr,
+                             hatEinstellungen(settings));
+}
+
+}  // namespace
+
+WertDarstellung::WertDarstellung(char standardDezimalTrenner, const DarstellungsInformation& settings,
+                                 int ergaenzungsjahr)
+    : settings_(settings),
+      datum_(leseDatumsDarstellung(settings, ergaenzungsjahr)),
+      standardDezimalTrenner_(standardDezimalTrenner),
+      dezimalTrenner_(standardDezimalTrenner) {
+    const std::string& dezimalTrenner = settings.getWert("DezimalTrenner");
+    if (dezimalTrenner != kNull) {
+        if (dezimalTrenner != "." && dezimalTrenner != ",") {
+            ungueltig("Ungueltiger Dezimaltrenner '" + dezimalTrenner + "' in Darstellungsinformation.");
+        }
+        dezimalTrenner_ = dezimalTrenner[0];
+        hatDezimalTrenner_ = true;
+    }
+    wertWahr_ = settings.getWert("WertWahr");
+    wertFalsch_ = settings.getWert("WertFalsch");
+    konvertiereSteuernummer_ = settings.getWert("KonvertiereSteuernummer") == "j";
+    konvertiereEnumerationen_ = settings.getWert("KonvertiereEnumerationen") == "j";
+}
+
+const char* WertDarstellung::dezimalTrennerRegex(int index) {
+    switch (index) {
+        case 0: return "\\.";
+        case 1: return ",";
+        default: throw std::invalid_argument("Ungueltiger Index fuer Dezimaltrenner");
+    }
+}
+
+}  // namespace varnokrules_35_0
