@@ -1,6 +1,7 @@
 #include "util/xml/XmlReader.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -320,6 +321,25 @@ TEST(XmlReader, ContinuedReadPicksUpWhereItStopped) {
     EXPECT_EQ("2", second.getString(0));
     const std::string other = doc;
     EXPECT_THROW(readXml(other.data(), other.size(), query, "", &holder, ""), std::invalid_argument);
+}
+
+TEST(XmlReader, ReadsOnSeveralThreadsAreIndependent) {
+    XmlQueryNode hinweis("/QuorBearbeiteVorgang[1]/Hinweis", -1);
+    hinweis.addChild(XmlQueryNode("Text", -1));
+    const XmlQueryNode query = XmlQueryNode::rootOf(hinweis);
+    std::vector<int> failures(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < failures.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                const XmlResultSet result = read(kResultDocument, query, "UTF-8");
+                const std::vector<XmlResultSet> rows = result.getSubResults(0);
+                if (result.hasError() || rows.size() != 3 || rows[1].getString(0) != "zweiter") ++failures[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::vector<int>(4, 0), failures);
 }
 
 }}}}  // namespace quor::util::xml::(anonymous)
