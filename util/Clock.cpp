@@ -1,0 +1,30 @@
+#include "util/Clock.h"
+
+#include <time.h>
+
+namespace quor { namespace util {
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    ClockReading now() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        ClockReading reading{};
+        localtime_r(&ts.tv_sec, &reading.local);  // thread-safe, unlike localtime
+        reading.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+        return reading;
+    }
+};
+
+}  // namespace
+
+Clock::~Clock() = default;
+
+const Clock& Clock::system() {
+    static const SystemClock clock;
+    return clock;
+}
+
+}}  // namespace quor::util
