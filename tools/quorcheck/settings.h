@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace quorcheck {
+
+// Loads a settings file (key = value lines, '#' comments) into the settings
+// object that the stand-in host hands to the plug-in (host factory 1).
+// On failure nothing is taken over and `error` names the file and, for a
+// malformed line, its line number.
+bool loadSettingsFile(const std::string& path, std::string& error);
+
+}  // namespace quorcheck
