@@ -1,0 +1,351 @@
+#include "runtime/FieldValueStore.h"
+
+#include <algorithm>
+
+#include <boost/any.hpp>
+
+#include "formats/IFormatDefinition.h"
+#include "metadata/IMetaDataValidierung.h"
+#include "runtime/RtPfad.h"
+#include "runtime/ValidierungsModus.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+using KategorieWerte = std::map<std::string, std::map<std::string, std::string>>;
+
+} // namespace
+
+FieldValueStore::FieldValueStore(const IMetaDataValidierung* meta, const ValidierungsModus* modus,
+                                 const WertDarstellung* darstellung)
+    : maxZeile_(0), daten_(nullptr), meta_(meta), modus_(modus), darstellung_(darstellung),
+      renumbering_(meta), maxUsb_(0), hatUsb_(false), gruppenInstanzIndex_(meta),
+      teilpruefungVorbereitet_(false), nurEinzelneUsb_(false), maxIndexJeEbene_(1, 1)
+{
+}
+
+FieldValueStore::~FieldValueStore() = default;
+
+void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier)
+{
+    externeIdentifier_.insert(RtExternalIdentifier(identifier));
+}
+
+void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
+{
+    unbekannteFelder_.erase(identifier.getFeldId());
+    unbekannteFelder_.emplace(identifier.getFeldId(), RtExternalIdentifier(identifier));
+}
+
+void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
+                              const std::string& intern)
+{
+    gruppenInstanzIndex_.recordValue(identifier, intern);
+
+    const std::string& pfad = identifier.getPath();
+    const IndexVector& indices = identifier.getIndices();
+    std::size_t ebenen = indices.size();
+    if (meta_->hasMetaFeldEindeutig(pfad) && !indices.empty()) {
+        // The last index of a field is its row; rows are kept per parent and
+        // apart from the instance levels.
+        IndexVector parent;
+        parent.push_back(identifier.getUsbIndex());
+        parent.insert(parent.end(), indices.begin(), indices.end() - 1);
+        int zeile = indices.back();
+        int& maximum = zeilenMaxima_[pfad].maxima.emplace(std::move(parent), zeile).first->second;
+        maximum = std::max(maximum, zeile);
+        maxZeile_ = std::max(maxZeile_, zeile);
+        ebenen = indices.size() - 1;
+    }
+    for (std::size_t k = 0; k < ebenen; ++k) {
+        if (maxIndexJeEbene_.size() <= k)
+            maxIndexJeEbene_.resize(k + 1, 1);
+        maxIndexJeEbene_[k] = std::max(maxIndexJeEbene_[k], indices[k]);
+    }
+    maxUsb_ = std::max(maxUsb_, identifier.getUsbIndex());
+    if (meta_->getMaxUsb(pfad) != -2)
+        hatUsb_ = true;
+    if (!indices.empty())
+        formInstanzen_[rtpfad::formular(meta_->getPfadName(pfad))][identifier.getUsbIndex()].insert(indices[0]);
+    indexPraefixe_.record(identifier);
+
+    werte_.emplace(identifier, WertPaar(extern_, intern));
+}
+
+void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen)
+{
+    boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(meta_->getPfadName(identifier.getPath()));
+    while (vorfahr) {
+        if (!gruppen.insert(*vorfahr).second)
+            break;
+        vorfahr = vorfahr->parent(vorfahr->getPath());
+    }
+}
+
+void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier)
+{
+    vorhandeneFelder_.insert(identifier);
+    addVorfahren(identifier, vorhandeneGruppen_);
+}
+
+void FieldValueStore::addVorhandenRelevant(const RtInternalIdentifier& identifier)
+{
+    addVorhanden(identifier);
+    externeIdentifier_.insert(toExternal(identifier));
+    if (meta_->isIndexFeld(identifier.getPath()))
+        gruppenInstanzIndex_.recordIndexField(identifier);
+}
+
+void FieldValueStore::addRelevantMitGruppen(const RtInternalIdentifier& identifier, bool alleIndizes)
+{
+    const std::string pfadName = meta_->getPfadName(identifier.getPath());
+    const std::size_t d = rtpfad::tiefe(pfadName);
+    const IndexVector& indices = identifier.getIndices();
+    for (std::size_t i = 0; i + 2 <= d; ++i) {
+        std::string gruppe = rtpfad::bisZumSchraegstrich(pfadName, i + 2);
+        std::size_t n = alleIndizes ? indices.size() : std::min(indices.size(), i + 1);
+        relevanteFelder_[gruppe].insert(RtInternalIdentifier(
+            gruppe, IndexVector(indices.begin(), indices.begin() + n), identifier.getUsbIndex()));
+    }
+}
+
+void FieldValueStore::addRelevant(const RtInternalIdentifier& identifier)
+{
+    relevanteFelder_[identifier.getPath()].insert(identifier);
+}
+
+void FieldValueStore::markiereAlleUsb(const std::string& pfad)
+{
+    zeilenMaxima_[pfad].alleUsb = true;
+}
+
+void FieldValueStore::markiereUngueltig(const RtInternalIdentifier& identifier)
+{
+    ungueltigeFelder_.insert(identifier);
+    addVorfahren(identifier, ungueltigeGruppen_);
+}
+
+void FieldValueStore::uebernehmeExterneIdentifier()
+{
+    for (const RtExternalIdentifier& extern_ : externeIdentifier_) {
+        const std::string& text = extern_.getFeldId();
+        // An identifier that names nothing has been reported as unknown; it
+        // cannot be present, and asking the metadata for it would throw.
+        if (!meta_->hasMetaFeld(text) && !meta_->hasMetaContainer(text))
+            continue;
+        const std::vector<int>& ind = extern_.getIndizes();
+        RtInternalIdentifier intern(meta_->getUniqueName(text), IndexVector(ind.begin(), ind.end()),
+                                    extern_.getUsb());
+        intern.setUsbIndex(renumbering_.toInternalUsb(intern));
+        addVorhanden(intern);
+        if (meta_->isIndexFeld(intern.getPath()))
+            gruppenInstanzIndex_.recordIndexField(intern);
+    }
+}
+
+void FieldValueStore::ergaenzeIndexfelder()
+{
+    for (const RtInternalIdentifier& id : gruppenInstanzIndex_.fehlendeIndexfelder()) {
+        if (!relevanteIdentifier_.empty()) {
+            addVorhandenRelevant(id);
+            continue;
+        }
+        const IFormatDefinition* format = meta_->getFormatDefinition(id.getPath());
+        const std::vector<std::string>* werte =
+            format ? boost::any_cast<std::vector<std::string>>(&format->getWert("EnumerationWerte")) : nullptr;
+        if (!werte || werte->empty())
+            continue; // nothing to supply it with
+        const std::string& intern = werte->front();
+        std::string extern_ =
+            darstellung_ ? format->convert(intern, *darstellung_, true,
+                                           modus_ ? modus_->getDefdatenSteuernummer() : nullptr)
+                         : intern;
+        addWert(id, extern_, intern);
+    }
+}
+
+const FieldValueStore::WertPaar* FieldValueStore::findWert(const RtInternalIdentifier& identifier) const
+{
+    if (identifier.getSemanticIndex().isNone()) {
+        auto found = werte_.find(identifier);
+        return found == werte_.end() ? nullptr : &found->second;
+    }
+    auto found = werte_.find(resolveSemanticIndex(identifier));
+    return found == werte_.end() ? nullptr : &found->second;
+}
+
+const std::string& FieldValueStore::getWert(const RtInternalIdentifier& identifier) const
+{
+    const WertPaar* paar = findWert(identifier);
+    if (!paar)
+        return leererText_;
+    if (identifier.getAttribute().empty())
+        return paar->second;
+    const IFormatDefinition* format = meta_->getFormatDefinition(identifier.getPath());
+    if (!format)
+        return leererText_;
+    const KategorieWerte* kategorien =
+        boost::any_cast<KategorieWerte>(&format->getWert("EnumerationCategoryValues"));
+    if (!kategorien)
+        return leererText_;
+    auto wert = kategorien->find(paar->second);
+    if (wert == kategorien->end())
+        return leererText_;
+    auto attribut = wert->second.find(identifier.getAttribute());
+    return attribut == wert->second.end() ? leererText_ : attribut->second;
+}
+
+const std::string& FieldValueStore::getExternerWert(const RtInternalIdentifier& identifier) const
+{
+    const WertPaar* paar = findWert(identifier);
+    return paar ? paar->first : leererText_;
+}
+
+bool FieldValueStore::hasWert(const RtInternalIdentifier& identifier) const
+{
+    return findWert(identifier) != nullptr;
+}
+
+bool FieldValueStore::isVorhanden(const RtInternalIdentifier& identifier, bool auchGruppen) const
+{
+    return vorhandeneFelder_.count(identifier) || (auchGruppen && vorhandeneGruppen_.count(identifier));
+}
+
+bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const
+{
+    if (ungueltigeFelder_.count(identifier))
+        return true;
+    if (!lenient || ungueltigeGruppen_.empty())
+        return false;
+    if (ungueltigeGruppen_.count(identifier))
+        return true;
+    if (!meta_->hasMetaFeld(identifier.getPath()) && !meta_->hasMetaContainer(identifier.getPath()))
+        return false;
+    boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(meta_->getPfadName(identifier.getPath()));
+    while (vorfahr) {
+        if (ungueltigeGruppen_.count(*vorfahr))
+            return true;
+        vorfahr = vorfahr->parent(vorfahr->getPath());
+    }
+    return false;
+}
+
+const FieldValueStore::FormInstanzen* FieldValueStore::getFormInstanzen(const std::string& form) const
+{
+    auto found = formInstanzen_.find(form);
+    return found == formInstanzen_.end() ? nullptr : &found->second;
+}
+
+bool FieldValueStore::hasFormInstanzen(const std::string& form) const
+{
+    const FormInstanzen* instanzen = getFormInstanzen(form);
+    return instanzen && !instanzen->empty();
+}
+
+int FieldValueStore::getInstanzAnzahl(const std::string& form, int usb) const
+{
+    const FormInstanzen* instanzen = getFormInstanzen(form);
+    if (!instanzen)
+        return 0;
+    auto found = instanzen->find(usb);
+    return found == instanzen->end() ? 0 : static_cast<int>(found->second.size());
+}
+
+int FieldValueStore::getUsbAnzahl() const
+{
+    if (!hatUsb_)
+        return 0;
+    if (!meta_->getUsbIndexFeldnamen().empty())
+        return static_cast<int>(renumbering_.anzahl());
+    return maxUsb_;
+}
+
+int FieldValueStore::getMaxIndex(std::size_t level) const
+{
+    if (level == 0)
+        return maxUsb_;
+    return level - 1 < maxIndexJeEbene_.size() ? maxIndexJeEbene_[level - 1] : 1;
+}
+
+bool FieldValueStore::isAlleUsb(const std::string& pfad) const
+{
+    auto found = zeilenMaxima_.find(pfad);
+    return found != zeilenMaxima_.end() && found->second.alleUsb;
+}
+
+std::string FieldValueStore::getSchluesselText(const SemanticIndex& semanticIndex) const
+{
+    if (semanticIndex.isReference())
+        return getWert(*semanticIndex.getReference());
+    return semanticIndex.getKey();
+}
+
+int FieldValueStore::getInstanzFuerSchluessel(const std::string& pfad, const std::string& key) const
+{
+    return gruppenInstanzIndex_.instanceForKey("/" + pfad, IndexVector(), key);
+}
+
+RtExternalIdentifier FieldValueStore::toExternal(const RtInternalIdentifier& identifier) const
+{
+    if (!identifier.getSemanticIndex().isNone())
+        return toExternal(resolveSemanticIndex(identifier));
+    const IndexVector& indices = identifier.getIndices();
+    return RtExternalIdentifier(meta_->getPfadName(identifier.getPath()),
+                                std::vector<int>(indices.begin(), indices.end()),
+                                renumbering_.toDatenUsb(identifier));
+}
+
+RtInternalIdentifier FieldValueStore::resolveSemanticIndex(const RtInternalIdentifier& identifier) const
+{
+    if (identifier.getSemanticIndex().isNone())
+        return identifier;
+    const IndexVector& indices = identifier.getIndices();
+    auto wildcard = std::find(indices.begin(), indices.end(), -4);
+    RtInternalIdentifier result(identifier);
+    result.clearSemanticIndex();
+    if (wildcard == indices.end())
+        return result;
+    std::size_t p = static_cast<std::size_t>(wildcard - indices.begin());
+    std::string gruppe = rtpfad::bisZumSchraegstrich(meta_->getPfadName(identifier.getPath()), p + 2);
+    IndexVector aufgeloest(indices);
+    aufgeloest[p] = gruppenInstanzIndex_.instanceForKey(
+        gruppe, IndexVector(indices.begin(), wildcard), getSchluesselText(identifier.getSemanticIndex()));
+    result.setIndices(aufgeloest);
+    return result;
+}
+
+std::vector<std::string> FieldValueStore::keysAt(const std::vector<std::string>& gruppen,
+                                                 const IndexVector& werte) const
+{
+    std::set<std::string> keys;
+    for (const std::string& g : gruppen) {
+        std::vector<long> maxima = meta_->getMaxIndicesContainer(g);
+        IndexVector parent;
+        for (std::size_t j = 0; j + 1 < maxima.size(); ++j)
+            parent.push_back(maxima[j] == 1 ? 1 : (j + 1 < werte.size() ? werte[j + 1] : 0));
+        if (const GroupInstanceIndex::Schluessel* s = gruppenInstanzIndex_.keysAt(g, parent))
+            for (const auto& eintrag : *s)
+                keys.insert(eintrag.first);
+    }
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+bool FieldValueStore::isUniqueIndexValue(const RtInternalIdentifier& identifier) const
+{
+    return gruppenInstanzIndex_.isUniqueIndexValue(identifier);
+}
+
+IApplikationsBed* FieldValueStore::getApplikationsBedingung(const std::string& name) const
+{
+    auto found = applikationsBedingungen_.find(name);
+    return found == applikationsBedingungen_.end() ? nullptr : found->second;
+}
+
+void FieldValueStore::collectExterneIdentifier(IIdentifierSet& ziel) const
+{
+    for (const RtExternalIdentifier& id : externeIdentifier_)
+        ziel.insert(&id);
+}
+
+} // namespace varnokrules_35_0

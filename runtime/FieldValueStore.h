@@ -1,0 +1,191 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/GroupInstanceIndex.h"
+#include "runtime/IApplikationsBed.h"
+#include "runtime/IIdentifier.h"
+#include "runtime/IndexPrefixIndex.h"
+#include "runtime/IndexRenumbering.h"
+#include "runtime/IndexVector.h"
+#include "runtime/RtExternalIdentifier.h"
+#include "runtime/RtInternalIdentifier.h"
+
+namespace varnokrules_35_0 {
+
+class IDaten;
+class IMetaDataValidierung;
+class ValidierungsModus;
+class WertDarstellung;
+
+// Everything one validation run knows about the declaration it checks: the
+// values that passed the formal check (keyed by internal identifier, in
+// their external and internal text), which fields and group instances are
+// present, the extent of the data per level, the form instances per
+// sub-area, the sub-area renumbering and the keys of keyed groups. Filled by
+// the run's formal check, then only read by the rules. One store belongs to
+// one run on one thread.
+class FieldValueStore {
+public:
+    // (value as given, internal value)
+    using WertPaar = std::pair<std::string, std::string>;
+    // sub-area -> instance numbers
+    using FormInstanzen = std::map<int, std::set<int>>;
+    using RelevanteFelder = std::map<std::string, std::set<RtInternalIdentifier>>;
+
+    // The three pointers are kept, not owned.
+    FieldValueStore(const IMetaDataValidierung* meta, const ValidierungsModus* modus,
+                    const WertDarstellung* darstellung);
+    virtual ~FieldValueStore();
+    FieldValueStore(const FieldValueStore&) = delete;
+    FieldValueStore& operator=(const FieldValueStore&) = delete;
+
+    // --- Recording (the run's formal check) ---
+
+    void setDaten(IDaten* daten) { daten_ = daten; }
+    void setApplikationsBedingungen(const ApplikationsBedingungen& b) { applikationsBedingungen_ = b; }
+    void setRelevanteIdentifier(const IIdentifierSet& r) { relevanteIdentifier_ = r; }
+    // Keeps a copy of a present value's identifier as the data name it.
+    void addExternenIdentifier(const IIdentifier& identifier);
+    // Keeps an identifier that names no field of the metadata, by its text.
+    void addUnbekanntesFeld(const IIdentifier& identifier);
+    // Stores a value (the first value of an identifier wins) and keeps the
+    // extents, form instances, keys and index prefixes up to date. The
+    // identifier's sub-area must already be internal.
+    void addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
+                 const std::string& intern);
+    // Marks the identifier present and all its enclosing group instances.
+    void addVorhanden(const RtInternalIdentifier& identifier);
+    // addVorhanden, plus the external identifier and, for an index field, its record.
+    void addVorhandenRelevant(const RtInternalIdentifier& identifier);
+    // Registers the enclosing groups of a partial check's identifier as
+    // relevant, with all its indices or the prefix of each group's depth.
+    void addRelevantMitGruppen(const RtInternalIdentifier& identifier, bool alleIndizes);
+    // Registers a partial check's identifier under its path.
+    void addRelevant(const RtInternalIdentifier& identifier);
+    // Notes that a partial check names the path for all sub-areas.
+    void markiereAlleUsb(const std::string& pfad);
+    // Marks a value that the formal check dropped (and its enclosing group
+    // instances), so that rules treat it as not evaluable.
+    void markiereUngueltig(const RtInternalIdentifier& identifier);
+    // After the formal check: makes every recorded external identifier present.
+    void uebernehmeExterneIdentifier();
+    // After all values are stored: supplies the missing single index fields
+    // of keyed groups (full check) or marks them present (partial check).
+    void ergaenzeIndexfelder();
+    void setTeilpruefungVorbereitet(bool b) { teilpruefungVorbereitet_ = b; }
+    void setNurEinzelneUsb(bool b) { nurEinzelneUsb_ = b; }
+    // The identifiers the partial check works on.
+    void setTeilpruefungsIdentifier(const std::set<RtInternalIdentifier>& ids) { teilpruefungsIdentifier_ = ids; }
+
+    // --- Reads (the rules) ---
+
+    // Internal text of the value (the named attribute of it when the
+    // identifier selects one); the same empty text object when absent.
+    const std::string& getWert(const RtInternalIdentifier& identifier) const;
+    // The value as the data gave it; the empty text when absent.
+    const std::string& getExternerWert(const RtInternalIdentifier& identifier) const;
+    // A value exists (after resolving a semantic index).
+    bool hasWert(const RtInternalIdentifier& identifier) const;
+    // The identifier holds a value, or, with `auchGruppen`, is a present group instance.
+    bool isVorhanden(const RtInternalIdentifier& identifier, bool auchGruppen) const;
+    // The formal check dropped this value; with `lenient` also when the
+    // identifier or one of its enclosing group instances holds a dropped value.
+    bool isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const;
+    // The form's instances per sub-area; null when the form has none.
+    const FormInstanzen* getFormInstanzen(const std::string& form) const;
+    bool hasFormInstanzen(const std::string& form) const;
+    // Number of the form's instances in the sub-area.
+    int getInstanzAnzahl(const std::string& form, int usb) const;
+    // Number of sub-areas in the data; 0 when no field with sub-areas has a value.
+    int getUsbAnzahl() const;
+    // Level 0: largest internal sub-area number; level k: largest index at
+    // position k - 1 (rows of metadata fields excluded); 1 when none.
+    int getMaxIndex(std::size_t level) const;
+    // Largest row number of any field.
+    int getMaxZeile() const { return maxZeile_; }
+    // A partial check names the path for all sub-areas.
+    bool isAlleUsb(const std::string& pfad) const;
+    // The key text of a semantic index: the referenced field's value or the text.
+    std::string getSchluesselText(const SemanticIndex& semanticIndex) const;
+    // The instance of the top-level group "/" + pfad whose key is `key`; -5 when unknown.
+    int getInstanzFuerSchluessel(const std::string& pfad, const std::string& key) const;
+    // The identifier a finding reports: path name, resolved indices, data sub-area.
+    RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
+    // The identifier with its text-keyed level (-4) replaced by the instance
+    // that its key names (-5 when unknown) and no semantic index.
+    RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& identifier) const;
+    // The sorted key texts of the keyed groups at an iteration point.
+    std::vector<std::string> keysAt(const std::vector<std::string>& gruppen, const IndexVector& werte) const;
+    // The index prefixes of all stored values (the data filter).
+    const IndexPrefixIndex& getIndexPraefixe() const { return indexPraefixe_; }
+    bool isUniqueIndexValue(const RtInternalIdentifier& identifier) const;
+    // The application condition of that name; null when there is none.
+    IApplikationsBed* getApplikationsBedingung(const std::string& name) const;
+    // Inserts the address of every present external identifier.
+    void collectExterneIdentifier(IIdentifierSet& ziel) const;
+
+    IDaten* getDaten() const { return daten_; }
+    const IIdentifierSet& getRelevanteIdentifier() const { return relevanteIdentifier_; }
+    const ApplikationsBedingungen& getApplikationsBedingungen() const { return applikationsBedingungen_; }
+    const std::set<RtInternalIdentifier>& getTeilpruefungsIdentifier() const { return teilpruefungsIdentifier_; }
+    const std::map<std::string, RtExternalIdentifier>& getUnbekannteFelder() const { return unbekannteFelder_; }
+    const std::set<RtExternalIdentifier>& getExterneIdentifier() const { return externeIdentifier_; }
+    const RelevanteFelder& getRelevanteFelder() const { return relevanteFelder_; }
+    const std::set<RtInternalIdentifier>& getVorhandeneFelder() const { return vorhandeneFelder_; }
+    const std::set<RtInternalIdentifier>& getVorhandeneGruppen() const { return vorhandeneGruppen_; }
+    bool isTeilpruefungVorbereitet() const { return teilpruefungVorbereitet_; }
+    bool isNurEinzelneUsb() const { return nurEinzelneUsb_; }
+    bool hatUsb() const { return hatUsb_; }
+    // The sub-area numbering; the run converts identifiers through it before storing.
+    IndexRenumbering& getRenumbering() { return renumbering_; }
+    const IndexRenumbering& getRenumbering() const { return renumbering_; }
+    const IMetaDataValidierung* getMeta() const { return meta_; }
+    const ValidierungsModus* getModus() const { return modus_; }
+    const WertDarstellung* getDarstellung() const { return darstellung_; }
+
+private:
+    struct ZeilenMaxima {
+        std::map<IndexVector, int> maxima;
+        bool alleUsb = false;
+    };
+
+    const WertPaar* findWert(const RtInternalIdentifier& identifier) const;
+    // Inserts the enclosing group instances of `identifier` into `gruppen`,
+    // stopping at the first one already there.
+    void addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen);
+
+    std::map<std::string, ZeilenMaxima> zeilenMaxima_;
+    const std::string leererText_;
+    std::map<RtInternalIdentifier, WertPaar> werte_;
+    std::set<RtInternalIdentifier> vorhandeneFelder_;
+    std::set<RtExternalIdentifier> externeIdentifier_;
+    std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
+    int maxZeile_;
+    std::map<std::string, FormInstanzen> formInstanzen_;
+    IDaten* daten_;
+    ApplikationsBedingungen applikationsBedingungen_;
+    IIdentifierSet relevanteIdentifier_;
+    const IMetaDataValidierung* meta_;
+    const ValidierungsModus* modus_;
+    const WertDarstellung* darstellung_;
+    std::set<RtInternalIdentifier> teilpruefungsIdentifier_;
+    IndexRenumbering renumbering_;
+    int maxUsb_;
+    bool hatUsb_;
+    GroupInstanceIndex gruppenInstanzIndex_;
+    bool teilpruefungVorbereitet_;
+    bool nurEinzelneUsb_;
+    RelevanteFelder relevanteFelder_;
+    std::set<RtInternalIdentifier> vorhandeneGruppen_;
+    std::vector<int> maxIndexJeEbene_;
+    IndexPrefixIndex indexPraefixe_;
+    std::set<RtInternalIdentifier> ungueltigeFelder_;
+    std::set<RtInternalIdentifier> ungueltigeGruppen_;
+};
+
+} // namespace varnokrules_35_0

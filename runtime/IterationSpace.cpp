@@ -1,0 +1,120 @@
+#include "runtime/IterationSpace.h"
+
+#include <algorithm>
+
+#include "runtime/IterationSpaceIterator.h"
+
+namespace varnokrules_35_0 {
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper)
+    : IterationSpace(std::move(lower), std::move(upper), std::vector<std::string>(), nullptr, -1, nullptr)
+{
+}
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper,
+                               std::vector<std::string> keyNames, const FieldValueStore* keySource,
+                               int restrictionLevel, const IndexPrefixIndex* dataFilter)
+    : lower_(std::move(lower)), upper_(std::move(upper)), restrictionLevel_(restrictionLevel),
+      keyedLevel_(-1), keyNames_(std::move(keyNames)), keySource_(keySource), dataFilter_(dataFilter)
+{
+    // Every level needs both bounds; a missing lower bound would be read
+    // past the vector's end.
+    lower_.resize(upper_.size(), 0);
+    findKeyedLevel();
+}
+
+void IterationSpace::findKeyedLevel()
+{
+    keyedLevel_ = -1;
+    for (std::size_t i = 0; i < lower_.size(); ++i) {
+        if (lower_[i] == -6) {
+            keyedLevel_ = static_cast<int>(i);
+            break;
+        }
+    }
+}
+
+bool IterationSpace::restrictTo(const std::vector<int>& index)
+{
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        std::size_t level = i + 1;
+        if (level >= upper_.size())
+            break;
+        int v = index[i];
+        if (v == 0)
+            continue;
+        if (v < lower_[level] || v > upper_[level])
+            return false;
+        lower_[level] = v;
+        upper_[level] = v;
+    }
+    findKeyedLevel();
+    return true;
+}
+
+IterationState IterationSpace::getFirstPoint() const
+{
+    IterationSpaceIterator it(*this);
+    if (it.hasNext())
+        return it.next();
+    IndexVector values(lower_.begin(), lower_.end());
+    if (keyedLevel_ >= 0)
+        values[keyedLevel_] = 1;
+    return IterationState(std::move(values), std::string());
+}
+
+long long IterationSpace::pointCount() const
+{
+    long long count = 1;
+    for (std::size_t i = 0; i < upper_.size(); ++i) {
+        long long size = static_cast<long long>(upper_[i]) - lower_[i] + 1;
+        if (size < 1)
+            return 0;
+        count *= size;
+    }
+    return count;
+}
+
+bool IterationSpace::isLarge() const
+{
+    long long product = 1;
+    for (std::size_t i = 0; i < upper_.size(); ++i) {
+        long long size = static_cast<long long>(upper_[i]) - lower_[i] + 1;
+        if (size < 1)
+            continue;
+        product *= size;
+        if (product > 100)
+            return true;
+    }
+    return false;
+}
+
+void IterationSpace::attachDataFilter(const IndexPrefixIndex* filter)
+{
+    if (isLarge())
+        dataFilter_ = filter;
+}
+
+bool IterationSpace::narrowLevel(std::size_t level, int limit)
+{
+    if (lower_.at(level) == upper_.at(level))
+        return false;
+    if (limit < upper_[level]) {
+        upper_[level] = std::max(limit, lower_[level]);
+        return true;
+    }
+    return false;
+}
+
+void IterationSpace::setLower(std::size_t level, int value)
+{
+    lower_.at(level) = value;
+    findKeyedLevel();
+}
+
+void IterationSpace::setUpper(std::size_t level, int value)
+{
+    upper_.at(level) = value;
+}
+
+} // namespace varnokrules_35_0

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/IterationState.h"
+
+namespace varnokrules_35_0 {
+
+class FieldValueStore;
+class IndexPrefixIndex;
+
+// The points a rule is evaluated at: a lower and an upper bound per level
+// (level 0 sub-area, 1 instance, 2 row). A lower bound of -6 marks a
+// text-keyed level whose points carry keys instead of numbers.
+class IterationSpace {
+public:
+    // A space without keys, filter or key; restriction level -1.
+    IterationSpace(std::vector<int> lower, std::vector<int> upper);
+    // A space whose text-keyed level takes its keys from `keySource` for the
+    // groups `keyNames`; `dataFilter` (may be null) is attached as given.
+    IterationSpace(std::vector<int> lower, std::vector<int> upper, std::vector<std::string> keyNames,
+                   const FieldValueStore* keySource, int restrictionLevel = -1,
+                   const IndexPrefixIndex* dataFilter = nullptr);
+
+    // Fixes level i + 1 to entry i of a partial check's index vector (0 leaves
+    // the level open). False as soon as an entry lies outside its level's
+    // bounds. Entries beyond the space's levels restrict nothing.
+    bool restrictTo(const std::vector<int>& index);
+    // The first point, or the lower bounds (a text-keyed level as 1) when the
+    // space is empty.
+    IterationState getFirstPoint() const;
+
+    // Number of levels.
+    std::size_t levelCount() const { return upper_.size(); }
+    // Product of the level sizes; 0 when a level is empty, 1 without levels.
+    long long pointCount() const;
+    // The running product of the non-empty level sizes exceeds 100.
+    bool isLarge() const;
+    // Attaches the store's data filter, for large spaces only.
+    void attachDataFilter(const IndexPrefixIndex* filter);
+    // Lowers the upper bound of `level` to `limit`, never below the lower
+    // bound; false when the level is fixed or nothing changed.
+    bool narrowLevel(std::size_t level, int limit);
+
+    void setLower(std::size_t level, int value);
+    void setUpper(std::size_t level, int value);
+    // The single key of a text-keyed level, when the space is for one point.
+    void setKey(const std::string& key) { key_ = key; }
+
+    const std::vector<int>& getLower() const { return lower_; }
+    const std::vector<int>& getUpper() const { return upper_; }
+    int getRestrictionLevel() const { return restrictionLevel_; }
+    // Position of the text-keyed level, -1 when there is none.
+    int getKeyedLevel() const { return keyedLevel_; }
+    const std::vector<std::string>& getKeyNames() const { return keyNames_; }
+    const FieldValueStore* getKeySource() const { return keySource_; }
+    const IndexPrefixIndex* getDataFilter() const { return dataFilter_; }
+    const std::string& getKey() const { return key_; }
+
+private:
+    void findKeyedLevel();
+
+    std::vector<int> lower_;
+    std::vector<int> upper_;
+    int restrictionLevel_;
+    int keyedLevel_;
+    std::vector<std::string> keyNames_;
+    const FieldValueStore* keySource_;
+    const IndexPrefixIndex* dataFilter_;
+    std::string key_;
+};
+
+} // namespace varnokrules_35_0

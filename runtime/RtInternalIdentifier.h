@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <boost/optional.hpp>
+
+#include "runtime/IndexVector.h"
+#include "runtime/SemanticIndex.h"
+
+namespace varnokrules_35_0 {
+
+class IMetaDataValidierung;
+
+// The runtime's key of one field value or group instance: path (a field's
+// unique name or a group's path name), internal sub-area number (-2 none,
+// 0 open in a pattern) and one index per level (0 open, -4 any, -5 unknown).
+// The semantic index and the attribute ride along but take no part in
+// comparisons.
+class RtInternalIdentifier {
+public:
+    // The empty identifier: no path, no indices, sub-area -2.
+    RtInternalIdentifier();
+    // No semantic index, no attribute.
+    RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex);
+    // All fields given; the semantic index is deep-copied.
+    RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex, std::string attribute,
+                         SemanticIndex semanticIndex);
+
+    // A deep copy on the heap.
+    std::unique_ptr<RtInternalIdentifier> clone() const;
+
+    // Same path, sub-area and indices.
+    bool operator==(const RtInternalIdentifier& other) const;
+    bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
+    // Shorter path first, then path bytes, sub-area, indices (a proper prefix first).
+    bool operator<(const RtInternalIdentifier& other) const;
+
+    // A copy with the index at `position` replaced and no semantic index.
+    RtInternalIdentifier withIndex(std::size_t position, int value) const;
+    // Pattern test with this as the pattern: 0 in the pattern matches anything.
+    bool matches(const RtInternalIdentifier& other) const;
+    // As matches; a pattern 1 also matches a stored 0 on a level whose maximum is 1.
+    bool matches(const RtInternalIdentifier& other, const IMetaDataValidierung& meta) const;
+    // This pattern with its open positions filled from `other`; none on a conflict.
+    boost::optional<RtInternalIdentifier> unify(const RtInternalIdentifier& other) const;
+    // The enclosing group instance under the path name `pathName`; none at the top.
+    boost::optional<RtInternalIdentifier> parent(const std::string& pathName) const;
+    // The text before the last "/" (the whole text when there is none).
+    static std::string parentPath(const std::string& text);
+
+    const std::string& getPath() const { return path_; }
+    const IndexVector& getIndices() const { return indices_; }
+    int getUsbIndex() const { return usbIndex_; }
+    const SemanticIndex& getSemanticIndex() const { return semanticIndex_; }
+    const std::string& getAttribute() const { return attribute_; }
+    void setIndices(const IndexVector& indices) { indices_ = indices; }
+    void setUsbIndex(int usbIndex) { usbIndex_ = usbIndex; }
+    // Drops the semantic index (after it was resolved).
+    void clearSemanticIndex() { semanticIndex_ = SemanticIndex(); }
+
+private:
+    int usbIndex_;
+    IndexVector indices_;
+    std::string path_;
+    SemanticIndex semanticIndex_;
+    std::string attribute_;
+};
+
+} // namespace varnokrules_35_0
