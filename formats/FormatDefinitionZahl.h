@@ -1,0 +1,53 @@
+#pragma once
+#include "formats/IFormatDefinition.h"
+#include "formats/Pattern.h"
+#include "runtime/RationalNumber.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace varnokrules_35_0 {
+
+struct FormatParameterZahl;
+
+// Field format of whole numbers, decimals and money amounts. Its check
+// reports the first violation as a numbered formal error; the error ids
+// depend on the family (number, money with cents, money without cents).
+class FormatDefinitionZahl : public IFormatDefinition {
+public:
+    explicit FormatDefinitionZahl(const FormatParameterZahl& parameter);
+
+    int check(const FormatPruefKontext& kontext, const IMetaDataValidierung& meta) const override;
+    const boost::any& getWert(const std::string& key) const override;
+    // "0", followed by the separator and the zeros of a fixed-decimals field.
+    std::string getBeispielText(const IMetaDataValidierung& meta,
+                                const DarstellungsInformation& settings) const override;
+    int getFormatArt() const override { return FORMAT_ZAHL; }
+    // Swaps the data kind's separator for the representation's (or back)
+    // when the representation names one.
+    std::string convert(const std::string& value, const WertDarstellung& darstellung, bool toExternal,
+                        IDefdatenSteuernummer* defdaten) const override;
+    // By amount.
+    int compare(const std::string& a, const std::string& b) const override;
+
+private:
+    enum class Familie { Zahl, GeldMitCent, GeldOhneCent };
+    int fehlerId(const std::string& key) const;
+    int melde(const FormatPruefKontext& kontext, const char* key, char trenner) const;
+
+    bool vorzeichen_, nullErlaubt_, fuehrendeNullen_;
+    int vorkommastellen_, nachkommastellen_, maxNachkommastellen_;
+    int pruefMinLaenge_, pruefMaxLaenge_;
+    bool geld_;
+    Familie familie_;
+    std::string minWertText_, maxWertText_;
+    RationalNumber minWert_, maxWert_;
+    std::string nullen_;
+    // Compiled once: [index of the separator] ("." 0, "," 1); null when not built.
+    std::unique_ptr<Pattern> genaueDezimalen_[2], optionaleDezimalen_[2], dezimalBereich_[2];
+    std::unique_ptr<Pattern> vorkomma_;
+    std::map<std::string, boost::any> attribute_;
+};
+
+} // namespace varnokrules_35_0
