@@ -222,6 +222,14 @@ TEST(Clock, OneReadingGivesDateAndTime) {
     EXPECT_EQ(999, QuorDate(lastMillisecond).millisecond);
     EXPECT_EQ(SimpleDate(2019, 12, 31), SimpleDate(lastMillisecond));
     EXPECT_EQ(SimpleTime(23, 59, 59, 999), SimpleTime(lastMillisecond));
+    const QuorDate q(july17);
+    EXPECT_EQ("2019", q.formatYear());
+    EXPECT_EQ("07", q.formatMonth());
+    EXPECT_EQ("17", q.formatDay());
+    EXPECT_EQ("09", q.formatHour());
+    EXPECT_EQ("05", q.formatMinute());
+    EXPECT_EQ("03", q.formatSecond());
+    EXPECT_EQ("0987", SimpleDate(987, 1, 1).formatYear());
     const SimpleDate today;
     EXPECT_GE(today.year, 2019);
 }
