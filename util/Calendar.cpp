@@ -49,7 +49,7 @@ int monthOfDayOfYear(int dayOfYear, int year) {
 
 std::int64_t dayCount(int year, int month, int day) {
     const std::int64_t y = static_cast<std::int64_t>(year) - 1;
-    return day + daysBeforeMonth(month, year) + 365 * y + y / 4 - y / 100 + y / 400;
+    return static_cast<std::int64_t>(day) + daysBeforeMonth(month, year) + 365 * y + y / 4 - y / 100 + y / 400;
 }
 
 std::time_t localNow(std::tm* record) {

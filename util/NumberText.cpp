@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <vector>
@@ -142,7 +143,13 @@ double parseDouble(const std::string& text) {
 }
 
 float parseFloat(const std::string& text) {
-    return static_cast<float>(parseDouble(text));
+    // Converting a double beyond the float range is undefined; such values become infinite.
+    const double value = parseDouble(text);
+    if (value > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (value < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 std::int64_t parseLong(const std::string& text) {

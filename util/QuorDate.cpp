@@ -93,12 +93,14 @@ QuorDate& QuorDate::operator-=(int days) {
 
 void QuorDate::add(int y, int mo, int d, int h, int mi, int s, int ms) {
     const int carry = SimpleTime::add(h, mi, s, ms);
-    SimpleDate::add(y, mo, d + carry);
+    SimpleDate::add(y, mo, d);
+    addDays(carry);  // the same as adding the date (y, mo, d + carry), without int overflow
 }
 
 void QuorDate::subtract(int y, int mo, int d, int h, int mi, int s, int ms) {
     const int carry = SimpleTime::subtract(h, mi, s, ms);
-    SimpleDate::subtract(y, mo, d - carry);
+    SimpleDate::subtract(y, mo, d);
+    addDays(carry);  // the same as subtracting the date (y, mo, d - carry), without int overflow
 }
 
 std::string QuorDate::format(const std::string& pattern) const {

@@ -51,7 +51,8 @@ std::int64_t SimpleDate::toMilliseconds() const {
 }
 
 int SimpleDate::dayOfYear() const {
-    return daysBeforeMonth(month, year) + day;
+    const std::int64_t value = static_cast<std::int64_t>(daysBeforeMonth(month, year)) + day;
+    return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
 
 void SimpleDate::setFromMilliseconds(std::int64_t n) {
@@ -77,8 +78,8 @@ void SimpleDate::setFromDayNumber(std::int64_t days) {
     day = doy - daysBeforeMonth(month, newYear);
 }
 
-void SimpleDate::addDays(std::int64_t n) { setFromDayNumber(dayNumber() + n); }
-void SimpleDate::subtractDays(std::int64_t n) { setFromDayNumber(dayNumber() - n); }
+void SimpleDate::addDays(int n) { setFromDayNumber(dayNumber() + n); }
+void SimpleDate::subtractDays(int n) { setFromDayNumber(dayNumber() - n); }
 void SimpleDate::add(int y, int m, int d) { setFromDayNumber(dayNumber() + dayCount(y, m, d)); }
 void SimpleDate::subtract(int y, int m, int d) { setFromDayNumber(dayNumber() - dayCount(y, m, d)); }
 

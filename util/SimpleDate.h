@@ -27,8 +27,8 @@ public:
     // The date whose day count is n / 86,400,000.
     void setFromMilliseconds(std::int64_t n);
 
-    void addDays(std::int64_t n);
-    void subtractDays(std::int64_t n);
+    void addDays(int n);
+    void subtractDays(int n);
     // Adds (subtracts) the day count of the date (year, month, day): (1, 1, n) moves by n days.
     void add(int year, int month, int day);
     void subtract(int year, int month, int day);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <locale>
 
@@ -190,6 +191,8 @@ TEST(NumberText, LenientReaders) {
     EXPECT_DOUBLE_EQ(0.0, parseDouble("1.5"));
     EXPECT_DOUBLE_EQ(0.0, parseDouble("1,5,0"));
     EXPECT_FLOAT_EQ(2.25f, parseFloat("2,25"));
+    EXPECT_EQ(std::numeric_limits<float>::infinity(), parseFloat("1" + std::string(50, '0')));
+    EXPECT_EQ(-std::numeric_limits<float>::infinity(), parseFloat("-1" + std::string(50, '0')));
     EXPECT_EQ(-12, parseLong(" -12 "));
     EXPECT_EQ(12, parseLong("12,99"));
     EXPECT_EQ(-12, parseLong("- 12,99"));
