@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace varnokrules_35_0 {
+
+class IDatenIterator;
+class IIdentifier;
+class ILogger;
+
+// Wraps the caller's value iterator during the formal check and traces its steps.
+class FeldWerteIteratorWrapper {
+public:
+    // Takes over the iterator; the logger (may be null) is not owned.
+    FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator);
+    virtual ~FeldWerteIteratorWrapper();
+    FeldWerteIteratorWrapper(const FeldWerteIteratorWrapper&) = delete;
+    FeldWerteIteratorWrapper& operator=(const FeldWerteIteratorWrapper&) = delete;
+
+    // Whether the wrapped iterator stands on a value.
+    bool hasNext();
+    // Moves the wrapped iterator on.
+    void next();
+    // The current identifier; std::runtime_error when the iterator is exhausted.
+    const IIdentifier* current();
+
+private:
+    bool traced() const;
+
+    ILogger* logger_;
+    std::unique_ptr<IDatenIterator> iterator_;
+};
+
+} // namespace varnokrules_35_0

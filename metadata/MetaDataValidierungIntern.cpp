@@ -1,0 +1,230 @@
+#include "metadata/MetaDataValidierungIntern.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "metadata/IMetaContainer.h"
+#include "metadata/IMetaFeld.h"
+#include "metadata/IMetaRegel.h"
+#include "metadata/MetaDatenartVZApp.h"
+#include "metadata/MetaSchluessel.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+// Casts a key's value; a key without a value (or of another type) fails with bad_any_cast.
+template <typename T>
+const T& wert(const boost::any& a) {
+    const T* t = boost::any_cast<T>(&a);
+    if (t == nullptr) {
+        throw boost::bad_any_cast();
+    }
+    return *t;
+}
+
+} // namespace
+
+MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
+                                                     const std::vector<std::string>* usbIndexFeldnamen, int vz,
+                                                     const boost::gregorian::date* ergaenzungsDatum,
+                                                     bool quelldatenart, const std::map<std::string, int>* maxUsb,
+                                                     const std::map<std::string, int>* maxZeile)
+    : datenart_(datenart),
+      dezimaltrenner_(dezimaltrenner),
+      usbIndexFeldnamen_(usbIndexFeldnamen),
+      vz_(vz),
+      ergaenzungsDatum_(ergaenzungsDatum),
+      quelldatenart_(quelldatenart),
+      maxUsb_(maxUsb),
+      maxZeile_(maxZeile) {}
+
+void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& zeichen) {
+    if (&zeichen != &zeichensatz_) {
+        zeichensatz_ = zeichen;
+    }
+}
+
+const Zeichensatz& MetaDataValidierungIntern::getZeichensatz() const { return zeichensatz_; }
+
+const std::vector<std::string>& MetaDataValidierungIntern::getUsbIndexFeldnamen() const { return *usbIndexFeldnamen_; }
+
+const boost::gregorian::date& MetaDataValidierungIntern::getVZFuerDatumsErgaenzung() const {
+    return *ergaenzungsDatum_;
+}
+
+const std::string& MetaDataValidierungIntern::getAnwendung() const {
+    return wert<std::string>(datenart_->getWert(MetaKey::Anwendung));
+}
+
+const std::string& MetaDataValidierungIntern::getDatenart() const {
+    return wert<std::string>(datenart_->getWert(MetaKey::Datenart));
+}
+
+bool MetaDataValidierungIntern::isVZbasiert() const { return wert<bool>(datenart_->getWert(MetaKey::VZbasiert)); }
+
+bool MetaDataValidierungIntern::isEncodingUTF8() const {
+    return wert<bool>(datenart_->getWert(MetaKey::EncodingUTF8));
+}
+
+const std::string& MetaDataValidierungIntern::getVZ() const { return wert<std::string>(datenart_->getWert(MetaKey::VZ)); }
+
+const std::string& MetaDataValidierungIntern::getAppVersion() const {
+    return wert<std::string>(datenart_->getWert(MetaKey::AppVersion));
+}
+
+const std::string& MetaDataValidierungIntern::getVersion() const {
+    return wert<std::string>(datenart_->getWert(MetaKey::Version));
+}
+
+char MetaDataValidierungIntern::getDezimaltrenner() const { return dezimaltrenner_; }
+
+int MetaDataValidierungIntern::getErgaenzungsjahr() const { return isVZbasiert() ? vz_ : 2000; }
+
+const IMetaEntity& MetaDataValidierungIntern::containerOderFehler(const std::string& pfad) const {
+    const IMetaContainer* c = datenart_->findContainer(pfad);
+    if (c == nullptr) {
+        throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
+    }
+    return *c;
+}
+
+const IMetaEntity& MetaDataValidierungIntern::feldOderFehler(const std::string& uniqueName) const {
+    const IMetaFeld* f = datenart_->findFeldEindeutig(uniqueName);
+    if (f == nullptr) {
+        throw std::invalid_argument("Feld <" + uniqueName + "> in Regelmenge nicht definiert");
+    }
+    return *f;
+}
+
+const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
+    if (const IMetaFeld* f = datenart_->findFeldEindeutig(name)) {
+        return wert<std::string>(f->getWert(MetaKey::PfadName));
+    }
+    return wert<std::string>(containerOderFehler(name).getWert(MetaKey::PfadName));
+}
+
+const std::string& MetaDataValidierungIntern::getUniqueName(const std::string& name) const {
+    if (const IMetaFeld* f = datenart_->findFeld(name)) {
+        return wert<std::string>(f->getWert(MetaKey::UniqueName));
+    }
+    if (datenart_->findContainer(name) != nullptr) {
+        return name;
+    }
+    throw std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
+}
+
+bool MetaDataValidierungIntern::hasMetaFeld(const std::string& name) const {
+    return datenart_->findFeld(name) != nullptr;
+}
+
+bool MetaDataValidierungIntern::hasMetaContainer(const std::string& pfad) const {
+    return datenart_->findContainer(pfad) != nullptr;
+}
+
+std::vector<long> MetaDataValidierungIntern::getMaxIndices(const IMetaEntity* entity) const {
+    return wert<std::vector<long>>(entity->getWert(MetaKey::MaxIndices));
+}
+
+std::vector<long> MetaDataValidierungIntern::getMaxIndicesFeld(const std::string& uniqueName) const {
+    return getMaxIndices(&feldOderFehler(uniqueName));
+}
+
+std::vector<long> MetaDataValidierungIntern::getMaxIndicesContainer(const std::string& pfad) const {
+    return getMaxIndices(&containerOderFehler(pfad));
+}
+
+unsigned int MetaDataValidierungIntern::getInterneFeldnummer(const std::string& uniqueName) const {
+    return static_cast<unsigned int>(wert<int>(feldOderFehler(uniqueName).getWert(MetaKey::Validierung)));
+}
+
+bool MetaDataValidierungIntern::isQuelldatenart() const { return quelldatenart_; }
+
+bool MetaDataValidierungIntern::hasMetaFeldEindeutig(const std::string& uniqueName) const {
+    return datenart_->findFeldEindeutig(uniqueName) != nullptr;
+}
+
+bool MetaDataValidierungIntern::isFeldnamenEindeutig() const {
+    return wert<bool>(datenart_->getWert(MetaKey::Feldnamen_Eindeutig));
+}
+
+const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& pfad) const {
+    return wert<const std::vector<const IMetaFeld*>*>(containerOderFehler(pfad).getWert(MetaKey::IndexFields));
+}
+
+bool MetaDataValidierungIntern::isIndexFeld(const std::string& uniqueName) const {
+    const std::string& pfad = getPfadName(uniqueName);
+    const IMetaFeld* feld = datenart_->findFeldEindeutig(uniqueName);
+    if (feld == nullptr) {
+        return false;
+    }
+    const auto slash = pfad.rfind('/');
+    const std::vector<const IMetaFeld*>* indexFelder =
+        getIndexFields(slash == std::string::npos ? std::string() : pfad.substr(0, slash));
+    return std::find(indexFelder->begin(), indexFelder->end(), feld) != indexFelder->end();
+}
+
+bool MetaDataValidierungIntern::hasIndexFields() const {
+    return wert<bool>(datenart_->getWert(MetaKey::IndexFields));
+}
+
+const std::set<const RtInternalIdentifier*>& MetaDataValidierungIntern::getReferenzierteFeldIdentifier(
+    const std::string& regel) const {
+    const IMetaRegel* r = datenart_->findRegel(regel);
+    if (r == nullptr) {
+        return keineIdentifier_;
+    }
+    return wert<std::set<const RtInternalIdentifier*>>(r->getWert(MetaKey::ReferenzierteFeldIdentifierIntern));
+}
+
+bool MetaDataValidierungIntern::isExplicitlyMandatory(const std::string& name) const {
+    const IMetaFeld* f = datenart_->findFeld(name);
+    return f != nullptr && wert<bool>(f->getWert(MetaKey::ExplicitlyMandatory));
+}
+
+std::set<std::string> MetaDataValidierungIntern::getElementNamen(const std::string& pfad) const {
+    std::set<std::string> namen = getFeldNamen(pfad);
+    const std::set<std::string> container = getContainerPfade(pfad);
+    namen.insert(container.begin(), container.end());
+    return namen;
+}
+
+std::set<std::string> MetaDataValidierungIntern::getContainerPfade(const std::string& pfad) const {
+    std::set<std::string> pfade;
+    if (const IMetaContainer* c = datenart_->findContainer(pfad)) {
+        for (const IMetaContainer* kind : wert<std::vector<const IMetaContainer*>>(c->getWert(MetaKey::ContainerListe))) {
+            pfade.insert(wert<std::string>(kind->getWert(MetaKey::PfadName)));
+        }
+    }
+    return pfade;
+}
+
+std::set<std::string> MetaDataValidierungIntern::getFeldNamen(const std::string& pfad) const {
+    std::set<std::string> namen;
+    if (const IMetaContainer* c = datenart_->findContainer(pfad)) {
+        for (const IMetaFeld* feld : wert<std::vector<const IMetaFeld*>>(c->getWert(MetaKey::FelderListe))) {
+            namen.insert(wert<std::string>(feld->getWert(MetaKey::UniqueName)));
+        }
+    }
+    return namen;
+}
+
+int MetaDataValidierungIntern::getMaxUsb(const std::string& name) const {
+    const auto it = maxUsb_->find(name);
+    return it == maxUsb_->end() ? -2 : it->second;
+}
+
+IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& feldId) const {
+    return datenart_->findFormat(feldId);
+}
+
+int MetaDataValidierungIntern::getMaxZeile(const std::string& feldId) const {
+    const auto it = maxZeile_->find(feldId);
+    return it == maxZeile_->end() ? 0 : it->second;
+}
+
+const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
+    return wert<SortInfo>(datenart_->getWert(MetaKey::SortInfo));
+}
+
+} // namespace varnokrules_35_0

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "metadata/IMetaDataValidierung.h"
+
+namespace varnokrules_35_0 {
+
+class MetaDatenartVZApp;
+
+// The typed view of a data kind built from generated tables. Created and owned by the data kind;
+// immutable after setZeichensatz, so all runs of the process may read it at once.
+class MetaDataValidierungIntern : public IMetaDataValidierung {
+public:
+    // Views the data kind; the pointed-to members belong to the data kind and outlive this view.
+    MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
+                              const std::vector<std::string>* usbIndexFeldnamen, int vz,
+                              const boost::gregorian::date* ergaenzungsDatum, bool quelldatenart,
+                              const std::map<std::string, int>* maxUsb, const std::map<std::string, int>* maxZeile);
+
+    void setZeichensatz(const Zeichensatz& zeichen) override;
+    const Zeichensatz& getZeichensatz() const override;
+    const std::vector<std::string>& getUsbIndexFeldnamen() const override;
+    const boost::gregorian::date& getVZFuerDatumsErgaenzung() const override;
+    const std::string& getAnwendung() const override;
+    const std::string& getDatenart() const override;
+    bool isVZbasiert() const override;
+    bool isEncodingUTF8() const override;
+    const std::string& getVZ() const override;
+    const std::string& getAppVersion() const override;
+    const std::string& getVersion() const override;
+    char getDezimaltrenner() const override;
+    int getErgaenzungsjahr() const override;
+    const std::string& getPfadName(const std::string& name) const override;
+    const std::string& getUniqueName(const std::string& name) const override;
+    bool hasMetaFeld(const std::string& name) const override;
+    bool hasMetaContainer(const std::string& pfad) const override;
+    std::vector<long> getMaxIndices(const IMetaEntity* entity) const override;
+    std::vector<long> getMaxIndicesFeld(const std::string& uniqueName) const override;
+    std::vector<long> getMaxIndicesContainer(const std::string& pfad) const override;
+    unsigned int getInterneFeldnummer(const std::string& uniqueName) const override;
+    bool isQuelldatenart() const override;
+    bool hasMetaFeldEindeutig(const std::string& uniqueName) const override;
+    bool isFeldnamenEindeutig() const override;
+    const std::vector<const IMetaFeld*>* getIndexFields(const std::string& pfad) const override;
+    bool isIndexFeld(const std::string& uniqueName) const override;
+    bool hasIndexFields() const override;
+    const std::set<const RtInternalIdentifier*>& getReferenzierteFeldIdentifier(const std::string& regel) const override;
+    bool isExplicitlyMandatory(const std::string& name) const override;
+    std::set<std::string> getElementNamen(const std::string& pfad) const override;
+    std::set<std::string> getContainerPfade(const std::string& pfad) const override;
+    std::set<std::string> getFeldNamen(const std::string& pfad) const override;
+    int getMaxUsb(const std::string& name) const override;
+    IFormatDefinition* getFormatDefinition(const std::string& feldId) const override;
+    int getMaxZeile(const std::string& feldId) const override;
+    const SortInfo& getSortInfo() const override;
+
+private:
+    const IMetaEntity& containerOderFehler(const std::string& pfad) const;
+    const IMetaEntity& feldOderFehler(const std::string& uniqueName) const;
+
+    const MetaDatenartVZApp* datenart_;
+    char dezimaltrenner_;
+    Zeichensatz zeichensatz_;
+    const std::vector<std::string>* usbIndexFeldnamen_;
+    int vz_;
+    const boost::gregorian::date* ergaenzungsDatum_;
+    bool quelldatenart_;
+    const std::map<std::string, int>* maxUsb_;
+    const std::map<std::string, int>* maxZeile_;
+    std::set<const RtInternalIdentifier*> keineIdentifier_;
+};
+
+} // namespace varnokrules_35_0
