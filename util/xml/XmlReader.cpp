@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -73,9 +74,10 @@ public:
     std::size_t mark = 0;
     bool done = false;
 
-    // The answers to the root's children gathered so far.
-    std::vector<XmlResultColumn> columns() const {
-        return rootColumn.rows.empty() ? std::vector<XmlResultColumn>() : rootColumn.rows.front();
+    // Hands over the answers to the root's children gathered so far; the
+    // handler records nothing after this.
+    std::vector<XmlResultColumn> takeColumns() {
+        return rootColumn.rows.empty() ? std::vector<XmlResultColumn>() : std::move(rootColumn.rows.front());
     }
 
     // Appends the input not copied yet.
@@ -400,7 +402,7 @@ XmlResultSet readXmlTransformed(const char* input, std::size_t length, const Xml
         }
         handler.copyRest();
         state.moreToParse = moreToParse;
-        return XmlResultSet(handler.columns(), state.encoding, encodingHandler.hasEncodingDeclaration());
+        return XmlResultSet(handler.takeColumns(), state.encoding, encodingHandler.hasEncodingDeclaration());
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const xercesc::XMLException& e) {
@@ -414,7 +416,7 @@ XmlResultSet readXmlTransformed(const char* input, std::size_t length, const Xml
                             "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
                                 " Spalte " + std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
                                 transcodeToString(e.getMessage(), -1, state.transcoder, transcodeFallback) + "\"",
-                            handler.columns(), state.encoding, encodingHandler.hasEncodingDeclaration());
+                            handler.takeColumns(), state.encoding, encodingHandler.hasEncodingDeclaration());
     } catch (const WrongEncodingException& e) {
         return XmlResultSet(1, e.what(), encodingHandler.hasEncodingDeclaration());
     }

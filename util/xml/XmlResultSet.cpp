@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "util/CharacterInfo.h"
 #include "util/Utf8.h"
@@ -108,9 +109,9 @@ std::string decodeXmlText(const char* data, std::size_t length) {
     return out;
 }
 
-XmlResultSet::XmlResultSet(const std::vector<XmlResultColumn>& columns, const std::string& encodingName,
+XmlResultSet::XmlResultSet(std::vector<XmlResultColumn> columns, const std::string& encodingName,
                            bool hasEncodingDeclaration)
-    : columns(columns), transcoder(nullptr), encodingDeclared(hasEncodingDeclaration) {
+    : columns(std::move(columns)), transcoder(nullptr), encodingDeclared(hasEncodingDeclaration) {
     makeTranscoder(encodingName, true);
 }
 
@@ -120,9 +121,9 @@ XmlResultSet::XmlResultSet(std::int32_t errorCode, const std::string& errorMessa
       encodingDeclared(hasEncodingDeclaration) {}
 
 XmlResultSet::XmlResultSet(std::int32_t errorCode, const std::string& errorMessage,
-                           const std::vector<XmlResultColumn>& columns, const std::string& encodingName,
+                           std::vector<XmlResultColumn> columns, const std::string& encodingName,
                            bool hasEncodingDeclaration)
-    : columns(columns), errorMessage(errorMessage), errorCode(errorCode), transcoder(nullptr),
+    : columns(std::move(columns)), errorMessage(errorMessage), errorCode(errorCode), transcoder(nullptr),
       encodingDeclared(hasEncodingDeclaration) {
     makeTranscoder(encodingName, false);
 }

@@ -49,13 +49,13 @@ public:
     };
 
     // Success with columns; error code 1 when no transcoder exists for the encoding.
-    XmlResultSet(const std::vector<XmlResultColumn>& columns, const std::string& encodingName,
+    XmlResultSet(std::vector<XmlResultColumn> columns, const std::string& encodingName,
                  bool hasEncodingDeclaration);
     // A failed read without answers.
     XmlResultSet(std::int32_t errorCode, const std::string& errorMessage, bool hasEncodingDeclaration);
     // A failed read with the answers gathered before the failure.
     XmlResultSet(std::int32_t errorCode, const std::string& errorMessage,
-                 const std::vector<XmlResultColumn>& columns, const std::string& encodingName,
+                 std::vector<XmlResultColumn> columns, const std::string& encodingName,
                  bool hasEncodingDeclaration);
     // The sub-result of one row, sharing the parent's transcoder.
     XmlResultSet(const XmlResultColumn::Row& row, const TranscoderHandle& transcoder,
