@@ -20,6 +20,7 @@ public:
 // was written in the output.
 class TransformationTable {
 public:
+    // One selection: the elements at `xpath` get `function`'s result as content.
     struct Entry {
         std::string xpath;
         ITransformationFunction* function;

@@ -28,19 +28,19 @@ struct XmlReaderState {
     XmlReaderState(const XmlReaderState&) = delete;
     XmlReaderState& operator=(const XmlReaderState&) = delete;
 
-    TranscoderHandle transcoder;
-    std::unique_ptr<xercesc::SAX2XMLReader> reader;
-    xercesc::XMLPScanToken scanToken;
-    std::unique_ptr<xercesc::MemBufInputSource> source;  // the input being read
-    const char* input = nullptr;
+    TranscoderHandle transcoder;                          // UTF-8, for every text from the parser
+    std::unique_ptr<xercesc::SAX2XMLReader> reader;       // made on the first read
+    xercesc::XMLPScanToken scanToken;                     // of the progressive parse
+    std::unique_ptr<xercesc::MemBufInputSource> source;   // the input being read
+    const char* input = nullptr;                          // the caller's buffer (not owned)
     std::size_t inputLength = 0;
-    std::size_t lastOffset = 0;
-    std::vector<std::map<std::string, int>> counterLevels;
-    std::vector<XmlStartRecord> startRecords;
-    XmlPath path;
-    std::vector<std::map<std::string, std::string>> namespaceLevels;
-    std::string encoding = "UTF-8";
-    bool moreToParse = true;
+    std::size_t lastOffset = 0;                           // source offset before the last scan step
+    std::vector<std::map<std::string, int>> counterLevels;  // per open element: children seen by name
+    std::vector<XmlStartRecord> startRecords;             // one per open element
+    XmlPath path;                                         // the open elements (and a matched attribute)
+    std::vector<std::map<std::string, std::string>> namespaceLevels;  // prefix to URI per level
+    std::string encoding = "UTF-8";                       // as the encoding check reported it
+    bool moreToParse = true;                              // whether the parse can go on
 };
 
 // Owns one reader state; pass it to continue a read in a later call.

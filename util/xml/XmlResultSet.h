@@ -39,9 +39,11 @@ public:
     // A value that could not be decoded; carries the XPath of its column.
     class ParseException : public std::runtime_error {
     public:
+        // Keeps the German message text; the XPath starts empty.
         explicit ParseException(const std::string& message) : std::runtime_error(message) {}
         // The column's XPath, set by the getters that decode one value.
         const std::string& getXPath() const { return xpath; }
+        // Names the column whose value failed.
         void setXPath(const std::string& value) { xpath = value; }
 
     private:
