@@ -172,6 +172,18 @@ TEST(XmlReader, StopPathEndsReadAtElementStart) {
     EXPECT_EQ(0u, result.getCount(1));
 }
 
+TEST(XmlReader, StopAtEmptyElementStillHandlesItsEnd) {
+    const std::string doc = "<r><a>1</a><stop k=\"v\"/><a>2</a></r>";
+    XmlQueryNode query;
+    query.addChild(XmlQueryNode("/r/stop", -1));
+    query.addChild(XmlQueryNode("/r/a", -1));
+    const XmlResultSet result = read(doc, query, "", "/r/stop");
+    EXPECT_FALSE(result.hasError());
+    EXPECT_EQ((std::vector<std::string>{""}), rawValues(result, 0));
+    EXPECT_EQ("<stop k=\"v\"/>", outer(result, 0, 0));
+    EXPECT_EQ((std::vector<std::string>{"1"}), result.getStrings(1));
+}
+
 TEST(XmlReader, EmptyQueryAndNoMatchGiveNoColumns) {
     const XmlResultSet empty = read("<r/>", XmlQueryNode());
     EXPECT_FALSE(empty.hasError());
