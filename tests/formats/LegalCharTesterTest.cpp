@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ std::string utf8(std::uint32_t cp) {
 }
 
 TEST(LegalCharSetTest, HoldsTheDataKindsCodeUnits) { EXPECT_EQ(legalSet().size(), 189u); }
+
+TEST(LegalCharTesterTest, TakesTheMetadatasSetOfUtf16CodeUnits) {
+    const std::vector<std::uint16_t> units = legalSet();
+    const std::unordered_set<char16_t> set(units.begin(), units.end());
+    const LegalCharTester tester(set, true);
+    EXPECT_TRUE(tester.isLegal("\xE2\x82\xAC \xC5\xB8"));  // euro sign, U+0178
+    EXPECT_FALSE(tester.isLegal("\xC2\xA0"));                 // U+00A0
+    EXPECT_FALSE(tester.isLegal("a\tb"));
+}
 
 struct CodePointCase {
     const char* name;
