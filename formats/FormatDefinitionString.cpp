@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace varnokrules_35_0 {
 
@@ -36,6 +37,21 @@ FormatDefinitionString::FormatDefinitionString(const FormatParameterString& p)
       fehlertext_(formattext::text(p.fehlertext)), zeilenumbruch_(p.zeilenumbruch),
       noValueValidation_(p.noValueValidation) {
     setzeAttribute();
+    uebersetzeMuster();
+}
+
+void FormatDefinitionString::uebersetzeMuster() {
+    if (muster_.empty()) return;
+    // A pattern that does not compile fails each check, not the construction
+    // of the metadata.
+    try {
+        musterBytes_.reset(new Pattern(muster_, false));
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        musterUtf8_.reset(new Pattern(muster_, true));
+    } catch (const std::runtime_error&) {
+    }
 }
 
 FormatDefinitionString::FormatDefinitionString(const FormatParameterEnumeration& p)
@@ -100,8 +116,13 @@ int FormatDefinitionString::meldeEigenenText(const FormatPruefKontext& kontext) 
 int FormatDefinitionString::check(const FormatPruefKontext& kontext, const IMetaDataValidierung&) const {
     const std::string& wert = kontext.wert;
     if (!muster_.empty()) {
-        const Pattern muster(muster_, kontext.utf8);
-        Matcher m(muster, wert);
+        const Pattern* muster = (kontext.utf8 ? musterUtf8_ : musterBytes_).get();
+        std::unique_ptr<Pattern> neu;
+        if (muster == nullptr) {  // throws "Pattern ... nicht valide"
+            neu.reset(new Pattern(muster_, kontext.utf8));
+            muster = neu.get();
+        }
+        Matcher m(*muster, wert);
         if (!m.matches()) return meldeEigenenText(kontext);
     } else if (feldtyp_ == "Enumeration") {
         const bool oberflaeche =

@@ -1,7 +1,9 @@
 #pragma once
 #include "formats/IFormatDefinition.h"
+#include "formats/Pattern.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +49,7 @@ public:
 
 private:
     void setzeAttribute();
+    void uebersetzeMuster();
     int meldeEigenenText(const FormatPruefKontext& kontext) const;
 
     std::string feldtyp_;
@@ -55,6 +58,8 @@ private:
     int metaMinLaenge_ = -1;
     int metaMaxLaenge_ = -1;
     std::string muster_;
+    // Muster compiled once per mode (byte, UTF-8); null when it does not compile.
+    std::unique_ptr<Pattern> musterBytes_, musterUtf8_;
     std::string fehlertext_;
     bool zeilenumbruch_ = false;
     bool noValueValidation_ = false;
