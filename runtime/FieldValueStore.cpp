@@ -34,7 +34,8 @@ void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier)
 
 void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
 {
-    unbekannteFelder_.erase(identifier.getFeldId());
+    // The first occurrence stays: the finding of an unknown path reports the
+    // index count and sub-area presence of its first occurrence.
     unbekannteFelder_.emplace(identifier.getFeldId(), RtExternalIdentifier(identifier));
 }
 

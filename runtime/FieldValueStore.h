@@ -51,7 +51,8 @@ public:
     void setRelevanteIdentifier(const IIdentifierSet& r) { relevanteIdentifier_ = r; }
     // Keeps a copy of a present value's identifier as the data name it.
     void addExternenIdentifier(const IIdentifier& identifier);
-    // Keeps an identifier that names no field of the metadata, by its text.
+    // Keeps an identifier that names no field of the metadata, by its text;
+    // the first occurrence of a text stays.
     void addUnbekanntesFeld(const IIdentifier& identifier);
     // Stores a value (the first value of an identifier wins) and keeps the
     // extents, form instances, keys and index prefixes up to date. The

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/container/small_vector.hpp>
+#include "runtime/IndexVector.h" // small_vector, with its false-positive warnings silenced
 
 namespace varnokrules_35_0 {
 

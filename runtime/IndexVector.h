@@ -1,6 +1,17 @@
 #pragma once
 
+// GCC's middle end cannot bound the size of a moved small_vector and warns
+// about the inline-storage copy (a known false positive); the warning is
+// located in Boost's code, so it is silenced for that header only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 #include <boost/container/small_vector.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace varnokrules_35_0 {
 

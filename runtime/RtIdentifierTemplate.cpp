@@ -221,16 +221,15 @@ RtIdentifierTemplate RtIdentifierTemplate::parse(const std::string& text)
 
 RtInternalIdentifier RtIdentifierTemplate::toIdentifier(const IterationState& state) const
 {
-    IndexVector values;
+    IndexVector values(ebenenBereiche_.size());
     bool anyWildcard = false;
     for (std::size_t p = 0; p < ebenenBereiche_.size(); ++p) {
         const IndexRange& r = ebenenBereiche_[p];
         if (r.von != r.bis)
             throw std::invalid_argument(
                 "Internal error: the method must not be called for repeatable templates!");
-        int v = resolveValue(r.von, state, p + 1);
-        anyWildcard = anyWildcard || v == -4;
-        values.push_back(v);
+        values[p] = resolveValue(r.von, state, p + 1);
+        anyWildcard = anyWildcard || values[p] == -4;
     }
     int usb = resolveValue(usbBereich_.von, state, 0);
     SemanticIndex semanticIndex;

@@ -160,6 +160,15 @@ TEST_F(RtFieldValueStoreTest, ExternalIdentifiersBecomePresentWithInternalSubAre
     EXPECT_EQ(alle.size(), 3u);
 }
 
+TEST_F(RtFieldValueStoreTest, KeepsTheFirstOccurrenceOfAnUnknownPath)
+{
+    FieldValueStore store(&meta, nullptr, nullptr);
+    store.addUnbekanntesFeld(RtExternalIdentifier("/X/Y", {1, 2}, -2));
+    store.addUnbekanntesFeld(RtExternalIdentifier("/X/Y", {1}, 3));
+    ASSERT_EQ(store.getUnbekannteFelder().size(), 1u);
+    EXPECT_EQ(store.getUnbekannteFelder().at("/X/Y"), RtExternalIdentifier("/X/Y", {1, 2}, -2));
+}
+
 TEST_F(RtFieldValueStoreTest, KeyedInstancesResolveThroughTheirIndexField)
 {
     keyGroup();

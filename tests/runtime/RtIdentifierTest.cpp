@@ -33,8 +33,9 @@ TEST_P(RtInternalIdentifierOrder, OrdersAsTheStoreKeysNeed)
     const OrderCase& c = GetParam();
     EXPECT_EQ(c.a < c.b, c.less);
     EXPECT_EQ(c.a == c.b, c.equal);
-    if (c.equal)
+    if (c.equal) {
         EXPECT_FALSE(c.b < c.a);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
