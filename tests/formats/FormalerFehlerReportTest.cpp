@@ -160,3 +160,107 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportAntwortTest, ::testing::ValuesIn(kAnswers)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#if __has_include("runtime/ValidationLogger.h")
+#include "formats/FormatPruefKontext.h"
+#include "metadata/WertDarstellung.h"
+#include "runtime/IDaten.h"
+#include "runtime/ILogger.h"
+#include "runtime/ValidationLogger.h"
+#include "ErwarteteFehlertexte.h"
+
+namespace {
+
+class StillerLogger : public ILogger {
+public:
+    void debug(const std::string&) override {}
+    void info(const std::string&) override {}
+    void trace(const std::string&) override {}
+    void warn(const std::string&) override {}
+    void error(const std::string&) override {}
+    void fatal(const std::string&) override {}
+    bool isDebugEnabled() const override { return false; }
+    bool isInfoEnabled() const override { return false; }
+    bool isTraceEnabled() const override { return false; }
+    bool isWarnEnabled() const override { return false; }
+    bool isErrorEnabled() const override { return false; }
+    bool isFatalEnabled() const override { return false; }
+};
+
+// Gives every field the display name "Vorname".
+class NamensDaten : public IDaten {
+public:
+    std::string getWert(const IIdentifier&) const override { return std::string(); }
+    std::string getFeldname(const IIdentifier&) const override { return "Vorname"; }
+    IDatenIterator* getIterator() const override { return nullptr; }
+};
+
+// One check context over a value, with a sink that collects.
+struct Kontext {
+    explicit Kontext(const std::string& wert, bool nichtsMelden = false)
+        : darstellung(',', DarstellungsInformation(), 2018),
+          logger(&still),
+          kontext(wert, feld, ergebnis, nichtsMelden, darstellung, nullptr, logger, daten, false, true) {}
+
+    RtExternalIdentifier feld{"/ESt1A/Allgemein/0100001", {1, 1}, -2};
+    SammelErgebnis ergebnis;
+    WertDarstellung darstellung;
+    StillerLogger still;
+    ValidationLogger logger;
+    NamensDaten daten;
+    FormatPruefKontext kontext;
+};
+
+std::string gefuellt(std::string text) {
+    const std::string platzhalter = "<fieldName>";
+    for (std::size_t pos = text.find(platzhalter); pos != std::string::npos; pos = text.find(platzhalter, pos)) {
+        text.replace(pos, platzhalter.size(), "Vorname");
+    }
+    return text;
+}
+
+class GefuellterFehlertextTest : public ::testing::TestWithParam<erwartet::IdText> {};
+
+TEST_P(GefuellterFehlertextTest, ReportsTheFilledText) {
+    for (const bool alternativ : {false, true}) {
+        Kontext k("x");
+        const std::string vorlage = getFormalerFehlertext(GetParam().id, alternativ, true);
+        EXPECT_EQ(reportFormalerFehlerText("feldLeer", vorlage, k.kontext), 1);
+        ASSERT_EQ(k.ergebnis.fehler.size(), 1u);
+        EXPECT_EQ(k.ergebnis.fehler[0].meldung, gefuellt(alternativ ? GetParam().alternativ : GetParam().standard));
+        EXPECT_EQ(k.ergebnis.fehler[0].feld, "/ESt1A/Allgemein/0100001");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, GefuellterFehlertextTest, ::testing::ValuesIn(erwartet::kIdTexte),
+                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+
+TEST(ReportFormalerFehlerTextTest, FillsEveryFieldNameAndKeepsTheDollars) {
+    Kontext k("x");
+    reportFormalerFehlerText("feldLeer", getFormalerFehlertext(74, false, true), k.kontext);
+    EXPECT_EQ(k.ergebnis.fehler.at(0).meldung, "Der Wert des Feldes '$Vorname$' darf kein Leerstring sein.");
+    Kontext zweimal("x");
+    reportFormalerFehlerText("feldLeer", "<fieldName> und <fieldName>", zweimal.kontext);
+    EXPECT_EQ(zweimal.ergebnis.fehler.at(0).meldung, "Vorname und Vorname");
+    Kontext ohne("x");
+    reportFormalerFehlerText("feldLeer", "Ohne Platzhalter.", ohne.kontext);
+    EXPECT_EQ(ohne.ergebnis.fehler.at(0).meldung, "Ohne Platzhalter.");
+}
+
+TEST(ReportFormalerFehlerTextTest, SilentContextStillAnswers) {
+    Kontext k("x", true);
+    EXPECT_EQ(reportFormalerFehlerText("testIDNummer", "t", k.kontext), 2);
+    EXPECT_EQ(reportFormalerFehlerText("ungueltigeIDNummer", "t", k.kontext), 1);
+    EXPECT_TRUE(k.ergebnis.fehler.empty());
+}
+
+TEST(FehlertextMitWertTest, PutsValueThenFieldName) {
+    Kontext k("02");
+    EXPECT_EQ(getFehlertextMitWert("Das Feld '$Feld$' enth\xC3\xA4lt einen ung\xC3\xBCltigen Wert.", k.kontext),
+              "Das Feld '$Vorname$' enth\xC3\xA4lt einen ung\xC3\xBCltigen Wert.");
+    EXPECT_EQ(getFehlertextMitWert("'$Feld.Wert$' in $Feld$, '$Feld.Wert$'", k.kontext),
+              "'02' in $Vorname$, '02'");
+}
+
+}  // namespace
+#endif
