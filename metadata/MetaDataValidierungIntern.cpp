@@ -123,6 +123,9 @@ bool MetaDataValidierungIntern::hasMetaContainer(const std::string& pfad) const 
 }
 
 std::vector<long> MetaDataValidierungIntern::getMaxIndices(const IMetaEntity* entity) const {
+    if (entity == nullptr) {
+        throw std::invalid_argument("Metadatenobjekt fehlt");
+    }
     return wert<std::vector<long>>(entity->getWert(MetaKey::MaxIndices));
 }
 

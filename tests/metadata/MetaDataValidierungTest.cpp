@@ -64,6 +64,8 @@ struct NamensFall {
     const char* erwartet;
 };
 
+void PrintTo(const NamensFall& c, std::ostream* os) { *os << c.name; }
+
 class NamensFrage : public ::testing::TestWithParam<NamensFall> {};
 
 TEST_P(NamensFrage, Answers) { EXPECT_EQ(GetParam().erwartet, GetParam().frage(meta())); }
@@ -127,6 +129,8 @@ struct FehlerFall {
     std::function<void(const IMetaDataValidierung&)> frage;
     const char* text;
 };
+
+void PrintTo(const FehlerFall& c, std::ostream* os) { *os << c.name; }
 
 class UnbekannterName : public ::testing::TestWithParam<FehlerFall> {};
 

@@ -32,6 +32,8 @@ struct KeyFall {
     const char* erwartet;
 };
 
+void PrintTo(const KeyFall& c, std::ostream* os) { *os << c.name; }
+
 std::string alsBool(const boost::any& a) { return boost::any_cast<bool>(a) ? "true" : "false"; }
 std::string alsChar(const boost::any& a) { return std::string(1, boost::any_cast<char>(a)); }
 std::string alsLeer(const boost::any& a) { return a.empty() ? "<leer>" : "<wert>"; }
@@ -108,6 +110,8 @@ struct VerweigerungsFall {
     const char* text;
 };
 
+void PrintTo(const VerweigerungsFall& c, std::ostream* os) { *os << c.name; }
+
 class GetWertVerweigert : public ::testing::TestWithParam<VerweigerungsFall> {};
 
 TEST_P(GetWertVerweigert, WithExactText) {
@@ -145,6 +149,8 @@ struct ParamFall {
     Params params;
     const char* text;
 };
+
+void PrintTo(const ParamFall& c, std::ostream* os) { *os << c.name; }
 
 class GetWertParamsVerweigert : public ::testing::TestWithParam<ParamFall> {};
 

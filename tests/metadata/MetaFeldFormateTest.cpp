@@ -83,6 +83,8 @@ struct ArtFall {
     int minLaenge;
 };
 
+void PrintTo(const ArtFall& c, std::ostream* os) { *os << c.name; }
+
 class FormatArt : public ::testing::TestWithParam<ArtFall> {};
 
 TEST_P(FormatArt, TypeAndLengths) {
@@ -135,6 +137,8 @@ struct LaengenFall {
     int maxLaenge;
     int minLaenge;
 };
+
+void PrintTo(const LaengenFall& c, std::ostream* os) { *os << c.name; }
 
 class LaengeInDarstellung : public ::testing::TestWithParam<LaengenFall> {};
 

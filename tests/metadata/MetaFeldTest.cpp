@@ -57,6 +57,8 @@ struct PflichtFall {
     bool vordruckPflicht;
 };
 
+void PrintTo(const PflichtFall& c, std::ostream* os) { *os << c.name; }
+
 class Pflicht : public ::testing::TestWithParam<PflichtFall> {};
 
 TEST_P(Pflicht, DerivedFromTheListsHoldingZero) {
@@ -154,6 +156,8 @@ struct SbKzFall {
     const char* kennzahl;
     const char* sachbereich;
 };
+
+void PrintTo(const SbKzFall& c, std::ostream* os) { *os << c.name; }
 
 class Kennzahl : public ::testing::TestWithParam<SbKzFall> {};
 

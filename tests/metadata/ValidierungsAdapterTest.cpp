@@ -44,6 +44,8 @@ struct FeldnameFall {
     const char* erwartet;
 };
 
+void PrintTo(const FeldnameFall& c, std::ostream* os) { *os << c.name; }
+
 class Feldname : public ::testing::TestWithParam<FeldnameFall> {};
 
 TEST_P(Feldname, DisplayPath) {
