@@ -229,8 +229,9 @@ void MetaFeld::setMaxIndices(const IMetaDatenartVZApp* datenart) {
 boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boost::any>& params) const {
     if (key == MetaKey::WertZuordnung) {
         // A missing or non-text parameter fails like any wrong any_cast.
-        const std::string& text = boost::any_cast<const std::string&>(params.empty() ? boost::any() : params[0]);
-        return datenartIntern().getWertZuordnung(textWert(MetaKey::PfadName), text);
+        const boost::any& parameter = params.empty() ? MetaEntity::leererWert() : params[0];
+        return datenartIntern().getWertZuordnung(textWert(MetaKey::PfadName),
+                                                 boost::any_cast<const std::string&>(parameter));
     }
     if (key == MetaKey::Validierung) {
         return validierung(params);

@@ -212,3 +212,18 @@ TEST(MetaFeld, DerivedValuesComputedOnceUnderConcurrency) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MetaFeld, KeyedOperationsWithParameters) {
+    const IMetaFeld& f = feld("0100402");
+    using Zuordnung = std::map<std::string, std::string>;
+    EXPECT_TRUE(boost::any_cast<Zuordnung>(f.getWertParams("WertZuordnung", {std::string("0100403")})).empty());
+    EXPECT_THROW(f.getWertParams("WertZuordnung", {42}), boost::bad_any_cast);
+    EXPECT_THROW(f.getWertParams("WertZuordnung", {}), boost::bad_any_cast);
+    EXPECT_FALSE(boost::any_cast<bool>(f.getWertParams("Pflichtfeld", {1, 2})));
+    EXPECT_EQ(13, boost::any_cast<int>(f.getWertParams("MaxLaenge", {})));
+    EXPECT_THROW(f.getWertParams("Gibtsnicht", {}), SchluesselNichtDefiniertException);
+}
+
+} // namespace
