@@ -1,0 +1,106 @@
+#include "comp/quorzrv2/ZRVDaten.h"
+
+#include "comp/quorzrv2/HostLogger.h"
+
+#include <locale>
+#include <memory>
+#include <sstream>
+
+namespace quor::zrv2 {
+
+using varnokrules_35_0::IIdentifier;
+
+ZRVDaten::ZRVDaten(const std::string& namensPraefix) : namensPraefix_(namensPraefix) {}
+
+ZRVDaten::~ZRVDaten() = default;
+
+std::string ZRVDaten::getWert(const IIdentifier& feld) const {
+    pruefeIndizes(feld);
+    const auto it = werte_.find(feld);
+    return it == werte_.end() ? std::string() : it->second;
+}
+
+std::string ZRVDaten::getFeldname(const IIdentifier& feld) const {
+    return namensPraefix_ + ZRVIdentifier::getIndexPfad(feld);
+}
+
+varnokrules_35_0::IDatenIterator* ZRVDaten::getIterator() const { return new ZRVDatenIterator(werte_); }
+
+void ZRVDaten::setWert(const IIdentifier& feld, const std::string& wert) {
+    pruefeIndizes(feld);
+    const auto it = werte_.find(feld);
+    if (it != werte_.end()) {
+        it->second = wert;
+    } else {
+        werte_.emplace(ZRVIdentifier(feld), wert);
+    }
+}
+
+quor::plugin2::iface::IPrintDatenIterator* ZRVDaten::getPrintIterator() const {
+    return new ZRVDatenIterator(werte_);
+}
+
+void ZRVDaten::dump() const {
+    auto* logger = getHostLogger();
+    if (logger == nullptr) {
+        return;
+    }
+    std::ostringstream kopf;
+    kopf.imbue(std::locale::classic());
+    kopf << "ZRVDaten  Nutzdaten mit " << werte_.size() << " Feldern.";
+    logger->log(1, kopf.str());
+    for (const auto& eintrag : werte_) {
+        const ZRVIdentifier& id = eintrag.first;
+        std::ostringstream zeile;
+        zeile.imbue(std::locale::classic());
+        zeile << "ZRVDaten  " << id.getFeldId() << " (";
+        const char* trenner = "";
+        for (int index : id.getIndizes()) {
+            zeile << trenner << index;
+            trenner = ", ";
+        }
+        zeile << "), Usb: " << id.getUsb() << ", Index Lieferung: " << id.getVariante();
+        logger->log(1, zeile.str());
+    }
+}
+
+const std::vector<std::string>& ZRVDaten::getZusatzInfos() const { return zusatzInfos_; }
+
+void ZRVDaten::addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
+
+bool ZRVDaten::addWert(const IIdentifier& feld, const std::string& wert) {
+    pruefeIndizes(feld);
+    if (werte_.find(feld) != werte_.end()) {
+        return false;
+    }
+    werte_.emplace(ZRVIdentifier(feld), wert);
+    return true;
+}
+
+bool ZRVDaten::hasVordruck(const std::string& vordruck) const {
+    const std::unique_ptr<varnokrules_35_0::IDatenIterator> it(getIterator());
+    for (; it->hasNext(); it->next()) {
+        if (ZRVIdentifier::getVordruck(*it->getIdentifier()) == vordruck) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ZRVDatenIterator::ZRVDatenIterator(const ZRVDaten::Werte& werte) : aktuell_(werte.begin()), ende_(werte.end()) {}
+
+bool ZRVDatenIterator::hasNext() { return aktuell_ != ende_; }
+
+void ZRVDatenIterator::next() {
+    if (aktuell_ != ende_) {
+        ++aktuell_;
+    }
+}
+
+const ZRVIdentifier* ZRVDatenIterator::getIdentifier() const {
+    return aktuell_ == ende_ ? nullptr : &aktuell_->first;
+}
+
+std::string ZRVDatenIterator::getWert() const { return aktuell_ == ende_ ? std::string() : aktuell_->second; }
+
+} // namespace quor::zrv2
