@@ -1,0 +1,198 @@
+#include "comp/quorzrv2/ErgebnisXml.h"
+
+#include "comp/quorzrv2/HostLogger.h"
+#include "comp/quorzrv2/XmlError.h"
+#include "host/iface/Factories.h"
+#include "util/Scramble.h"
+#include "util/xml/XmlQueryNode.h"
+#include "util/xml/XmlReader.h"
+#include "util/xml/XmlResultSet.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace quor::zrv2 {
+
+using quor::util::xml::XmlQueryNode;
+using quor::util::xml::XmlResultSet;
+using quor::util::xml::XmlStreamWriter;
+namespace iface = quor::plugin2::iface;
+
+const char* const kQuorNamespaceBasis = "http://www.quor.example";
+const char* const kErgebnisNamespace = "http://www.quor.example/QuorXML/1.0/QuorBearbeiteVorgang";
+
+namespace {
+
+constexpr int kStandardLimit = 20;
+
+// Scrambled "ergebnis.maxFehler" and "ergebnis.maxHinweise".
+const char* const kMaxFehlerVerschluesselt = "BLEPICNGFKEOKCNHBLiaeoighchllpdckeia";
+const char* const kMaxHinweiseVerschluesselt = "BLEPICNGFKEOKCNGBKFPkadapieihchllpdckeia";
+
+const char* const kWurzel = "QuorBearbeiteVorgang";
+const char* const kFehlerElement = "FehlerRegelpruefung";
+const char* const kHinweisElement = "Hinweis";
+
+// Element names of the nine texts of a finding; the eighth differs between
+// errors and hints.
+const char* const kSpaltenFehler[9] = {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex",
+                                       "LfdNrVordruck",   "Untersachbereich",  "PrivateKennnummer",
+                                       "RegelName",       "FachlicheFehlerId", "Text"};
+const char* const kSpaltenHinweis[9] = {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex",
+                                        "LfdNrVordruck",   "Untersachbereich",  "PrivateKennnummer",
+                                        "RegelName",       "FachlicheHinweisId", "Text"};
+
+// The nine texts of a finding in document order (const or changeable).
+template <class M>
+auto texte(M& m) -> std::array<decltype(&m.Text), 9> {
+    return {&m.Nutzdatenticket, &m.Feldidentifikator, &m.Mehrfachzeilenindex, &m.LfdNrVordruck,
+            &m.Untersachbereich, &m.PrivateKennnummer, &m.RegelName,         &m.FachlicheFehlerId,
+            &m.Text};
+}
+
+void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const char* const (&namen)[9],
+                   std::size_t ab) {
+    const auto felder = texte(meldung);
+    for (std::size_t i = ab; i < felder.size(); ++i) {
+        writer.writeTextElementIfNotEmpty(namen[i], *felder[i]);
+    }
+}
+
+// A limit from the settings: the value read when it is 0 or more, else 20.
+int leseLimit(const iface::IEinstellungen* einstellungen, const std::string& schluessel) {
+    int wert = 0;
+    if (einstellungen != nullptr && einstellungen->getInt(schluessel, &wert) == 0 && wert >= 0) {
+        return wert;
+    }
+    return kStandardLimit;
+}
+
+void logFehler(const std::string& text) {
+    if (auto* logger = getHostLogger()) {
+        logger->log(4, text);
+    }
+}
+
+Meldung alsMeldung(const XmlResultSet& zeile) {
+    Meldung m;
+    const auto felder = texte(m);
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        *felder[i] = zeile.getString(i);
+    }
+    return m;
+}
+
+XmlQueryNode abfrage(const char* element, const char* const (&spalten)[9]) {
+    XmlQueryNode knoten(std::string("/") + kWurzel + "[1]/" + element, -1);
+    for (const char* spalte : spalten) {
+        knoten.addChild(XmlQueryNode(spalte, -1));
+    }
+    return knoten;
+}
+
+} // namespace
+
+std::string maxFehlerSchluessel() { return quor::util::unscrambleText(kMaxFehlerVerschluesselt); }
+
+std::string maxHinweiseSchluessel() { return quor::util::unscrambleText(kMaxHinweiseVerschluesselt); }
+
+std::string writeErgebnisXml(iface::IPluginContext* pluginContext, const iface::IControlData& controlData,
+                             const Verarbeitungsergebnis& ergebnis) {
+    const iface::IEinstellungen* einstellungen = nullptr;
+    if (const auto fabrik = iface::getFactoryFunc<iface::FACTORY_EINSTELLUNGEN>()) {
+        einstellungen = fabrik(pluginContext);
+    }
+    const int maxFehler = leseLimit(einstellungen, maxFehlerSchluessel());
+    const int maxHinweise = leseLimit(einstellungen, maxHinweiseSchluessel());
+
+    std::string xml;
+    XmlStreamWriter writer(xml, "UTF-8", true);
+    writer.setDefaultNamespace(kErgebnisNamespace);
+    writer.writeStartDocument();
+    writer.writeStartElement(kErgebnisNamespace, kWurzel);
+
+    std::size_t fehlerGeschrieben = 0;
+    if (controlData.isFehlerGewuenscht()) {
+        fehlerGeschrieben = std::min(ergebnis.getFehlerAnzahl(), static_cast<std::size_t>(maxFehler));
+        for (std::size_t i = 0; i < fehlerGeschrieben; ++i) {
+            writeFehlerRegelpruefung(writer, ergebnis.getFehler(i));
+        }
+    }
+    if (controlData.isHinweiseGewuenscht()) {
+        const std::size_t hinweise = std::min(ergebnis.getHinweisAnzahl(), static_cast<std::size_t>(maxHinweise));
+        for (std::size_t i = 0; i < hinweise; ++i) {
+            writeHinweis(writer, ergebnis.getHinweis(i));
+        }
+        if (hinweise > 0) {
+            writer.writeEndDocument();
+            return xml;
+        }
+    }
+    if (fehlerGeschrieben == 0) {
+        if (controlData.isVersand1() || controlData.isVersand2()) {
+            writeErfolg(writer, ergebnis.getTelenummer(), ergebnis.getOrdnungsbegriff());
+        } else {
+            writeErfolg(writer, std::string(), std::string());
+        }
+    }
+    writer.writeEndDocument();
+    return xml;
+}
+
+void writeFehlerRegelpruefung(XmlStreamWriter& writer, const Meldung& meldung) {
+    writer.writeStartElement(kFehlerElement);
+    writer.writeTextElement(kSpaltenFehler[0], meldung.Nutzdatenticket.empty() ? std::string("-")
+                                                                               : meldung.Nutzdatenticket);
+    schreibeTexte(writer, meldung, kSpaltenFehler, 1);
+    writer.writeEndElement();
+}
+
+void writeHinweis(XmlStreamWriter& writer, const Meldung& meldung) {
+    writer.writeStartElement(kHinweisElement);
+    schreibeTexte(writer, meldung, kSpaltenHinweis, 0);
+    writer.writeEndElement();
+}
+
+void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer, const std::string& ordnungsbegriff) {
+    if (telenummer.empty() && ordnungsbegriff.empty()) {
+        writer.writeEmptyElement("Erfolg");
+        return;
+    }
+    writer.writeStartElement("Erfolg");
+    writer.writeTextElementIfNotEmpty("Telenummer", telenummer);
+    writer.writeTextElementIfNotEmpty("Ordnungsbegriff", ordnungsbegriff);
+    writer.writeEndElement();
+}
+
+Verarbeitungsergebnis readErgebnisXml(const std::string& xml) {
+    Verarbeitungsergebnis ergebnis;
+    if (xml.empty()) {
+        return ergebnis;
+    }
+    XmlQueryNode wurzel;
+    wurzel.addChild(abfrage(kFehlerElement, kSpaltenFehler));
+    wurzel.addChild(abfrage(kHinweisElement, kSpaltenHinweis));
+    try {
+        const XmlResultSet gelesen = quor::util::xml::readXml(xml.data(), xml.size(), wurzel, std::string(),
+                                                               nullptr, "UTF-8");
+        if (gelesen.hasError()) {
+            logFehler("Fehler beim Einlesen des Ergebnis-XML-Dokuments");
+            throw XmlError("Fehler beim Einlesen des XML-Dokuments");
+        }
+        for (const XmlResultSet& zeile : gelesen.getSubResults(0)) {
+            ergebnis.addFehler(alsMeldung(zeile));
+        }
+        for (const XmlResultSet& zeile : gelesen.getSubResults(1)) {
+            ergebnis.addHinweis(alsMeldung(zeile));
+        }
+    } catch (const XmlResultSet::ParseException& e) {
+        logFehler(std::string("Fehler beim Einlesen des Ergebnis-XML-Dokuments: ") + e.what() + " (" +
+                  e.getXPath() + ")");
+        throw XmlError("Fehler beim Einlesen des XML-Dokuments");
+    }
+    return ergebnis;
+}
+
+} // namespace quor::zrv2

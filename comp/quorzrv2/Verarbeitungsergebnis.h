@@ -1,0 +1,47 @@
+#pragma once
+#include "comp/quorzrv2/Meldung.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quor::zrv2 {
+
+class ProcessingContext;
+
+// The findings of one processing run (errors and hints, in the order they
+// were added) and the two texts of the success element.
+class Verarbeitungsergebnis {
+public:
+    // Appends a copy to the errors.
+    void addFehler(const Meldung& meldung) { fehler_.push_back(meldung); }
+    // Appends a copy to the hints.
+    void addHinweis(const Meldung& meldung) { hinweise_.push_back(meldung); }
+    // Appends an error holding only the ticket, the id as decimal text and the
+    // catalogue's text of the id (empty when the context has no catalogue).
+    void addKatalogFehler(const std::string& nutzdatenticket, int id, const ProcessingContext& context);
+
+    // Number of errors.
+    std::size_t getFehlerAnzahl() const { return fehler_.size(); }
+    // Number of hints.
+    std::size_t getHinweisAnzahl() const { return hinweise_.size(); }
+    // The error at a position; outside std::out_of_range "invalid vector<T> subscript".
+    const Meldung& getFehler(std::size_t position) const;
+    // The hint at a position; outside std::out_of_range "invalid vector<T> subscript".
+    const Meldung& getHinweis(std::size_t position) const;
+
+    void setTelenummer(const std::string& wert) { telenummer_ = wert; }
+    // The tele number written into the success element.
+    const std::string& getTelenummer() const { return telenummer_; }
+    void setOrdnungsbegriff(const std::string& wert) { ordnungsbegriff_ = wert; }
+    // The Ordnungsbegriff written into the success element.
+    const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
+
+private:
+    std::vector<Meldung> fehler_;
+    std::vector<Meldung> hinweise_;
+    std::string telenummer_;
+    std::string ordnungsbegriff_;
+};
+
+} // namespace quor::zrv2
