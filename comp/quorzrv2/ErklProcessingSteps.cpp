@@ -1,0 +1,13 @@
+#include "comp/quorzrv2/ErklProcessingSteps.h"
+
+namespace quor::zrv2 {
+
+int ErklProcessingSteps::run(quor::plugin2::iface::IControlData& controlData, ZRVErklDaten& erklaerung,
+                             const ProcessingContext& context, Verarbeitungsergebnis& ergebnis) {
+    logBeginneVerarbeitung(name_);
+    const int code = runChildren(controlData, erklaerung, context, ergebnis);
+    logBeendeVerarbeitung(name_);
+    return code;
+}
+
+} // namespace quor::zrv2

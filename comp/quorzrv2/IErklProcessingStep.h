@@ -1,0 +1,25 @@
+#pragma once
+#include "comp/quorzrv2/Klassenname.h"
+#include "comp/quorzrv2/ProcessingContext.h"
+#include "comp/quorzrv2/Verarbeitungsergebnis.h"
+#include "comp/quorzrv2/ZRVErklDaten.h"
+#include "host/iface/IControlData.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace quor::zrv2 {
+
+// A step that works on one declaration block. Steps are held by boost::shared_ptr.
+class IErklProcessingStep {
+public:
+    virtual ~IErklProcessingStep() = default;
+    // Processes the declaration and answers a result code (see ResultCodes.h).
+    virtual int run(quor::plugin2::iface::IControlData& controlData, ZRVErklDaten& erklaerung,
+                    const ProcessingContext& context, Verarbeitungsergebnis& ergebnis) = 0;
+    // How many steps of this subtree have the class name (as klassenname
+    // spells it); a leaf counts itself.
+    virtual int countByType(const std::string& name) const { return klassenname(typeid(*this)) == name ? 1 : 0; }
+};
+
+} // namespace quor::zrv2
