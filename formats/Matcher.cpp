@@ -19,6 +19,7 @@ Matcher::~Matcher() { pcre2_match_data_free(matchData_); }
 
 bool Matcher::find() {
     if (offset_ > subject_.size()) {
+        matched_ = false;
         return false;
     }
     const int rc = pcre2_match(pattern_.code(), reinterpret_cast<PCRE2_SPTR>(subject_.data()), subject_.size(),
