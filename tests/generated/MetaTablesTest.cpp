@@ -443,6 +443,22 @@ TEST(Instanz, FindsFieldsByPathAndNoFieldPastTheTable) {
     EXPECT_FALSE(meta->getSchluessel().empty());
 }
 
+TEST(Instanz, AnswersCodeNumbersOfTheTable) {
+    Meta_quor_10_2018* meta = Meta_quor_10_2018::getInstance();
+    const auto feldZu = [meta](const char* id) {
+        return boost::any_cast<const IMetaFeld*>(meta->getWertParams("MetaFeld", {boost::any(std::string(id))}));
+    };
+    const IMetaFeld* frage = feldZu("0109812");
+    ASSERT_NE(frage, nullptr);
+    EXPECT_EQ(frage->getSachbereich({1, 1}, ""), "18");
+    EXPECT_EQ(frage->getKennzahl({1, 1}, ""), "169");
+    // A print text naming its code number "(Kennzahl 87.543)" carries it as Sachbereich and Kennzahl.
+    const IMetaFeld* summe = feldZu("0227908");
+    ASSERT_NE(summe, nullptr);
+    EXPECT_EQ(summe->getSachbereich({3, 2}, ""), "87");
+    EXPECT_EQ(summe->getKennzahl({3, 2}, ""), "543");
+}
+
 // ---- generator -----------------------------------------------------------------------------
 
 class Generator : public ::testing::Test {
