@@ -1,0 +1,106 @@
+#include "comp/quorzrv2/ErklFdsHandler.h"
+
+#include "comp/quorzrv2/ErklVokabular.h"
+#include "comp/quorzrv2/ResultCodes.h"
+
+#include <xercesc/sax2/Attributes.hpp>
+
+namespace quor::zrv2 {
+
+namespace v = vokabular;
+using xercesc::Attributes;
+
+ErklFdsHandler::ErklFdsHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
+                               xercesc::SAX2XMLReader& reader)
+    : ErklHandler(block, inputLength, progress, reader) {}
+
+bool ErklFdsHandler::startVorsatzLevel(const Attributes& attrs) { return startVorsatzLevelCommon(attrs, false); }
+
+bool ErklFdsHandler::startFeldLevel(const Attributes& attrs) {
+    if (checkElement(v::Usb, usb_, 0, true) == 1) {
+        readUsbAttributes(attrs);
+        return true;
+    }
+    const int r2 = checkElement(v::Feld, feld_, 0, true);
+    if (r2 == 1) {
+        readFeldAttributes(startName_, attrs);
+    } else if (r2 == 2) {
+        logWarning("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+    } else {
+        logWarning("Unbekanntes Element " + startName_ + " wird ignoriert");
+    }
+    return true;
+}
+
+void ErklFdsHandler::storeVorsatzText(const std::string& text) {
+    if (endName_ == v::TeleNummer) {
+        logWarning("Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert " + text +
+                   " wird nicht verwendet.");
+        return;
+    }
+    ErklHandler::storeVorsatzText(text);
+}
+
+void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& attrs) {
+    // The id of an earlier field must not name this one in its messages.
+    feldNr_.clear();
+    bool hatIndex = false;
+    bool hatLfdNr = false;
+    bool hatNr = false;
+    bool hatWert = false;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::index) {
+            index_ = transcode(attrs.getValue(i), -1);
+            hatIndex = true;
+        } else if (name == v::lfdNr) {
+            lfdNr_ = transcode(attrs.getValue(i), -1);
+            hatLfdNr = true;
+        } else if (name == v::nr) {
+            feldNr_ = transcode(attrs.getValue(i), -1);
+            hatNr = true;
+        } else if (name == v::wert) {
+            wert_ = transcode(attrs.getValue(i), -1);
+            hatWert = true;
+        } else if (name == v::alias) {
+            privateKennnummer_ = transcode(attrs.getValue(i), -1);
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning("Unbekanntes Feldattribut " + name + "  wird ignoriert");
+        }
+    }
+    if (!hatIndex) {
+        raiseError(RC_XML_UNLESBAR, "Feld " + feldNr_ + " hat kein Attribut index.");
+    }
+    if (!hatLfdNr) {
+        raiseError(RC_XML_UNLESBAR, "Feld " + feldNr_ + " hat kein Attribut lfdNr.");
+    }
+    if (!hatNr) {
+        raiseError(RC_XML_UNLESBAR, "Feld hat kein Attribut nr.");
+    }
+    if (!hatWert) {
+        raiseError(RC_XML_UNLESBAR, "Feld " + feldNr_ + " hat kein Attribut wert.");
+    }
+}
+
+void ErklFdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    endElementBase(localname);
+    const std::string text = takeText();
+    if (!closeCommonLevel()) {
+        if (endName_ == v::Usb) {
+            usbText_.clear();
+            usb_.seen = false;
+        } else if (endName_ == v::Feld) {
+            if (feld_.seen) {
+                storeFeld();
+            }
+            feld_.seen = false;
+            lfdNr_.clear();
+            index_.clear();
+            privateKennnummer_.clear();
+            wert_.clear();
+        }
+    }
+    dispatchText(text);
+}
+
+} // namespace quor::zrv2

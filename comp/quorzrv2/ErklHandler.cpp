@@ -1,0 +1,507 @@
+#include "comp/quorzrv2/ErklHandler.h"
+
+#include "comp/quorzrv2/ErklVokabular.h"
+#include "comp/quorzrv2/HostLogger.h"
+#include "comp/quorzrv2/ReaderException.h"
+#include "comp/quorzrv2/ResultCodes.h"
+#include "metadata/IMetaDatenartVZApp.h"
+#include "metadata/IMetaFeld.h"
+
+#include <boost/any.hpp>
+#include <boost/lexical_cast.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
+
+#include <climits>
+#include <stdexcept>
+#include <vector>
+
+namespace quor::zrv2 {
+
+namespace v = vokabular;
+using xercesc::Attributes;
+
+namespace {
+
+// A decimal int as boost::lexical_cast<int> reads it: optional sign, digits, nothing else.
+bool leseInt(const std::string& text, int& wert) {
+    return boost::conversion::try_lexical_convert(text, wert);
+}
+
+std::string position(XMLFileLoc zeile, XMLFileLoc spalte) {
+    return "Zeile " + std::to_string(zeile) + " (Spalte " + std::to_string(spalte) + ")";
+}
+
+// Text elements of "Vorsatz" that both forms take.
+bool istVorsatzText(const std::string& n) {
+    return n == v::StNr || n == v::ID || n == v::IDEhefrau || n == v::Zeitraum || n == v::Erstelldatum ||
+           n == v::Erstellzeit || n == v::AbsName || n == v::AbsStr || n == v::AbsPlz || n == v::AbsOrt ||
+           n == v::Copyright;
+}
+
+} // namespace
+
+ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
+                         xercesc::SAX2XMLReader& reader)
+    : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_() {}
+
+ErklHandler::~ErklHandler() = default;
+
+void ErklHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    text_ += transcode(chars, static_cast<long>(length));
+}
+
+void ErklHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    endElementBase(localname);
+}
+
+void ErklHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
+
+void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                               const Attributes& attrs) {
+    previousStartOffset_ = startOffset_;
+    startOffset_ = reader_.getSrcOffset();
+    startName_ = transcode(localname, -1);
+    text_.clear();
+    const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
+    if (r == 1) {
+        if (nutzdatenblock_.count == 2) {
+            raiseError(RC_SAMMELDATEN,
+                       "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
+        }
+        acceptNoAttributes(startName_, attrs);
+        datenteilBegin_ = previousStartOffset_;
+    } else if (r == 2) {
+        if (!startHeaderLevel(attrs) && !startNutzdatenLevel(attrs)) {
+            logWarning("Unbekanntes Element " + startName_ + " in Nutzdatenblock wird ignoriert");
+        }
+    }
+}
+
+void ErklHandler::warning(const xercesc::SAXParseException&) {}
+
+void ErklHandler::error(const xercesc::SAXParseException& exc) { fatalError(exc); }
+
+void ErklHandler::fatalError(const xercesc::SAXParseException& exc) {
+    // The parser's own message is taken as well as it converts: it must not
+    // turn one error into another.
+    const std::string meldung =
+        quor::util::transcodeToString(exc.getMessage(), -1, transcoder_, quor::util::transcodeFallback);
+    throw ReaderException(RC_XML_UNLESBAR, position(exc.getLineNumber(), exc.getColumnNumber()) + " : " + meldung);
+}
+
+int ErklHandler::checkElement(const char* name, Ebene& ebene, int max, bool quiet) {
+    if (startName_ != name) {
+        if (ebene.seen) {
+            return 2;
+        }
+        if (!quiet) {
+            logWarning("Unbekanntes Element : " + startName_ + " wird ignoriert");
+        }
+        return 0;
+    }
+    if (ebene.seen) {
+        raiseError(RC_XML_UNLESBAR, std::string("Element ") + name + " darf nicht verschachtelt werden");
+    }
+    ebene.seen = true;
+    ++ebene.count;
+    if (max > 0 && ebene.count > max) {
+        raiseError(RC_XML_UNLESBAR, std::string("Zu Viele ") + name + " Elemente gefunden");
+    }
+    return 1;
+}
+
+bool ErklHandler::startHeaderLevel(const Attributes& attrs) {
+    const int r = checkElement(v::NutzdatenHeader, nutzdatenHeader_, 1, true);
+    if (r == 1) {
+        readHeaderAttributes(attrs);
+        return true;
+    }
+    if (r == 0) {
+        return false;
+    }
+    const std::string& name = startName_;
+    if (name == v::NutzdatenTicket) {
+        acceptNoAttributes(name, attrs);
+    } else if (name == v::Empfaenger) {
+        readEmpfaengerAttributes(name, attrs);
+    } else if (name == v::SigUser) {
+        // The signature user is the host's business.
+    } else {
+        const int r2 = checkElement(v::Hersteller, hersteller_, 1, true);
+        if (r2 == 1) {
+            acceptNoAttributes(name, attrs);
+        } else if (r2 == 2) {
+            if (name == v::ProduktName || name == v::ProduktVersion) {
+                acceptNoAttributes(name, attrs);
+            } else {
+                logWarning("Unbekanntes Element " + name + " in Hersteller wird ignoriert");
+            }
+        } else if (name == v::DatenLieferant) {
+            acceptNoAttributes(name, attrs);
+        } else if (name == v::RC) {
+            logWarning("Element RC soll nicht gesetzt werden - wird ignoriert");
+        } else if (name == v::Zusatz) {
+            logWarning("Element Zusatz wird ignoriert");
+        } else {
+            logWarning("Unbekanntes Element " + name + " Nutzdatenheader wird ignoriert");
+        }
+    }
+    return true;
+}
+
+bool ErklHandler::startNutzdatenLevel(const Attributes& attrs) {
+    const int r = checkElement(v::Nutzdaten, nutzdaten_, 2, true);
+    if (r == 1) {
+        if (nutzdaten_.count == 2) {
+            raiseError(RC_ZU_VIELE_NUTZDATEN, std::string("Zu Viele ") + v::Nutzdaten + " Elemente gefunden");
+        }
+        acceptNoAttributes(startName_, attrs);
+        return true;
+    }
+    if (r == 2) {
+        if (!startJahressteuerLevel(attrs)) {
+            logWarning("Unbekanntes Element " + startName_ + " in Nutzdaten wird ignoriert");
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ErklHandler::startJahressteuerLevel(const Attributes& attrs) {
+    const int r = checkElement(v::Jahressteuererklaerung, jahressteuererklaerung_, 1, false);
+    if (r == 1) {
+        readJahressteuerAttributes(attrs);
+        return true;
+    }
+    if (r == 2) {
+        if (!startVorsatzLevel(attrs) && !startFeldLevel(attrs)) {
+            logWarning("Unbekanntes Element " + startName_ + " in Jahressteuer wird ignoriert");
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleNummer) {
+    const int r = checkElement(v::Vorsatz, vorsatz_, 1, true);
+    if (r == 1) {
+        readVorsatzAttributes(attrs);
+        return true;
+    }
+    if (r == 0) {
+        return false;
+    }
+    const std::string& name = startName_;
+    if ((mitTeleNummer && name == v::TeleNummer) || istVorsatzText(name)) {
+        acceptNoAttributes(name, attrs);
+        return true;
+    }
+    const int r2 = checkElement(v::Rueckuebermittlung, rueckuebermittlung_, 1, true);
+    if (r2 == 1) {
+        readRueckuebermittlungAttributes(attrs);
+    } else if (r2 == 2) {
+        if (name == v::ArtRueckuebermittlung || name == v::SchluesselRueckuebermittlung ||
+            name == v::AdresseRueckuebermittlung) {
+            acceptNoAttributes(name, attrs);
+        } else {
+            logWarning("Unbekanntes Element " + name + " in Rückübermittlung wird ignoriert");
+        }
+    } else {
+        logWarning("Unbekanntes Element " + name + " in Vorsatz wird ignoriert");
+    }
+    return true;
+}
+
+bool ErklHandler::isSchemaInstanceAttribute(const Attributes& attrs, XMLSize_t i) const {
+    const XMLCh* uri = attrs.getURI(i);
+    return uri != nullptr && xercesc::XMLString::equals(uri, xercesc::SchemaSymbols::fgURI_XSI);
+}
+
+void ErklHandler::acceptNoAttributes(const std::string& element, const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + transcode(attrs.getLocalName(i), -1) + " in " + element +
+                       " wird ignoriert");
+        }
+    }
+}
+
+void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::id) {
+            block_.setEmpfaengerId(transcode(attrs.getValue(i), -1));
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + element);
+        }
+    }
+}
+
+void ErklHandler::readHeaderAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::version) {
+            block_.setHeaderVersion(transcode(attrs.getValue(i), -1));
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + "Nutzdatenheader");
+        }
+    }
+}
+
+void ErklHandler::readJahressteuerAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::version) {
+            block_.setVersion(transcode(attrs.getValue(i), -1));
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Jahressteuererklaerung);
+        }
+    }
+}
+
+void ErklHandler::readVorsatzAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::unterfallart) {
+            block_.setUnterfallart(transcode(attrs.getValue(i), -1));
+        } else if (name == v::ordNrArt) {
+            block_.setOrdNrArt(transcode(attrs.getValue(i), -1));
+        } else if (name == v::vorgang) {
+            block_.setVorgang(transcode(attrs.getValue(i), -1));
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Vorsatz);
+        }
+    }
+}
+
+void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::bescheid) {
+            block_.setRueckuebermittlungBescheid(transcode(attrs.getValue(i), -1));
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Rueckuebermittlung);
+        }
+    }
+}
+
+void ErklHandler::readUsbAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::nr) {
+            usbText_ = transcode(attrs.getValue(i), -1);
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Usb);
+        }
+    }
+}
+
+void ErklHandler::storeHeaderText(const std::string& text) {
+    if (endName_ == v::NutzdatenTicket) {
+        block_.setNutzdatenticket(text);
+    } else if (endName_ == v::Empfaenger) {
+        block_.setEmpfaenger(text);
+    } else if (endName_ == v::DatenLieferant) {
+        block_.setDatenLieferant(text);
+    }
+}
+
+void ErklHandler::storeHerstellerText(const std::string& text) {
+    if (endName_ == v::ProduktName) {
+        block_.setProduktName(text);
+    } else if (endName_ == v::ProduktVersion) {
+        block_.setProduktVersion(text);
+    }
+}
+
+void ErklHandler::storeRueckuebermittlungText(const std::string& text) {
+    if (endName_ == v::SchluesselRueckuebermittlung) {
+        block_.setSchluesselRueckuebermittlung(text);
+    } else if (endName_ == v::AdresseRueckuebermittlung) {
+        block_.setAdresseRueckuebermittlung(text);
+    } else if (endName_ == v::ArtRueckuebermittlung) {
+        block_.setArtRueckuebermittlung(text);
+    }
+}
+
+void ErklHandler::storeVorsatzText(const std::string& text) {
+    const std::string& n = endName_;
+    if (n == v::Rueckuebermittlung) {
+        return;
+    }
+    if (n == v::StNr) {
+        block_.setStNr(text);
+    } else if (n == v::ID) {
+        block_.setID(text);
+    } else if (n == v::IDEhefrau) {
+        block_.setIDEhefrau(text);
+    } else if (n == v::Zeitraum) {
+        block_.setZeitraum(text);
+    } else if (n == v::Erstelldatum) {
+        block_.setErstelldatum(text);
+    } else if (n == v::Erstellzeit) {
+        block_.setErstellzeit(text);
+    } else if (n == v::AbsName) {
+        block_.setAbsName(text);
+    } else if (n == v::AbsStr) {
+        block_.setAbsStr(text);
+    } else if (n == v::AbsPlz) {
+        block_.setAbsPlz(text);
+    } else if (n == v::AbsOrt) {
+        block_.setAbsOrt(text);
+    } else if (n == v::Copyright) {
+        block_.setCopyright(text);
+    }
+}
+
+void ErklHandler::storeFeld() {
+    if (progress_ != nullptr && (feld_.count - 1) % 128 == 0) {
+        progress_->progress(10, static_cast<int>(static_cast<unsigned int>(startOffset_ & 0xFFFFFFFFu)),
+                            inputLength_);
+    }
+    const std::string& feldId = feldNr_;
+    int lfdNr = 0;
+    if (!leseInt(lfdNr_, lfdNr)) {
+        raiseError(RC_XML_UNLESBAR, "lfdNr in Feld " + feldId + " nicht numerisch");
+    }
+    int index = 0;
+    if (!leseInt(index_, index)) {
+        raiseError(RC_XML_UNLESBAR, "Index in Feld " + feldId + " nicht numerisch");
+    }
+    int usb = ZRVIdentifier::KEIN_USB;
+    bool usbNichtParsbar = false;
+    if (!usbText_.empty()) {
+        if (!leseInt(usbText_, usb) || usb == INT_MIN) {
+            usb = ZRVIdentifier::KEIN_USB;
+            usbNichtParsbar = true;
+        } else if (usb == ZRVIdentifier::KEIN_USB) {
+            usb = ZRVIdentifier::USB_LITERAL_MINUS_2;
+        }
+    }
+
+    std::string pfad = feldId;
+    const varnokrules_35_0::IMetaFeld* metaFeld = nullptr;
+    if (meta_ != nullptr) {
+        const boost::any antwort = meta_->getWertParams("MetaFeld", std::vector<boost::any>{boost::any(feldId)});
+        if (const auto* gefunden = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(&antwort)) {
+            metaFeld = *gefunden;
+        }
+    }
+    if (metaFeld == nullptr) {
+        logWarning("Feld " + feldId + " unbekannt");
+    } else {
+        const boost::any& pfadWert = metaFeld->getWert("PfadName");
+        const auto* pfadText = boost::any_cast<std::string>(&pfadWert);
+        if (pfadText == nullptr) {
+            logWarning("Feldwert-Typ vom Feld " + feldId + " unbekannt");
+        } else {
+            pfad = *pfadText;
+        }
+    }
+
+    const ZRVIdentifier identifier(pfad, std::vector<int>{lfdNr, index}, usb);
+    if (usbNichtParsbar) {
+        block_.addNichtParsbareUsb(identifier, usbText_);
+    } else if (!block_.addWert(identifier, wert_)) {
+        const std::string u = usbText_.empty() ? std::string() : "Usb " + usbText_;
+        raiseError(RC_XML_UNLESBAR,
+                   "Feld " + feldId + u + " lfdNr " + lfdNr_ + " Index " + index_ + " doppelt vorhanden");
+    }
+    if (!privateKennnummer_.empty()) {
+        block_.setPrivateKennnummer(identifier, privateKennnummer_);
+    }
+}
+
+void ErklHandler::logWarning(const std::string& message) {
+    auto* logger = getHostLogger();
+    if (logger == nullptr) {
+        return;
+    }
+    const XMLFileLoc zeile = locator_ != nullptr ? locator_->getLineNumber() : 0;
+    const XMLFileLoc spalte = locator_ != nullptr ? locator_->getColumnNumber() : 0;
+    logger->log(quor::plugin2::iface::LOG_WARN, position(zeile, spalte) + ": " + message);
+}
+
+void ErklHandler::logPlain(const std::string& message) {
+    if (auto* logger = getHostLogger()) {
+        logger->log(quor::plugin2::iface::LOG_WARN, message);
+    }
+}
+
+void ErklHandler::raiseError(int code, const std::string& message) {
+    const XMLFileLoc zeile = locator_ != nullptr ? locator_->getLineNumber() : 0;
+    const XMLFileLoc spalte = locator_ != nullptr ? locator_->getColumnNumber() : 0;
+    throw ReaderException(code, position(zeile, spalte) + ": " + message);
+}
+
+std::string ErklHandler::transcode(const XMLCh* text, long length) {
+    std::string ergebnis;
+    try {
+        ergebnis = quor::util::transcodeToString(text, length, transcoder_, quor::util::transcodeRaise);
+    } catch (const std::runtime_error& e) {
+        raiseError(RC_XML_UNLESBAR, e.what());
+    }
+    return ergebnis;
+}
+
+void ErklHandler::endElementBase(const XMLCh* localname) {
+    previousEndOffset_ = endOffset_;
+    endOffset_ = reader_.getSrcOffset();
+    endName_ = transcode(localname, -1);
+    if (endName_ == v::DatenTeil) {
+        datenteilEnd_ = previousEndOffset_;
+    }
+}
+
+std::string ErklHandler::takeText() {
+    std::string text;
+    text.swap(text_);
+    return text;
+}
+
+bool ErklHandler::closeCommonLevel() {
+    const std::string& n = endName_;
+    Ebene* ebene = nullptr;
+    if (n == v::Nutzdatenblock) {
+        ebene = &nutzdatenblock_;
+    } else if (n == v::Nutzdaten) {
+        ebene = &nutzdaten_;
+    } else if (n == v::NutzdatenHeader) {
+        ebene = &nutzdatenHeader_;
+    } else if (n == v::Hersteller) {
+        ebene = &hersteller_;
+    } else if (n == v::Jahressteuererklaerung) {
+        ebene = &jahressteuererklaerung_;
+    } else if (n == v::Vorsatz) {
+        ebene = &vorsatz_;
+    } else if (n == v::Rueckuebermittlung) {
+        ebene = &rueckuebermittlung_;
+    }
+    if (ebene == nullptr) {
+        return false;
+    }
+    ebene->seen = false;
+    return true;
+}
+
+void ErklHandler::dispatchText(const std::string& text) {
+    if (nutzdatenHeader_.seen) {
+        if (hersteller_.seen) {
+            storeHerstellerText(text);
+        } else {
+            storeHeaderText(text);
+        }
+    } else if (nutzdaten_.seen && jahressteuererklaerung_.seen && vorsatz_.seen) {
+        if (rueckuebermittlung_.seen) {
+            storeRueckuebermittlungText(text);
+        } else {
+            storeVorsatzText(text);
+        }
+    }
+}
+
+} // namespace quor::zrv2

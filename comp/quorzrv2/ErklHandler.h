@@ -1,0 +1,156 @@
+#pragma once
+#include "comp/quorzrv2/ZRVErklDaten.h"
+#include "host/iface/IFortschritt.h"
+#include "util/xml/Transcoding.h"
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include <string>
+
+namespace varnokrules_35_0 {
+class IMetaDatenartVZApp;
+}
+
+namespace quor::zrv2 {
+
+// Common part of the SAX handlers that read a declaration into a block: the
+// levels from "Nutzdatenblock" down to "Jahressteuererklaerung", the payload
+// and declaration headers, the storing of one field value, progress, warnings
+// and errors. The level flags, not the nesting depth, decide which level
+// handles an element. Made for one parse; errors end it with ReaderException.
+class ErklHandler : public xercesc::DefaultHandler {
+public:
+    // Where a level stands: inside such an element now, and how many were met in the document.
+    struct Ebene {
+        bool seen = false;
+        int count = 0;
+    };
+
+    // Fills `block` (not owned) from a document of `inputLength` bytes;
+    // `progress` may be null; `reader` is asked for source offsets.
+    ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
+                xercesc::SAX2XMLReader& reader);
+    ErklHandler(const ErklHandler&) = delete;
+    ErklHandler& operator=(const ErklHandler&) = delete;
+    ~ErklHandler() override;
+
+    // The metadata that maps field ids to paths (not owned; null: every id unknown).
+    void setMeta(const varnokrules_35_0::IMetaDatenartVZApp* meta) { meta_ = meta; }
+    // Start of the payload text span: after the start tag before "Nutzdatenblock".
+    XMLFilePos getDatenteilBegin() const { return datenteilBegin_; }
+    // End of the payload text span: after the last end tag inside "DatenTeil".
+    XMLFilePos getDatenteilEnd() const { return datenteilEnd_; }
+
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    // Base part only: offsets and the name; the form handlers do the rest.
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
+    // Parser warnings are of no concern to a declaration.
+    void warning(const xercesc::SAXParseException& exc) override;
+    // Ends the read with 610301006 and the parser's message.
+    void error(const xercesc::SAXParseException& exc) override;
+    // Ends the read with 610301006 and the parser's message.
+    void fatalError(const xercesc::SAXParseException& exc) override;
+
+protected:
+    // Level "NutzdatenHeader" and its children; true when handled.
+    virtual bool startHeaderLevel(const xercesc::Attributes& attrs);
+    // Level "Nutzdaten"; true when handled.
+    virtual bool startNutzdatenLevel(const xercesc::Attributes& attrs);
+    // Level "Jahressteuererklaerung"; true when handled.
+    virtual bool startJahressteuerLevel(const xercesc::Attributes& attrs);
+    // Level "Vorsatz" and its children; true when handled.
+    virtual bool startVorsatzLevel(const xercesc::Attributes& attrs) = 0;
+    // The value elements of the form; true when handled.
+    virtual bool startFeldLevel(const xercesc::Attributes& attrs) = 0;
+    // Warns about every attribute of an element that takes none.
+    virtual void acceptNoAttributes(const std::string& element, const xercesc::Attributes& attrs);
+    // Attribute "id" of "Empfaenger".
+    virtual void readEmpfaengerAttributes(const std::string& element, const xercesc::Attributes& attrs);
+    // Text of an element ending inside "Vorsatz".
+    virtual void storeVorsatzText(const std::string& text);
+    // Text of an element ending inside "Rueckuebermittlung".
+    virtual void storeRueckuebermittlungText(const std::string& text);
+    // Text of an element ending inside "NutzdatenHeader".
+    virtual void storeHeaderText(const std::string& text);
+    // Text of an element ending inside "Hersteller".
+    virtual void storeHerstellerText(const std::string& text);
+    // The attributes of a value element of the form.
+    virtual void readFeldAttributes(const std::string& element, const xercesc::Attributes& attrs) = 0;
+    // Attribute "bescheid".
+    virtual void readRueckuebermittlungAttributes(const xercesc::Attributes& attrs);
+    // Attributes "unterfallart", "ordNrArt", "vorgang".
+    virtual void readVorsatzAttributes(const xercesc::Attributes& attrs);
+    // Attribute "version" of the declaration.
+    virtual void readJahressteuerAttributes(const xercesc::Attributes& attrs);
+    // Attribute "nr" of "Usb".
+    virtual void readUsbAttributes(const xercesc::Attributes& attrs);
+    // Attribute "version" of "NutzdatenHeader".
+    virtual void readHeaderAttributes(const xercesc::Attributes& attrs);
+    // Stores the value of the field that just ended.
+    virtual void storeFeld();
+    // Logs "Zeile L (Spalte C): " + message at level 3; the parse goes on.
+    virtual void logWarning(const std::string& message);
+    // Ends the parse: ReaderException(code, "Zeile L (Spalte C): " + message).
+    [[noreturn]] virtual void raiseError(int code, const std::string& message);
+    // A parser text as UTF-8 (length -1: up to its 0 unit); an unconvertible text ends the parse.
+    virtual std::string transcode(const XMLCh* text, long length);
+
+    // Element rule: 1 when the current element is `name` (counted, limited to
+    // `max` when > 0, never nested in itself), 2 when it lies inside that
+    // level, 0 otherwise (with a warning unless quiet).
+    int checkElement(const char* name, Ebene& ebene, int max, bool quiet);
+
+    // Level "Vorsatz" with its text elements (with "TeleNummer" when asked) and "Rueckuebermittlung".
+    bool startVorsatzLevelCommon(const xercesc::Attributes& attrs, bool mitTeleNummer);
+    // Base part of an element end: offsets, `endName`, the payload span end.
+    void endElementBase(const XMLCh* localname);
+    // Closes the common level that `endName` names; false for other names.
+    bool closeCommonLevel();
+    // Hands the text of an ended element to the header operation its levels call for.
+    void dispatchText(const std::string& text);
+    // Takes the collected character data and clears it.
+    std::string takeText();
+    // Whether attribute i is in the XML Schema instance namespace (such an
+    // unknown attribute is passed over without a warning).
+    bool isSchemaInstanceAttribute(const xercesc::Attributes& attrs, XMLSize_t i) const;
+    // Logs a line without position at level 3.
+    static void logPlain(const std::string& message);
+
+    XMLFilePos datenteilBegin_ = 0;
+    XMLFilePos datenteilEnd_ = 0;
+    const varnokrules_35_0::IMetaDatenartVZApp* meta_ = nullptr;
+    ZRVErklDaten& block_;
+    int inputLength_;
+    quor::plugin2::iface::IFortschritt* progress_;
+    xercesc::SAX2XMLReader& reader_;
+    quor::util::TranscoderHandle transcoder_;
+    const xercesc::Locator* locator_ = nullptr;
+    XMLFilePos startOffset_ = 0;
+    XMLFilePos previousStartOffset_ = 0;
+    XMLFilePos endOffset_ = 0;
+    XMLFilePos previousEndOffset_ = 0;
+    Ebene nutzdatenblock_;
+    Ebene nutzdatenHeader_;
+    Ebene hersteller_;
+    Ebene nutzdaten_;
+    Ebene jahressteuererklaerung_;
+    Ebene vorsatz_;
+    Ebene rueckuebermittlung_;
+    Ebene usb_;
+    Ebene feld_;
+    std::string text_;
+    std::string startName_;
+    std::string endName_;
+    std::string lfdNr_;
+    std::string feldNr_;
+    std::string index_;
+    std::string usbText_;
+    std::string wert_;
+    std::string privateKennnummer_;
+};
+
+} // namespace quor::zrv2

@@ -1,0 +1,138 @@
+#include "comp/quorzrv2/ErklNdsHandler.h"
+
+#include "comp/quorzrv2/ErklVokabular.h"
+#include "comp/quorzrv2/ResultCodes.h"
+
+#include <xercesc/sax2/Attributes.hpp>
+
+namespace quor::zrv2 {
+
+namespace v = vokabular;
+using xercesc::Attributes;
+
+ErklNdsHandler::ErklNdsHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
+                               xercesc::SAX2XMLReader& reader)
+    : ErklHandler(block, inputLength, progress, reader) {}
+
+bool ErklNdsHandler::startVorsatzLevel(const Attributes& attrs) { return startVorsatzLevelCommon(attrs, true); }
+
+bool ErklNdsHandler::startFeldLevel(const Attributes& attrs) {
+    const int r = checkElement(v::Vordruck, vordruck_, 0, true);
+    if (r == 1) {
+        readVordruckAttributes(attrs);
+        return true;
+    }
+    if (r == 0) {
+        return false;
+    }
+    const int r2 = checkElement(v::Feld, feld_, 0, true);
+    if (r2 == 1) {
+        readFeldAttributes(startName_, attrs);
+    } else if (r2 == 0) {
+        logWarning("Unbekanntes Element " + startName_ + " in Vordruck wird ignoriert");
+    } else {
+        const int r3 = checkElement(v::Kz, kz_, 1, true);
+        if (r3 == 1) {
+            readKzAttributes(attrs);
+        } else if (r3 == 2) {
+            logWarning("Unbekanntes Element " + startName_ + " in Kennzahl wird ignoriert");
+        } else {
+            logWarning("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+        }
+    }
+    return true;
+}
+
+void ErklNdsHandler::storeVorsatzText(const std::string& text) {
+    if (endName_ == v::TeleNummer) {
+        block_.setTeleNummer(text);
+        return;
+    }
+    ErklHandler::storeVorsatzText(text);
+}
+
+void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& attrs) {
+    // The id of an earlier field must not name this one in its messages.
+    feldNr_.clear();
+    bool hatIndex = false;
+    bool hatNr = false;
+    bool hatWert = false;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::index) {
+            index_ = transcode(attrs.getValue(i), -1);
+            hatIndex = true;
+        } else if (name == v::nr) {
+            feldNr_ = transcode(attrs.getValue(i), -1);
+            hatNr = true;
+        } else if (name == v::wert) {
+            wert_ = transcode(attrs.getValue(i), -1);
+            hatWert = true;
+        } else if (name == v::format) {
+            // Written for the reader's eyes only; the metadata knows the format.
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logPlain("Unbekanntes Feldattribut " + name + " wird ignoriert");
+        }
+    }
+    if (!hatIndex) {
+        raiseError(RC_XML_UNLESBAR, "Feld " + feldNr_ + " hat kein Attribut index.");
+    }
+    if (!hatNr) {
+        raiseError(RC_XML_UNLESBAR, "Feld hat kein Attribut nr.");
+    }
+    if (!hatWert) {
+        raiseError(RC_XML_UNLESBAR, "Feld " + feldNr_ + " hat kein Attribut wert.");
+    }
+}
+
+void ErklNdsHandler::readVordruckAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::lfdNr) {
+            lfdNr_ = transcode(attrs.getValue(i), -1);
+        } else if (name == v::name) {
+            // The form's display name; the fields' paths come from the metadata.
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logPlain(v::UnbekanntesAttribut + name + " in Vordruck wird ignoriert");
+        }
+    }
+}
+
+void ErklNdsHandler::readKzAttributes(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string name = transcode(attrs.getLocalName(i), -1);
+        if (name == v::usb) {
+            usbText_ = transcode(attrs.getValue(i), -1);
+        } else if (name == v::nr || name == v::sb || name == v::wert) {
+            // Print codes of the paper form; not part of the value.
+        } else if (!isSchemaInstanceAttribute(attrs, i)) {
+            logPlain(v::UnbekanntesAttribut + name + " in Kennzahl wird ignoriert");
+        }
+    }
+}
+
+void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    endElementBase(localname);
+    const std::string text = takeText();
+    if (!closeCommonLevel()) {
+        if (endName_ == v::Vordruck) {
+            vordruck_.seen = false;
+            lfdNr_.clear();
+        } else if (endName_ == v::Feld) {
+            if (feld_.seen) {
+                storeFeld();
+            }
+            feld_.seen = false;
+            index_.clear();
+            privateKennnummer_.clear();
+            wert_.clear();
+            usbText_.clear();
+            kz_.count = 0;
+        } else if (endName_ == v::Kz) {
+            kz_.seen = false;
+        }
+    }
+    dispatchText(text);
+}
+
+} // namespace quor::zrv2

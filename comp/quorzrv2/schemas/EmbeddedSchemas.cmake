@@ -1,0 +1,14 @@
+# The two schemas of the FDS form are compressed at build time into byte
+# arrays of the frame module (see gen_embedded_schemas.py).
+set(QUOR_SCHEMA_DIR ${CMAKE_SOURCE_DIR}/comp/quorzrv2/schemas)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2/EmbeddedSchemaBytes.inc
+  COMMAND ${Python3_EXECUTABLE} ${QUOR_SCHEMA_DIR}/gen_embedded_schemas.py
+          ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2/EmbeddedSchemaBytes.inc
+          kVarnokExternSchema=${QUOR_SCHEMA_DIR}/varnok11_fds_000002_extern.xsd
+          kFdsSchema=${QUOR_SCHEMA_DIR}/fds_000002_11.xsd
+  DEPENDS ${QUOR_SCHEMA_DIR}/gen_embedded_schemas.py
+          ${QUOR_SCHEMA_DIR}/varnok11_fds_000002_extern.xsd
+          ${QUOR_SCHEMA_DIR}/fds_000002_11.xsd
+  COMMENT "Compressing the embedded schemas")
+target_sources(quor_frame PRIVATE ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2/EmbeddedSchemaBytes.inc)

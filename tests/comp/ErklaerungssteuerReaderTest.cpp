@@ -1,0 +1,297 @@
+#include "comp/quorzrv2/ErklaerungssteuerReader.h"
+#include "comp/quorzrv2/ZRVNutzdatenListe.h"
+#include "comp/ErklTestMeta.h"
+#include "host/standin/FactoryTable.h"
+#include "host/standin/Fortschritt.h"
+#include "host/standin/HostLogger.h"
+#include "host/standin/ProcessingRequest.h"
+#include "host/standin/XercesSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace iface = quor::plugin2::iface;
+namespace standin = quor::plugin2::standin;
+using quor::zrv2::ErklaerungssteuerReader;
+using quor::zrv2::ZRVErklDaten;
+using quor::zrv2::ZRVIdentifier;
+using quor::zrv2::ZRVNutzdatenListe;
+
+namespace {
+
+const std::string kKopf =
+    "<Varnok xmlns=\"http://www.varnok.de/varnokxml/schema/v11\"><TransferHeader version=\"11\"><Verfahren>X</Verfahren>"
+    "</TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T1</NutzdatenTicket>"
+    "<Empfaenger id=\"F\">9198</Empfaenger><Hersteller><ProduktName>P</ProduktName><ProduktVersion>1.0</ProduktVersion>"
+    "</Hersteller></NutzdatenHeader><Nutzdaten>";
+const std::string kFuss = "</Nutzdaten></Nutzdatenblock></DatenTeil></Varnok>";
+
+const std::string kVorsatzInhalt =
+    "<StNr>9198012345678</StNr><Zeitraum>2018</Zeitraum><Erstelldatum>20190301</Erstelldatum>"
+    "<Erstellzeit>121530</Erstellzeit><AbsName>Muster</AbsName><AbsStr>Weg 1</AbsStr><AbsPlz>12345</AbsPlz>"
+    "<AbsOrt>Ort</AbsOrt><Copyright>C</Copyright>";
+
+std::string vorsatz(const std::string& extra = std::string()) {
+    return "<Vorsatz unterfallart=\"10\" ordNrArt=\"S\" vorgang=\"01\">" + kVorsatzInhalt + extra +
+           "<Rueckuebermittlung bescheid=\"nein\"/></Vorsatz>";
+}
+
+// A declaration around the given content of "Jahressteuererklaerung".
+std::string erkl(const std::string& inhalt) {
+    return kKopf + "<Jahressteuererklaerung version=\"1\">\n" + inhalt + "</Jahressteuererklaerung>" + kFuss;
+}
+
+const std::string kFds = erkl(vorsatz() +
+                              "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"Anna\"/>"
+                              "<Feld nr=\"0100002\" lfdNr=\"1\" index=\"3\" wert=\"x&#10;y\"/>"
+                              "<Usb nr=\"3\"><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"Drei\"/></Usb>"
+                              "<Feld nr=\"0200001\" lfdNr=\"2\" index=\"1\" wert=\"Kind2\"/>");
+const std::string kNds = erkl(vorsatz() +
+                              "<Vordruck lfdNr=\"1\" name=\"ESt1A\">"
+                              "<Feld format=\"C\" index=\"01\" nr=\"0100001\" wert=\"Anna\"/>"
+                              "<Feld format=\"C\" index=\"03\" nr=\"0100002\" wert=\"x&#10;y\"/></Vordruck>"
+                              "<Vordruck lfdNr=\"1\" name=\"ESt1A\"><Feld index=\"1\" nr=\"0100001\" wert=\"Drei\">"
+                              "<Kz usb=\"3\"/></Feld></Vordruck>"
+                              "<Vordruck lfdNr=\"2\" name=\"Kinder\"><Feld index=\"1\" nr=\"0200001\" wert=\"Kind2\"/>"
+                              "</Vordruck>");
+
+class ReaderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { session_ = new standin::XercesSession(); }
+    static void TearDownTestSuite() {
+        delete session_;
+        session_ = nullptr;
+    }
+
+    void SetUp() override {
+        standin::FactoryTable::installTyped<iface::FACTORY_LOGGER>([this](iface::IPluginContext*) { return &log_; });
+        meta_.addFeld("0100001", "/ESt1A/Allgemeine_Angaben/0100001");
+        meta_.addFeld("0100002", "/ESt1A/Allgemeine_Angaben/0100002");
+        meta_.addFeld("0200001", "/Kind/Angaben/0200001");
+    }
+
+    // Reads the text; the block when the read ended with 0.
+    int lies(const std::string& text, bool nds) {
+        request_ = std::make_unique<standin::ProcessingRequest>(text);
+        ErklaerungssteuerReader reader(nullptr);
+        return nds ? reader.readNds(*request_, &meta_) : reader.readFds(*request_, &meta_);
+    }
+    const ZRVErklDaten& block() const {
+        auto* liste = dynamic_cast<ZRVNutzdatenListe*>(request_->getNutzdaten());
+        EXPECT_NE(liste, nullptr);
+        return dynamic_cast<const ZRVErklDaten&>(*liste->get(0));
+    }
+    // The logged lines of one level.
+    std::vector<std::string> zeilen(int level) const {
+        std::vector<std::string> ergebnis;
+        for (const auto& e : log_.eintraege()) {
+            if (e.level == level) {
+                ergebnis.push_back(e.text);
+            }
+        }
+        return ergebnis;
+    }
+
+    static standin::XercesSession* session_;
+    standin::FactoryTableRestorer restorer_;
+    standin::RecordingLogger log_;
+    erkltest::TestMeta meta_;
+    std::unique_ptr<standin::ProcessingRequest> request_;
+};
+
+standin::XercesSession* ReaderTest::session_ = nullptr;
+
+TEST_F(ReaderTest, FdsAndNdsOfTheSameContentGiveTheSameBlock) {
+    ASSERT_EQ(lies(kFds, false), 0) << testing::PrintToString(zeilen(4));
+    const ZRVErklDaten::Werte fds = block().getWerte();
+    ASSERT_EQ(lies(kNds, true), 0) << testing::PrintToString(zeilen(4));
+    const ZRVErklDaten& nds = block();
+    EXPECT_EQ(nds.getWerte(), fds);
+    EXPECT_EQ(nds.getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {1, 1}, 3)), "Drei");
+    EXPECT_EQ(nds.getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100002", {1, 3})), "x\ny");
+    EXPECT_EQ(nds.getWert(ZRVIdentifier("/Kind/Angaben/0200001", {2, 1})), "Kind2");
+    EXPECT_EQ(nds.getStNr(), "9198012345678");
+    EXPECT_EQ(nds.getUnterfallart(), "10");
+    EXPECT_EQ(nds.getNutzdatenticket(), "T1");
+    EXPECT_EQ(nds.getEmpfaengerId(), "F");
+    EXPECT_EQ(nds.getEmpfaenger(), "9198");
+    EXPECT_EQ(nds.getProduktVersion(), "1.0");
+    EXPECT_EQ(nds.getRueckuebermittlungBescheid(), "nein");
+    EXPECT_EQ(nds.getVersion(), "1");
+    EXPECT_TRUE(zeilen(3).empty()) << testing::PrintToString(zeilen(3));
+}
+
+TEST_F(ReaderTest, PayloadSpanRunsFromAfterTheDatenTeilTagToAfterTheLastEndTagInside) {
+    ASSERT_EQ(lies(kFds, false), 0);
+    const std::string span = request_->getDatenteil();
+    EXPECT_EQ(span.rfind("<Nutzdatenblock>", 0), 0u) << span.substr(0, 40);
+    EXPECT_EQ(span.size() - span.rfind("</Nutzdatenblock>"), std::string("</Nutzdatenblock>").size());
+}
+
+TEST_F(ReaderTest, NdsTeleNummerIsStoredFdsTeleNummerIsRefusedWithTwoWarnings) {
+    const std::string doc = erkl(vorsatz("<TeleNummer>42</TeleNummer>"));
+    ASSERT_EQ(lies(doc, true), 0);
+    EXPECT_EQ(block().getTeleNummer(), "42");
+    ASSERT_EQ(lies(doc, false), 0);
+    EXPECT_EQ(block().getTeleNummer(), "");
+    const auto w = zeilen(3);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_NE(w[0].find("): Unbekanntes Element TeleNummer in Vorsatz wird ignoriert"), std::string::npos) << w[0];
+    EXPECT_NE(w[1].find("): Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert 42 "
+                        "wird nicht verwendet."),
+              std::string::npos)
+        << w[1];
+}
+
+TEST_F(ReaderTest, UnknownFieldIsStoredUnderItsRawIdAfterAWarning) {
+    ASSERT_EQ(lies(erkl(vorsatz() + "<Feld nr=\"9999999\" lfdNr=\"1\" index=\"1\" wert=\"v\"/>"), false), 0);
+    EXPECT_EQ(block().getWert(ZRVIdentifier("9999999", {1, 1})), "v");
+    ASSERT_EQ(zeilen(3).size(), 1u);
+    EXPECT_EQ(zeilen(3)[0], "Zeile 2 (Spalte 384): Feld 9999999 unbekannt");
+}
+
+TEST_F(ReaderTest, SubAreaTextsThatAreNotNumbersAreRecordedNotStored) {
+    const std::string doc = erkl(vorsatz() +
+                                 "<Usb nr=\"x\"><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"v\" alias=\"K7\"/></Usb>"
+                                 "<Usb nr=\"-2\"><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"m\"/></Usb>"
+                                 "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"o\"/>");
+    ASSERT_EQ(lies(doc, false), 0) << testing::PrintToString(zeilen(4));
+    const ZRVErklDaten& b = block();
+    const ZRVIdentifier ohne("/ESt1A/Allgemeine_Angaben/0100001", {1, 1});
+    ASSERT_EQ(b.getNichtParsbareUsb().size(), 1u);
+    EXPECT_EQ(b.getNichtParsbareUsb().begin()->first, ohne);
+    EXPECT_EQ(b.getNichtParsbareUsb().begin()->second, "x");
+    EXPECT_EQ(b.getPrivateKennnummer(ohne), "K7");
+    EXPECT_EQ(b.getWert(ohne), "o");
+    EXPECT_EQ(b.getWert(ZRVIdentifier(ohne.getFeldId(), {1, 1}, ZRVIdentifier::USB_LITERAL_MINUS_2)), "m");
+    EXPECT_EQ(b.getWerte().size(), 2u + 11u);  // two values and the header fields
+}
+
+TEST_F(ReaderTest, SchemaInstanceAttributesAreQuietOtherUnknownAttributesWarn) {
+    std::string doc = erkl(vorsatz());
+    const std::string ticket = "<NutzdatenTicket>";
+    doc.replace(doc.find(ticket), ticket.size(),
+                "<NutzdatenTicket xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                "xsi:schemaLocation=\"a b.xsd\" farbe=\"rot\">");
+    ASSERT_EQ(lies(doc, false), 0);
+    const auto w = zeilen(3);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0], "Zeile 1 (Spalte 298): Unbekanntes Attribut farbe in NutzdatenTicket wird ignoriert");
+}
+
+TEST_F(ReaderTest, ProgressIsReportedBeforeEveryHundredTwentyEighthFieldAndAtTheEnds) {
+    standin::FortschrittsProtokoll protokoll;
+    standin::FactoryTable::installTyped<iface::FACTORY_FORTSCHRITT>(
+        [&protokoll](iface::IPluginContext*) { return new standin::Fortschritt(protokoll); });
+    std::string felder;
+    for (int i = 1; i <= 130; ++i) {
+        felder += "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"" + std::to_string(i) + "\" wert=\"v\"/>";
+    }
+    const std::string doc = erkl(vorsatz() + felder);
+    ASSERT_EQ(lies(doc, false), 0);
+    const auto m = protokoll.meldungen();
+    ASSERT_EQ(m.size(), 4u);
+    const int laenge = static_cast<int>(doc.size());
+    EXPECT_EQ(m[0].phase, 10);
+    EXPECT_EQ(m[0].done, 0);
+    EXPECT_EQ(m[0].total, laenge);
+    EXPECT_GT(m[1].done, 0);
+    EXPECT_GT(m[2].done, m[1].done);
+    EXPECT_EQ(m[3].done, laenge);
+}
+
+struct Fehlerfall {
+    const char* name;
+    bool nds;
+    std::string text;
+    int code;
+    std::string meldung;  // logged at level 4
+};
+
+void PrintTo(const Fehlerfall& fall, std::ostream* os) { *os << fall.name; }
+
+class ReaderFehlerTest : public ReaderTest, public testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(ReaderFehlerTest, EndsWithCodeAndMessageAndHandsNothingOver) {
+    const Fehlerfall& fall = GetParam();
+    EXPECT_EQ(lies(fall.text, fall.nds), fall.code);
+    EXPECT_EQ(request_->getNutzdaten(), nullptr);
+    EXPECT_FALSE(request_->hasDatenteil());
+    const auto fehler = zeilen(4);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0], fall.meldung);
+}
+
+std::string feld(const std::string& attribute) { return "<Feld " + attribute + "/>"; }
+
+const std::string kZweiBloecke =
+    "<DatenTeil><Nutzdatenblock></Nutzdatenblock>\n<Nutzdatenblock></Nutzdatenblock></DatenTeil>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fehler, ReaderFehlerTest,
+    testing::Values(
+        Fehlerfall{"Leer", false,
+                   "XML Reader: Zeile 1 (Spalte 1) : invalid document structure", 610301006, "XML Reader: Zeile 1 (Spalte 1) : invalid document structure"},
+        Fehlerfall{"Abgeschnitten", false, kFds.substr(0, 700), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 288) : input ended before all started tags were ended; last tag started is 'Vorsatz'"},
+        Fehlerfall{"ZweiNutzdatenbloecke", false, kZweiBloecke, 610301110,
+                   "XML Reader: Zeile 2 (Spalte 17): Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser "
+                   "Datenart nicht erlaubt."},
+        Fehlerfall{"ZweiNutzdaten", false,
+                   "<Nutzdatenblock><Nutzdaten></Nutzdaten><Nutzdaten></Nutzdaten></Nutzdatenblock>", 610301109,
+                   "XML Reader: Zeile 1 (Spalte 51): Zu Viele Nutzdaten Elemente gefunden"},
+        Fehlerfall{"HeaderVerschachtelt", false,
+                   "<Nutzdatenblock><NutzdatenHeader><NutzdatenHeader/></NutzdatenHeader></Nutzdatenblock>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 52): Element NutzdatenHeader darf nicht verschachtelt werden"},
+        Fehlerfall{"ZweiHeader", false,
+                   "<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/></Nutzdatenblock>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 53): Zu Viele NutzdatenHeader Elemente gefunden"},
+        Fehlerfall{"ZweiVorsatz", false, erkl(vorsatz() + vorsatz()), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 388): Zu Viele Vorsatz Elemente gefunden"},
+        Fehlerfall{"FeldOhneIndexUndLfdNr", false, erkl(feld("nr=\"0100001\" wert=\"a\"")), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 30): Feld 0100001 hat kein Attribut index."},
+        Fehlerfall{"FdsFeldOhneLfdNr", false, erkl(feld("index=\"1\" wert=\"a\" nr=\"0100001\"")), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 40): Feld 0100001 hat kein Attribut lfdNr."},
+        Fehlerfall{"FdsFeldOhneNr", false, erkl(feld("index=\"1\" lfdNr=\"1\" wert=\"a\"")), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 37): Feld hat kein Attribut nr."},
+        Fehlerfall{"FdsFeldOhneWert", false, erkl(feld("index=\"1\" lfdNr=\"1\" nr=\"0100001\"")), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 41): Feld 0100001 hat kein Attribut wert."},
+        Fehlerfall{"NdsFeldOhneWert", true,
+                   erkl("<Vordruck lfdNr=\"1\">" + feld("index=\"1\" nr=\"0100001\"") + "</Vordruck>"), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 51): Feld 0100001 hat kein Attribut wert."},
+        Fehlerfall{"NdsFeldOhneNr", true, erkl("<Vordruck lfdNr=\"1\">" + feld("index=\"1\" wert=\"a\"") + "</Vordruck>"),
+                   610301006, "XML Reader: Zeile 2 (Spalte 47): Feld hat kein Attribut nr."},
+        Fehlerfall{"NdsVordruckOhneLfdNr", true,
+                   erkl("<Vordruck>" + feld("index=\"1\" nr=\"0100001\" wert=\"a\"") + "</Vordruck>"), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 50): lfdNr in Feld 0100001 nicht numerisch"},
+        Fehlerfall{"IndexNichtNumerisch", false, erkl(feld("index=\"1a\" lfdNr=\"1\" nr=\"0100001\" wert=\"a\"")),
+                   610301006, "XML Reader: Zeile 2 (Spalte 51): Index in Feld 0100001 nicht numerisch"},
+        Fehlerfall{"FeldDoppelt", false,
+                   erkl("<Usb nr=\"4\">" + feld("index=\"1\" lfdNr=\"1\" nr=\"0100001\" wert=\"a\"") +
+                        feld("index=\"1\" lfdNr=\"1\" nr=\"0100001\" wert=\"b\"") + "</Usb>"),
+                   610301006, "XML Reader: Zeile 2 (Spalte 111): Feld 0100001Usb 4 lfdNr 1 Index 1 doppelt vorhanden"},
+        Fehlerfall{"ZweiKzInEinemFeld", true,
+                   erkl("<Vordruck lfdNr=\"1\"><Feld index=\"1\" nr=\"0100001\" wert=\"a\"><Kz usb=\"1\"/><Kz/></Feld>"
+                        "</Vordruck>"),
+                   610301006, "XML Reader: Zeile 2 (Spalte 77): Zu Viele Kz Elemente gefunden"},
+        Fehlerfall{"UsbInUsb", false, erkl("<Usb nr=\"1\"><Usb nr=\"2\"/></Usb>"), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 26): Element Usb darf nicht verschachtelt werden"},
+        Fehlerfall{"ZweitePrivateKennnummer", false,
+                   erkl("<Usb nr=\"x\">" + feld("index=\"1\" lfdNr=\"1\" nr=\"0100001\" wert=\"a\" alias=\"A\"") +
+                        feld("index=\"1\" lfdNr=\"1\" nr=\"0100001\" wert=\"b\" alias=\"B\"") + "</Usb>"),
+                   610301006,
+                   "XML Reader: Unter /ESt1A/Allgemeine_Angaben/0100001 ist bereits eine private Kennnummer hinterlegt "
+                   "worden"},
+        Fehlerfall{"UngueltigesUtf8", false, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\x28</a>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 39) : invalid byte '(' at position 2 of a 2-byte sequence"},
+        Fehlerfall{"UnbekannteKodierung", false, "<?xml version=\"1.0\" encoding=\"KLINGONISCH\"?><a/>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 45) : unable to create converter for 'KLINGONISCH' encoding"},
+        Fehlerfall{"ExterneEntitaet", false,
+                   "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><Nutzdatenblock>&e;</Nutzdatenblock>",
+                   610301006,
+                   "XML Reader: Zeile 1 (Spalte 74) : unable to open external entity 'file:///etc/passwd'"}),
+    [](const testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
+
+} // namespace
