@@ -1,0 +1,420 @@
+#include "runtime/CheckCommand.h"
+
+#include <locale>
+#include <memory>
+#include <sstream>
+
+#include "formats/FormalerFehlerReport.h"
+#include "formats/FormaleFehlerKeys.h"
+#include "formats/FormatDefinitionString.h"
+#include "formats/FormatPruefKontext.h"
+#include "formats/IFormatDefinition.h"
+#include "formats/Utf8CodePoints.h"
+#include "metadata/FeldWerteIteratorWrapper.h"
+#include "metadata/IMetaDataValidierung.h"
+#include "metadata/IdentifierHilfen.h"
+#include "runtime/IDaten.h"
+#include "runtime/IDatenIterator.h"
+#include "runtime/IErgebnis.h"
+#include "runtime/IIdentifier.h"
+#include "runtime/RtPfad.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+namespace Keys = FormaleFehlerKeys;
+
+// A value of this many characters or more gets no further test.
+constexpr std::size_t kMaxWertLaenge = 100000;
+
+std::string zahl(long long n) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << n;
+    return out.str();
+}
+
+void ersetzeAlle(std::string& text, const std::string& von, const std::string& nach) {
+    for (std::size_t pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + nach.size())) {
+        text.replace(pos, von.size(), nach);
+    }
+}
+
+bool istBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Enumerations take display texts when the representation converts them, so
+// their characters are not tested.
+bool istEnumeration(const IFormatDefinition* format) {
+    if (format == nullptr) {
+        return false;
+    }
+    const auto* typ = boost::any_cast<std::string>(&format->getWert("Feldtyp"));
+    return typ != nullptr && *typ == "Enumeration";
+}
+
+// Counts the findings that one formal check hands to the caller's sink.
+class ZaehlendesErgebnis : public IErgebnis {
+public:
+    explicit ZaehlendesErgebnis(IErgebnis& ziel) : ziel_(ziel) {}
+    bool addHinweis(const std::string& regel, const std::string& schluessel, const IIdentifier& feld,
+                    const std::string& meldung, int kategorie, const ExternalIdentifierSet& a,
+                    const ExternalIdentifierSet& b, const ExternalIdentifierSet& c) override {
+        ++anzahl;
+        return ziel_.addHinweis(regel, schluessel, feld, meldung, kategorie, a, b, c);
+    }
+    bool addFehler(const std::string& regel, const std::string& schluessel, const IIdentifier& feld,
+                   const std::string& meldung, int kategorie, const ExternalIdentifierSet& a,
+                   const ExternalIdentifierSet& b, const ExternalIdentifierSet& c) override {
+        ++anzahl;
+        return ziel_.addFehler(regel, schluessel, feld, meldung, kategorie, a, b, c);
+    }
+    int count(int kategorie) const override { return ziel_.count(kategorie); }
+
+    int anzahl = 0;
+
+private:
+    IErgebnis& ziel_;
+};
+
+} // namespace
+
+CheckCommand::CheckCommand(IValidatorIntern* regelmenge, const ValidierungsModus& modus, IMetaDataValidierung* meta,
+                           ILogger* logger)
+    : logger_(logger), modus_(modus),
+      darstellung_(meta->getDezimaltrenner(), modus_.getDarstellungsInformation(), meta->getErgaenzungsjahr()),
+      regelmenge_(regelmenge), meta_(meta), store_(meta, &modus_, &darstellung_),
+      legalChars_(meta->getZeichensatz(), meta->isEncodingUTF8()),
+      reportFormalErrors_(modus_.getRegelart() != ValidierungsModus::HINWEIS), testNummernAnzahl_(0),
+      hoechstesUsbMaximum_(-1), defdatenSteuernummer_(modus_.getDefdatenSteuernummer()) {}
+
+CheckCommand::CheckCommand(IValidatorIntern* regelmenge, IMetaDataValidierung* meta, ILogger* logger, IDaten* daten)
+    : CheckCommand(regelmenge, ValidierungsModus(), meta, logger) {
+    store_.setDaten(daten);
+}
+
+CheckCommand::~CheckCommand() = default;
+
+bool CheckCommand::weiterNachFormalerPruefung(const IErgebnis& ergebnis) const {
+    switch (modus_.getPruefungsart()) {
+    case ValidierungsModus::NUR_FORMAL_OHNE_PFLICHTFELD_PRUEFUNG:
+        if (logger_.isInfoEnabled()) {
+            logger_.info("Ende der Plausibilitaetspruefung, da nur formale Pruefung.");
+        }
+        return false;
+    case ValidierungsModus::GESAMT_PRUEFUNG_MIT_ABBRUCH_BEI_FORMALEN_FEHLERN:
+        if (ergebnis.count(ValidierungsModus::WERT_FEHLER) <= testNummernAnzahl_) {
+            return true;
+        }
+        if (logger_.isInfoEnabled()) {
+            logger_.info("Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung");
+        }
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string CheckCommand::fehlertext(int fehlerId) const {
+    return getFormalerFehlertext(fehlerId, meta_->isQuelldatenart(), meta_->isEncodingUTF8());
+}
+
+void CheckCommand::reportFormalError(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& key,
+                                     const std::string& meldung, int kategorie, bool mitInfo) const {
+    if (!reportFormalErrors_) {
+        return;
+    }
+    const IDaten* daten = store_.getDaten();
+    const std::string name = daten != nullptr ? daten->getFeldname(feld) : feld.getFeldId();
+    if (mitInfo && logger_.isInfoEnabled()) {
+        logger_.info("Feld <" + name + "> hat formalen Fehler " + key + ": " + meldung);
+    }
+    std::string text = meldung;
+    ersetzeAlle(text, "<fieldName>", name);
+    const ExternalIdentifierSet nurFeld{RtExternalIdentifier(feld)};
+    const ExternalIdentifierSet leer;
+    ergebnis.addFehler(Keys::formalePruefung, key, feld, text, kategorie, nurFeld, leer, leer);
+}
+
+void CheckCommand::meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId,
+                              bool mitInfo) const {
+    if (reportFormalErrors_) {
+        reportFormalError(ergebnis, feld, key, fehlertext(fehlerId), ValidierungsModus::WERT_FEHLER, mitInfo);
+    }
+}
+
+bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfadName,
+                                 const std::vector<long>& maxima, IErgebnis& ergebnis) const {
+    const std::vector<int>& indizes = feld.getIndizes();
+    const std::size_t n = indizes.size();
+    if (n != maxima.size()) {
+        if (reportFormalErrors_) {
+            std::string text = fehlertext(80);
+            ersetzeAlle(text, "<fieldPathName>", feld.getFeldId());
+            ersetzeAlle(text, "<numberOfIndicesSpecified>", zahl(static_cast<long long>(n)));
+            ersetzeAlle(text, "<numberOfIndicesExpected>", zahl(static_cast<long long>(maxima.size())));
+            reportFormalError(ergebnis, feld, Keys::falscheAnzahlIndices, text, ValidierungsModus::WERT_FEHLER, true);
+        }
+        return false;
+    }
+    if (n == 0) {
+        return true;
+    }
+    if (indizes[0] < 1) {
+        meldeMitId(ergebnis, feld, Keys::zuKleineLfdNummer, 66, false);
+        return false;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (indizes[i] >= 1) {
+            continue;
+        }
+        if (i + 1 == n) {
+            meldeMitId(ergebnis, feld, Keys::zuKleineZeile, 68, false);
+        } else if (reportFormalErrors_) {
+            std::string text = fehlertext(81);
+            ersetzeAlle(text, "<groupName>", rtpfad::bisZumSchraegstrich(pfadName, i + 2));
+            ersetzeAlle(text, "<groupIndexSpecified>", zahl(indizes[i]));
+            reportFormalError(ergebnis, feld, Keys::zuKleineKontextnummer, text, ValidierungsModus::WERT_FEHLER,
+                              false);
+        }
+        return false;
+    }
+    if (indizes[0] > maxima[0]) {
+        meldeMitId(ergebnis, feld, Keys::zuGrosseLfdNummer, 67, true);
+        return false;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (indizes[i] <= maxima[i]) {
+            continue;
+        }
+        if (i + 1 == n) {
+            meldeMitId(ergebnis, feld, Keys::zuGrosseZeile, 69, true);
+        } else if (reportFormalErrors_) {
+            std::string text = fehlertext(82);
+            ersetzeAlle(text, "<groupName>", rtpfad::bisZumSchraegstrich(pfadName, i + 2));
+            ersetzeAlle(text, "<groupIndexSpecified>", zahl(indizes[i]));
+            ersetzeAlle(text, "<maxGroupIndex>", zahl(maxima[i]));
+            reportFormalError(ergebnis, feld, Keys::zuGrosseKontextnummer, text, ValidierungsModus::WERT_FEHLER,
+                              true);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis& ergebnis) {
+    const int maximum = meta_->getMaxUsb(uniqueName);
+    if (maximum > hoechstesUsbMaximum_) {
+        hoechstesUsbMaximum_ = maximum;
+    }
+    const int usb = feld.getUsb();
+    if (maximum == -2) {
+        if (usb != -2) {
+            meldeMitId(ergebnis, feld, Keys::usbAngegebenBeiMaxUsbNull, 73, true);
+            return false;
+        }
+        return true;
+    }
+    if (usb == -2) {
+        meldeMitId(ergebnis, feld, Keys::keinUsbAngegeben, 72, true);
+        return false;
+    }
+    if (usb < 1) {
+        meldeMitId(ergebnis, feld, Keys::zuKleinerUsb, 70, false);
+        return false;
+    }
+    if (usb > maximum) {
+        meldeMitId(ergebnis, feld, Keys::zuGrosserUsb, 71, true);
+        return false;
+    }
+    return true;
+}
+
+void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
+    // Rules read the store with internal sub-area numbers.
+    RtInternalIdentifier id = intern;
+    id.setUsbIndex(store_.getRenumbering().toInternalUsb(intern));
+    store_.markiereUngueltig(id);
+}
+
+void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
+                              const std::string& internerText, Akzeptiert& akzeptiert) {
+    if (!akzeptiert.emplace(intern, FieldValueStore::WertPaar(extern_, internerText)).second) {
+        return;
+    }
+    store_.addExternenIdentifier(feld);
+    if (meta_->getMaxUsb(intern.getPath()) != -2) {
+        store_.getRenumbering().registriereIndexfeld(intern, internerText);
+    }
+}
+
+void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, Akzeptiert& akzeptiert,
+                              IErgebnis& ergebnis) {
+    const IFormatDefinition* format = meta_->getFormatDefinition(intern.getPath());
+    const auto* textFormat = dynamic_cast<const FormatDefinitionString*>(format);
+    if (textFormat != nullptr && textFormat->isNoValueValidation()) {
+        akzeptiere(feld, intern, "X", "X", akzeptiert);
+        return;
+    }
+    const IDaten& daten = *store_.getDaten();
+    std::string wert = daten.getWert(feld);
+    // Code points are never more than bytes, so only long texts need counting.
+    if (wert.size() >= kMaxWertLaenge && (!meta_->isEncodingUTF8() || utf8Laenge(wert) >= kMaxWertLaenge)) {
+        meldeMitId(ergebnis, feld, Keys::wertZuLang, 75, true);
+        markiereUngueltig(intern);
+        return;
+    }
+    ersetzeAlle(wert, "\r\n", "\n");
+
+    int antwort = FORMAT_FEHLER_GEMELDET;
+    if (wert.empty()) {
+        meldeMitId(ergebnis, feld, Keys::feldLeer, 74, true);
+    } else if (!(darstellung_.isKonvertiereEnumerationen() && istEnumeration(format)) &&
+               !legalChars_.isLegal(wert)) {
+        meldeMitId(ergebnis, feld, Keys::ZeichenNichtImZeichensatz, 79, true);
+    } else if (istBlank(wert.front())) {
+        meldeMitId(ergebnis, feld, Keys::fuehrendesBlank, 76, true);
+    } else if (istBlank(wert.back())) {
+        meldeMitId(ergebnis, feld, Keys::nachfolgendesBlank, 77, true);
+    } else if (format == nullptr) {
+        antwort = FORMAT_GUELTIG;  // a field without format accepts any value
+    } else {
+        const FormatPruefKontext kontext(wert, feld, ergebnis, !reportFormalErrors_, darstellung_,
+                                         defdatenSteuernummer_, logger_, daten, meta_->isQuelldatenart(),
+                                         meta_->isEncodingUTF8());
+        antwort = format->check(kontext, *meta_);
+    }
+
+    if (antwort == FORMAT_FEHLER_GEMELDET) {
+        markiereUngueltig(intern);
+        return;
+    }
+    if (antwort == FORMAT_HINWEIS_GEMELDET) {
+        ++testNummernAnzahl_;
+    }
+    const std::string internerText =
+        format != nullptr ? format->convert(wert, darstellung_, false, defdatenSteuernummer_) : wert;
+    akzeptiere(feld, intern, wert, internerText, akzeptiert);
+}
+
+boost::optional<RtInternalIdentifier> CheckCommand::gruppeUeber(const RtInternalIdentifier& id) const {
+    const std::string& pfad = id.getPath();
+    if (meta_->hasMetaFeldEindeutig(pfad)) {
+        return id.parent(meta_->getPfadName(pfad));
+    }
+    return id.parent(pfad);
+}
+
+int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, IErgebnis& caller) {
+    ZaehlendesErgebnis ergebnis(caller);
+    if (logger_.isDebugEnabled()) {
+        logger_.debug("Starte die formale Pruefung");
+    }
+    const ValidationLogger::Zeitpunkt start = logger_.startTimer();
+    const bool eindeutig = meta_->isFeldnamenEindeutig();
+
+    // Relevance of a partial check, by path.
+    Relevanz relevanz;
+    if (relevante != nullptr) {
+        std::set<RtInternalIdentifier> erweitert = *relevante;
+        if (!eindeutig) {
+            for (const RtInternalIdentifier& id : *relevante) {
+                for (auto gruppe = gruppeUeber(id); gruppe && erweitert.insert(*gruppe).second;
+                     gruppe = gruppeUeber(*gruppe)) {
+                }
+            }
+        }
+        for (const RtInternalIdentifier& id : erweitert) {
+            relevanz[id.getPath()].insert(id);
+        }
+    }
+    const auto istRelevant = [&](const RtInternalIdentifier& id) {
+        if (relevante == nullptr) {
+            return true;
+        }
+        const auto eintrag = relevanz.find(id.getPath());
+        if (eintrag == relevanz.end()) {
+            return false;
+        }
+        if (eintrag->second.count(id) > 0) {
+            return true;
+        }
+        for (const RtInternalIdentifier& muster : eintrag->second) {
+            if (muster.matches(id)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    IDaten* daten = store_.getDaten();
+    if (daten == nullptr) {
+        throw std::invalid_argument("Die formale Pruefung braucht Daten.");
+    }
+    Akzeptiert akzeptiert;
+    FeldWerteIteratorWrapper werte(logger_.getLogger(), daten->getIterator());
+    for (; werte.hasNext(); werte.next()) {
+        const IIdentifier& feld = *werte.current();
+        const std::string& text = feld.getFeldId();
+        if (!meta_->hasMetaFeld(text)) {
+            if (!eindeutig && meta_->hasMetaContainer(text)) {
+                // A group instance that carries a value itself.
+                if (pruefeIndizes(feld, text, meta_->getMaxIndicesContainer(text), ergebnis)) {
+                    const std::string wert = daten->getWert(feld);
+                    if (!wert.empty()) {
+                        akzeptiere(feld, toRtInternalIdentifier(feld, *meta_), wert, wert, akzeptiert);
+                    }
+                }
+            } else {
+                store_.addUnbekanntesFeld(feld);
+            }
+            continue;
+        }
+        const std::string& uniqueName = meta_->getUniqueName(text);
+        if (!pruefeIndizes(feld, meta_->getPfadName(uniqueName), meta_->getMaxIndicesFeld(uniqueName), ergebnis) ||
+            !pruefeUsb(feld, uniqueName, ergebnis)) {
+            continue;
+        }
+        if (logger_.isTraceEnabled()) {
+            logger_.trace("Field == " + daten->getFeldname(feld));
+        }
+        const RtInternalIdentifier intern = toRtInternalIdentifier(feld, *meta_);
+        if (istRelevant(intern)) {
+            pruefeWert(feld, intern, akzeptiert, ergebnis);
+        }
+    }
+
+    // Enclosing group instances count as present values where field names are not unique.
+    if (!eindeutig) {
+        Akzeptiert gruppen;
+        for (const auto& eintrag : akzeptiert) {
+            if (!istRelevant(eintrag.first)) {
+                continue;
+            }
+            for (auto gruppe = gruppeUeber(eintrag.first);
+                 gruppe && akzeptiert.count(*gruppe) == 0 &&
+                 gruppen.emplace(*gruppe, FieldValueStore::WertPaar("X", "X")).second;
+                 gruppe = gruppeUeber(*gruppe)) {
+            }
+        }
+        akzeptiert.insert(gruppen.begin(), gruppen.end());
+    }
+    for (const auto& eintrag : akzeptiert) {
+        RtInternalIdentifier id = eintrag.first;
+        id.setUsbIndex(store_.getRenumbering().toInternalUsb(eintrag.first));
+        store_.addWert(id, eintrag.second.first, eintrag.second.second);
+    }
+    store_.uebernehmeExterneIdentifier();
+    store_.ergaenzeIndexfelder();
+
+    for (const auto& unbekannt : store_.getUnbekannteFelder()) {
+        const RtExternalIdentifier& erstes = unbekannt.second;
+        const RtExternalIdentifier feld(unbekannt.first, std::vector<int>(erstes.getIndizes().size(), 0),
+                                        erstes.getUsb() == -2 ? -2 : 0);
+        meldeMitId(ergebnis, feld, Keys::feldUnbekannt, 78, true);
+    }
+    logger_.logElapsed("Die formale Pruefung benoetigt ", start);
+    return ergebnis.anzahl;
+}
+
+} // namespace varnokrules_35_0

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formats/LegalCharTester.h"
+#include "metadata/WertDarstellung.h"
+#include "runtime/FieldValueStore.h"
+#include "runtime/RtInternalIdentifier.h"
+#include "runtime/ValidationLogger.h"
+#include "runtime/ValidierungsModus.h"
+
+namespace varnokrules_35_0 {
+
+class IDaten;
+class IDefdatenSteuernummer;
+class IErgebnis;
+class IIdentifier;
+class ILogger;
+class IMetaDataValidierung;
+class IValidatorIntern;
+
+// The state of one validation run and its formal check: the rule logger, an
+// own copy of the check mode, the run's representation, the field value
+// store and the legal-character test. One command serves one call of the
+// generated validator on one thread; the store points into the command, so
+// it is neither copied nor moved.
+class CheckCommand {
+public:
+    // A run in `modus`; rule set, metadata and logger are kept, not owned
+    // (the logger may be null). Invalid representation settings raise
+    // UngueltigeDarstellungsInformationException.
+    CheckCommand(IValidatorIntern* regelmenge, const ValidierungsModus& modus, IMetaDataValidierung* meta,
+                 ILogger* logger);
+    // An internal run of the metadata side: default mode (full check, all
+    // rules) over `daten`, which the store receives at once.
+    CheckCommand(IValidatorIntern* regelmenge, IMetaDataValidierung* meta, ILogger* logger, IDaten* daten);
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+    virtual ~CheckCommand();
+
+    // Checks every value of the store's data formally (only the relevant ones
+    // when `relevante` is given, each with the sub-area number of the data),
+    // reports each violation to `ergebnis` under "formalePruefung", loads the
+    // valid values into the store and marks the invalid ones. Answers the
+    // number of formal findings handed to the sink.
+    int checkFormal(const std::set<RtInternalIdentifier>* relevante, IErgebnis& ergebnis);
+    // Hands a formal error to the sink (nothing when formal errors are not
+    // reported): "<fieldName>" becomes the field's display name; with
+    // `mitInfo` the unfilled message is also logged at info.
+    void reportFormalError(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& key,
+                           const std::string& meldung, int kategorie, bool mitInfo) const;
+
+    FieldValueStore& getStore() { return store_; }
+    const FieldValueStore& getStore() const { return store_; }
+    ValidationLogger& getLogger() { return logger_; }
+    const ValidierungsModus& getModus() const { return modus_; }
+    const WertDarstellung& getDarstellung() const { return darstellung_; }
+    // Formal errors reach the sink (rule kind other than hints only).
+    bool isReportFormalErrors() const { return reportFormalErrors_; }
+    // Values that the format check let pass as test identification numbers.
+    int getTestNummernAnzahl() const { return testNummernAnzahl_; }
+    // Largest sub-area maximum of the fields met in the formal check; -1 before.
+    int getHoechstesUsbMaximum() const { return hoechstesUsbMaximum_; }
+
+protected:
+    // Whether the rules may run after the formal check, by check mode.
+    bool weiterNachFormalerPruefung(const IErgebnis& ergebnis) const;
+    // Whether `modus_` etc. are usable for the rule context (non-const views).
+    ValidierungsModus& modus() { return modus_; }
+    IValidatorIntern* regelmenge() const { return regelmenge_; }
+    IMetaDataValidierung* meta() const { return meta_; }
+
+private:
+    using Akzeptiert = std::map<RtInternalIdentifier, FieldValueStore::WertPaar>;
+    using Relevanz = std::map<std::string, std::set<RtInternalIdentifier>>;
+
+    bool pruefeIndizes(const IIdentifier& feld, const std::string& pfadName, const std::vector<long>& maxima,
+                       IErgebnis& ergebnis) const;
+    bool pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis& ergebnis);
+    void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, Akzeptiert& akzeptiert,
+                    IErgebnis& ergebnis);
+    void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
+                    const std::string& internerText, Akzeptiert& akzeptiert);
+    void markiereUngueltig(const RtInternalIdentifier& intern);
+    void meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId, bool mitInfo) const;
+    std::string fehlertext(int fehlerId) const;
+    // The enclosing group instance of an identifier (field or group); none at the top.
+    boost::optional<RtInternalIdentifier> gruppeUeber(const RtInternalIdentifier& id) const;
+
+    ValidationLogger logger_;
+    ValidierungsModus modus_;
+    WertDarstellung darstellung_;
+    IValidatorIntern* regelmenge_;
+    IMetaDataValidierung* meta_;
+    FieldValueStore store_;
+    LegalCharTester legalChars_;
+    bool reportFormalErrors_;
+    int testNummernAnzahl_;
+    int hoechstesUsbMaximum_;
+    IDefdatenSteuernummer* defdatenSteuernummer_;
+};
+
+} // namespace varnokrules_35_0
