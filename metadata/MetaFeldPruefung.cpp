@@ -27,10 +27,7 @@
 #include "runtime/DarstellungsInformation.h"
 #include "runtime/Exceptions.h"
 #include "runtime/RtExternalIdentifier.h"
-#if __has_include("runtime/ValidationLogger.h")
 #include "runtime/ValidationLogger.h"
-#define QUOR_HAT_VALIDATION_LOGGER 1
-#endif
 
 namespace varnokrules_35_0 {
 
@@ -69,12 +66,6 @@ int MetaFeld::pruefe(const std::string& wert, const IIdentifier& identifier, con
     if (!format_) {
         return 0;  // a field without format has nothing to check against
     }
-#ifndef QUOR_HAT_VALIDATION_LOGGER
-    // The rule-level logger of the runtime is not part of this tree yet; without it no format
-    // check can be built.
-    (void)wert, (void)identifier, (void)darstellung, (void)defdaten, (void)meldung;
-    throw std::logic_error("ValidationLogger fehlt");
-#else
     const IMetaDataValidierung& meta = *datenartIntern().getMetaDataValidierung();
     ErgebnisFacade facade;
     LoggerImpl still;
@@ -88,7 +79,6 @@ int MetaFeld::pruefe(const std::string& wert, const IIdentifier& identifier, con
         *meldung = eintraege.empty() ? std::string() : eintraege.front().meldung;
     }
     return ergebnis;
-#endif
 }
 
 std::string MetaFeld::formalerFehlertext(const std::string& wert, const WertDarstellung& darstellung,
