@@ -1,0 +1,302 @@
+#include <vector>
+
+#include "metadata/DatumBereich.h"
+#include "metadata/IMetaDataValidierung.h"
+#include "runtime/BedingungsOperatorHelper.h"
+#include "runtime/RuleOperationsWalk.h"
+#include "runtime/SemanticIndexTemplate.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+ZRVRationalNumber anzahl(long long count, bool mayBeGreater)
+{
+    return ZRVRationalNumber(RationalNumber(static_cast<std::int64_t>(count)), false, mayBeGreater, false);
+}
+
+long tagesnummer(const ZRVDate& d)
+{
+    return d.getDatum().is_special() ? DatumBereich::kKeinDatum : static_cast<long>(d.getDatum().day_number());
+}
+
+} // namespace
+
+bool RuleOperations::groupNotCovered(const FieldGroupTemplate& group, bool lenient) const
+{
+    const FieldValueStore::RelevanteFelder& relevant = store_.getRelevanteFelder();
+    auto found = relevant.find(group.getPath());
+    if (found == relevant.end() || found->second.empty())
+        return true;
+    std::vector<const RtInternalIdentifier*> ids;
+    ids.reserve(found->second.size());
+    for (const RtInternalIdentifier& id : found->second)
+        ids.push_back(&id);
+    if (group.coversFixedLevel(ids))
+        return true;
+    if (!isEvaluable(group.firstIdentifier(), lenient))
+        return true;
+    const SemanticIndexTemplate* semantic = group.getSemanticIndexTemplate();
+    if (semantic && semantic->getKind() == SemanticIndexTemplate::TEMPLATE)
+        return groupNotCovered(FieldGroupTemplate(semantic->getTemplate(), group.getState()), lenient);
+    return false;
+}
+
+ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, const TemplateList& list,
+                                                const BedingungsOperatorHelper::Combiner& combiner) const
+{
+    ZRVRationalNumber accumulated(0, false, false, false);
+    bool first = true;
+    bool incomplete = false;
+    for (const RtIdentifierTemplate& tmpl : list) {
+        FieldGroupTemplate group(tmpl, state);
+        if (group.usbSpansRange() && group.getSpace().getUpper()[0] > store_.getMaxIndex(0)) {
+            group.narrowUsb(store_);
+            if (isPartialCheck() && !store_.isAlleUsb(group.getPath()))
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            incomplete = true;
+        }
+        if (group.narrowToData(store_, mask_, 0))
+            incomplete = true;
+        for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
+            RtInternalIdentifier id = it.nextIdentifier();
+            if (!isEvaluable(id, false))
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            const std::string& text = store_.getWert(id);
+            if (text.empty()) {
+                incomplete = true;
+                continue;
+            }
+            accumulated = combiner.combine(accumulated, ZRVRationalNumber(text), first);
+            first = false;
+        }
+    }
+    if (!incomplete)
+        return accumulated;
+    if (first)
+        return ZRVRationalNumber(accumulated.getWert(), false, true, true);
+    return ZRVRationalNumber(accumulated.getWert(), false, combiner.emptyMayIncrease(), combiner.emptyMayDecrease());
+}
+
+ZRVRationalNumber RuleOperations::getSumme(const IterationState& state, const TemplateList& list) const
+{
+    return combiningWalk(state, list, SummeCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getMaxWertFeld(const IterationState& state, const TemplateList& list) const
+{
+    return combiningWalk(state, list, MaxWertCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getMinWertFeld(const IterationState& state, const TemplateList& list) const
+{
+    return combiningWalk(state, list, MinWertCombiner());
+}
+
+namespace {
+
+ZRVRationalNumber combineSet(const std::set<ZRVRationalNumber>& values, const BedingungsOperatorHelper::Combiner& c)
+{
+    ZRVRationalNumber accumulated(0, false, false, false);
+    bool first = true;
+    for (const ZRVRationalNumber& value : values) {
+        accumulated = c.combine(accumulated, value, first);
+        first = false;
+    }
+    return accumulated;
+}
+
+} // namespace
+
+ZRVRationalNumber RuleOperations::getMaxWert(const std::set<ZRVRationalNumber>& values)
+{
+    return combineSet(values, MaxWertCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getMinWert(const std::set<ZRVRationalNumber>& values)
+{
+    return combineSet(values, MinWertCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getSummeDerProdukte(const IterationState& state, const TemplateList& list) const
+{
+    if (list.empty())
+        return ZRVRationalNumber(0, false, false, false);
+    bool narrowed = false;
+    std::vector<FieldGroupTemplate> groups;
+    groups.reserve(list.size());
+    for (const RtIdentifierTemplate& tmpl : list) {
+        groups.emplace_back(tmpl, state);
+        narrowed = groups.back().narrowToData(store_, mask_, 0) || narrowed;
+    }
+    ZRVRationalNumber accumulated(0, false, false, false);
+    FieldGroupIterator a = groups.front().iterator();
+    FieldGroupIterator b = groups.back().iterator();
+    while (a.hasNext() && b.hasNext()) {
+        RtInternalIdentifier x = a.nextIdentifier();
+        RtInternalIdentifier y = b.nextIdentifier();
+        if (!isEvaluable(x, false) || !isEvaluable(y, false))
+            return ZRVRationalNumber::ZAHL_UNGUELTIG;
+        accumulated = accumulated + getRawNumber(x) * getRawNumber(y);
+    }
+    if (narrowed)
+        return ZRVRationalNumber(accumulated.getWert(), false, true, true);
+    return accumulated;
+}
+
+ZRVRationalNumber RuleOperations::countPresent(const IterationState& state, const TemplateList& list) const
+{
+    const bool lenient = !meta_.isFeldnamenEindeutig();
+    long long total = 0;
+    long long count = 0;
+    for (const RtIdentifierTemplate& tmpl : list) {
+        FieldGroupTemplate group(tmpl, state);
+        if (group.usbSpansRange() && store_.isNurEinzelneUsb())
+            return ZRVRationalNumber::ZAHL_UNGUELTIG;
+        if (isPartialCheck() && groupNotCovered(group, lenient))
+            return ZRVRationalNumber::ZAHL_UNGUELTIG;
+        total += group.pointCount();
+        group.narrowToData(store_, mask_, 0);
+        group.attachDataFilter(store_);
+        for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
+            RtInternalIdentifier id = it.nextIdentifier();
+            int s = presenceState(id, false);
+            if (s == 1)
+                s = presenceState(id, true);
+            if (s == 2)
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            if (s == 0)
+                ++count;
+        }
+    }
+    return anzahl(count, count < total);
+}
+
+ZRVRationalNumber RuleOperations::countFilledGroupInstances(const IterationState& state, const TemplateMap& map) const
+{
+    const bool lenient = !meta_.isFeldnamenEindeutig();
+    long long total = 0;
+    long long count = 0;
+    for (const auto& entry : map) {
+        FieldGroupList groups(entry.first, entry.second, state);
+        if (isPartialCheck())
+            for (const FieldGroupTemplate& group : groups.getGroups())
+                if (groupNotCovered(group, lenient))
+                    return ZRVRationalNumber::ZAHL_UNGUELTIG;
+        total += groups.pointCount();
+        groups.narrowToData(store_, mask_);
+        RtInternalIdentifier id;
+        while (groups.nextIdentifier(id)) {
+            int s = presenceState(id, false);
+            if (s == 2)
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            if (s == 0) {
+                ++count;
+                groups.advanceGroupInstance();
+            }
+        }
+    }
+    return anzahl(count, count < total);
+}
+
+ZRVRationalNumber RuleOperations::countEquals(const IterationState& state, const TemplateList& list,
+                                              const std::string* text, const ZRVRationalNumber* number) const
+{
+    long long count = 0;
+    bool uncertain = false;
+    for (const RtIdentifierTemplate& tmpl : list) {
+        FieldGroupTemplate group(tmpl, state);
+        if (group.usbSpansRange() && store_.isNurEinzelneUsb())
+            return ZRVRationalNumber::ZAHL_UNGUELTIG;
+        if (group.narrowToData(store_, mask_, 0))
+            uncertain = true;
+        for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
+            RtInternalIdentifier id = it.nextIdentifier();
+            const int s = presenceState(id, false);
+            if (s == 2)
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            if (s == 1) {
+                uncertain = true;
+                continue;
+            }
+            const std::string& value = store_.getWert(id);
+            if (text ? value == *text : (!value.empty() && ZRVRationalNumber(value) == *number))
+                ++count;
+        }
+    }
+    return anzahl(count, uncertain);
+}
+
+ZRVRationalNumber RuleOperations::countValueEquals(const std::string& text, const IterationState& state,
+                                                   const TemplateList& list) const
+{
+    return countEquals(state, list, &text, nullptr);
+}
+
+ZRVRationalNumber RuleOperations::countValueEqualsNumber(const ZRVRationalNumber& number, const IterationState& state,
+                                                         const TemplateList& list) const
+{
+    return countEquals(state, list, nullptr, &number);
+}
+
+ZRVRationalNumber RuleOperations::getGroupInstanceCount(const std::string& path, int usb) const
+{
+    if (isPartialCheck())
+        return ZRVRationalNumber::ZAHL_UNGUELTIG;
+    FieldValueStore::FormInstanzen scratch;
+    const FieldValueStore::FormInstanzen& index = groupOccurrences(store_, path, scratch);
+    auto sub = index.find(usb);
+    return anzahl(sub == index.end() ? 0 : static_cast<long long>(sub->second.size()), true);
+}
+
+ZRVRationalNumber RuleOperations::getUsbCount() const
+{
+    if (isPartialCheck())
+        return ZRVRationalNumber::ZAHL_UNGUELTIG;
+    return anzahl(store_.getUsbAnzahl(), true);
+}
+
+bool RuleOperations::readPeriod(const RtInternalIdentifier& identifier, long& begin, long& end) const
+{
+    if (presenceState(identifier, false) != 0)
+        return false;
+    begin = tagesnummer(getDatumBereichBeginn(identifier));
+    end = tagesnummer(getDatumBereichEnde(identifier));
+    return true;
+}
+
+int RuleOperations::periodsOverlap(const IterationState& state, const TemplateList& list) const
+{
+    std::vector<DatumBereich> collected;
+    bool found = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
+        long begin = 0;
+        long end = 0;
+        if (!readPeriod(id, begin, end))
+            return false;
+        DatumBereich period(begin, end, logger_);
+        if (period.overlapsAny(collected))
+            return true;
+        collected.push_back(period);
+        return false;
+    });
+    return found ? 0 : 2;
+}
+
+int RuleOperations::periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const
+{
+    if (a.empty())
+        return 2;
+    long begin = 0;
+    long end = 0;
+    if (!readPeriod(FieldGroupTemplate(a.front(), state).firstIdentifier(), begin, end))
+        return 2;
+    const DatumBereich first(begin, end, logger_);
+    bool found = walk(state, b, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) {
+        long otherBegin = 0;
+        long otherEnd = 0;
+        return readPeriod(id, otherBegin, otherEnd) && first.overlaps(DatumBereich(otherBegin, otherEnd, logger_));
+    });
+    return found ? 0 : 2;
+}
+
+} // namespace varnokrules_35_0

@@ -1,0 +1,256 @@
+#include <algorithm>
+
+#include "metadata/IMetaDataValidierung.h"
+#include "runtime/RuleOperationsWalk.h"
+#include "runtime/SemanticIndexTemplate.h"
+
+namespace varnokrules_35_0 {
+
+namespace {
+
+bool entryMatches(const RtInternalIdentifier& entry, const RtInternalIdentifier& identifier)
+{
+    // A partial check names an identifier exactly, or with -4 (any) on
+    // levels it leaves open.
+    if (entry.getUsbIndex() != identifier.getUsbIndex() && entry.getUsbIndex() != -4)
+        return false;
+    const IndexVector& a = entry.getIndices();
+    const IndexVector& b = identifier.getIndices();
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && a[i] != -4)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool RuleOperations::isRelevant(const RtInternalIdentifier& identifier) const
+{
+    const FieldValueStore::RelevanteFelder& relevant = store_.getRelevanteFelder();
+    auto found = relevant.find(identifier.getPath());
+    if (found == relevant.end())
+        return false;
+    if (found->second.count(identifier))
+        return true;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [&](const RtInternalIdentifier& e) { return entryMatches(e, identifier); });
+}
+
+bool RuleOperations::isEvaluable(const RtInternalIdentifier& identifier, bool lenient) const
+{
+    if (store_.isUngueltig(identifier, lenient))
+        return false;
+    if (isPartialCheck() && !isRelevant(identifier))
+        return false;
+    const SemanticIndex& semanticIndex = identifier.getSemanticIndex();
+    if (semanticIndex.isNone())
+        return true;
+    if (semanticIndex.isReference() && !isEvaluable(*semanticIndex.getReference(), lenient))
+        return false;
+    RtInternalIdentifier resolved = store_.resolveSemanticIndex(identifier);
+    return !store_.isUngueltig(resolved, lenient) && (!isPartialCheck() || isRelevant(resolved));
+}
+
+int RuleOperations::presenceState(const RtInternalIdentifier& identifier, bool strict) const
+{
+    const bool lenient = strict && !meta_.isFeldnamenEindeutig();
+    if (!isEvaluable(identifier, lenient))
+        return 2;
+    if (store_.hasWert(identifier))
+        return 0;
+    if (identifier.getSemanticIndex().isNone())
+        return store_.isVorhanden(identifier, true) ? 0 : 1;
+    return store_.isVorhanden(store_.resolveSemanticIndex(identifier), true) ? 0 : 1;
+}
+
+bool RuleOperations::narrow(FieldGroupTemplate& group, Narrowing narrowing) const
+{
+    switch (narrowing) {
+    case Narrowing::None:
+        return false;
+    case Narrowing::Partial:
+        return group.narrowToData(store_, mask_, 0);
+    case Narrowing::Plain:
+        return group.narrowToDataPlain(store_);
+    case Narrowing::PlainFiltered: {
+        bool narrowed = group.narrowToDataPlain(store_);
+        group.attachDataFilter(store_);
+        return narrowed;
+    }
+    }
+    return false;
+}
+
+int RuleOperations::allPresent(const IterationState& state, const TemplateList& list) const
+{
+    bool failed = walk(state, list, Narrowing::None,
+                       [&](const RtInternalIdentifier& id) { return presenceState(id, false) != 0; });
+    return failed ? 2 : 0;
+}
+
+int RuleOperations::nonePresent(const IterationState& state, const TemplateList& list) const
+{
+    bool failed = walk(state, list, Narrowing::Partial,
+                       [&](const RtInternalIdentifier& id) { return presenceState(id, true) != 1; });
+    return failed ? 2 : 1;
+}
+
+int RuleOperations::anyPresent(const IterationState& state, const TemplateList& list) const
+{
+    bool found = walk(state, list, Narrowing::PlainFiltered,
+                      [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0; });
+    return found ? 0 : 2;
+}
+
+int RuleOperations::partlyPresent(const IterationState& state, const TemplateList& list) const
+{
+    int running = 2;
+    bool mixed = walk(state, list, Narrowing::None, [&](const RtInternalIdentifier& id) {
+        int s = presenceState(id, false);
+        if (s == 1)
+            s = presenceState(id, true);
+        if (s == 2)
+            return false;
+        if (running == 2) {
+            running = s;
+            return false;
+        }
+        return s != running;
+    });
+    return mixed ? 1 : 2;
+}
+
+int RuleOperations::anyAbsent(const IterationState& state, const TemplateList& list) const
+{
+    bool found = walk(state, list, Narrowing::None,
+                      [&](const RtInternalIdentifier& id) { return presenceState(id, true) == 1; });
+    return found ? 1 : 2;
+}
+
+int RuleOperations::severalPresent(const IterationState& state, const TemplateList& list) const
+{
+    int count = 0;
+    bool found = walk(state, list, Narrowing::Plain,
+                      [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && ++count == 2; });
+    return found ? 0 : 2;
+}
+
+int RuleOperations::notExactlyOnePresent(const IterationState& state, const TemplateList& list) const
+{
+    if (nonePresent(state, list) != 2)
+        return 1;
+    return severalPresent(state, list) == 2 ? 2 : 0;
+}
+
+const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& store, const std::string& path,
+                                                      FieldValueStore::FormInstanzen& scratch)
+{
+    const bool absolute = !path.empty() && path[0] == '/';
+    const std::string::size_type inner = absolute ? path.find('/', 1) : std::string::npos;
+    if (inner == std::string::npos) {
+        const FieldValueStore::FormInstanzen* forms = store.getFormInstanzen(absolute ? path.substr(1) : path);
+        if (forms)
+            return *forms;
+        if (!absolute)
+            return scratch;
+    }
+    // A section or a nested group: its present instances carry its path, the
+    // instance as last index.
+    for (const RtInternalIdentifier& group : store.getVorhandeneGruppen())
+        if (group.getPath() == path && !group.getIndices().empty())
+            scratch[group.getUsbIndex()].insert(group.getIndices().back());
+    return scratch;
+}
+
+int RuleOperations::isGroupPresent(const std::string& path, int lfdNr, int usb) const
+{
+    return isGroupInstancePresent(path, lfdNr, usb, IterationState(), RtIdentifierTemplate());
+}
+
+int RuleOperations::isGroupInstancePresent(const std::string& path, int lfdNr, int usb, const IterationState& state,
+                                           const RtIdentifierTemplate& tmpl) const
+{
+    FieldValueStore::FormInstanzen scratch;
+    const FieldValueStore::FormInstanzen& index = groupOccurrences(store_, path, scratch);
+    if (index.empty())
+        return 2;
+    if (lfdNr == 0 && usb == 0)
+        return 0;
+    if (lfdNr == 0)
+        return index.count(usb) ? 0 : 2;
+    if (usb == 0) {
+        for (const auto& entry : index)
+            if (entry.second.count(lfdNr))
+                return 0;
+        return 2;
+    }
+    auto sub = index.find(usb);
+    if (sub == index.end())
+        return 2;
+    int instance = lfdNr;
+    if (!tmpl.isUnset() && !state.isEmpty()) {
+        std::string key = state.getKey();
+        if (key.empty() && tmpl.getSemanticIndexTemplate())
+            key = store_.getSchluesselText(tmpl.getSemanticIndexTemplate()->resolve(state));
+        if (!key.empty())
+            instance = store_.getInstanzFuerSchluessel(!path.empty() && path[0] == '/' ? path.substr(1) : path, key);
+    }
+    return sub->second.count(instance) ? 0 : 2;
+}
+
+int RuleOperations::isGroupAbsent(const std::string& path, int lfdNr, int usb, const IterationState& state,
+                                  const RtIdentifierTemplate& tmpl) const
+{
+    if (isPartialCheck())
+        return 2;
+    return isGroupInstancePresent(path, lfdNr, usb, state, tmpl) == 2 ? 1 : 2;
+}
+
+int RuleOperations::hasNumberingGap(const std::string& path, int, int usb, const IterationState&,
+                                    const RtIdentifierTemplate&) const
+{
+    if (isPartialCheck())
+        return 2;
+    FieldValueStore::FormInstanzen scratch;
+    const FieldValueStore::FormInstanzen& index = groupOccurrences(store_, path, scratch);
+    auto sub = index.find(usb);
+    if (sub == index.end() || sub->second.empty())
+        return 2;
+    return *sub->second.rbegin() == static_cast<int>(sub->second.size()) ? 2 : 1;
+}
+
+int RuleOperations::rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const
+{
+    const IndexVector& values = state.getValues();
+    if (values.size() < 3 || values[2] == 1 || anyPresent(state, list) == 2)
+        return 2;
+    IterationState previous(IndexVector{values[0], values[1], values[2] - 1}, state.getKey());
+    for (const RtIdentifierTemplate& tmpl : list) {
+        FieldGroupTemplate group(tmpl, previous);
+        if (presenceState(group.firstIdentifier(), true) != 1)
+            return 2;
+    }
+    return 1;
+}
+
+int RuleOperations::getMaxIndex(int position) const
+{
+    // Position 0 is the instance level, which the store counts as level 1.
+    if (position < 0)
+        return 1;
+    return store_.getMaxIndex(static_cast<std::size_t>(position) + 1);
+}
+
+int RuleOperations::getMaxRowCount() const
+{
+    return store_.getMaxZeile();
+}
+
+RtInternalIdentifier RuleOperations::makeIdentifier(const IterationState& state, const RtIdentifierTemplate& tmpl) const
+{
+    return tmpl.toIdentifier(state);
+}
+
+} // namespace varnokrules_35_0
