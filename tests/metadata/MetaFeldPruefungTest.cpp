@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/FormatParameter.h"
+#include "formats/IDefdatenSteuernummer.h"
 #include "metadata/GeneratedMetaRecords.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/MetaDatenartVZApp.h"
@@ -142,6 +143,33 @@ TEST(MetaFeldValidierung, TaxNumberTypesWithoutHostDataAreNotChecked) {
         ASSERT_EQ(typeid(ValidType::Value), a.type()) << id;
         EXPECT_EQ(ValidType::NICHT_GEPRUEFT, boost::any_cast<ValidType::Value>(a));
         EXPECT_EQ(0, static_cast<int>(boost::any_cast<ValidType::Value>(a)));
+    }
+}
+
+// Host tax-number data that know one country code.
+class EinLand : public IDefdatenSteuernummer {
+public:
+    const IFormatierung* getFormatierung(int) override { return nullptr; }
+    bool isBundesfinanzamtsnummer(int) override { return false; }
+    const IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int, int, int) override { return nullptr; }
+    const IFinanzamtAdresse* getFinanzamtAdresse(int) override { return nullptr; }
+    std::string getLandText(int) override { return std::string(); }
+    const NegativmusterListe& getNegativmuster(int) override { return leer_; }
+    bool isLaenderkuerzel(const std::string& k) override { return k == "DE"; }
+
+private:
+    NegativmusterListe leer_;
+};
+
+TEST(MetaFeldValidierung, TaxNumberTypesWithHostDataAreChecked) {
+    EinLand host;
+    IDefdatenSteuernummer* t = &host;
+    EXPECT_TRUE(boost::any_cast<bool>(f("0000012").getWertParams("Validierung", {std::string("DE"), t})));
+    try {
+        f("0000012").getWertParams("Validierung", {std::string("XX"), t});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("Der Wert 'XX' ist fuer das Feld '/P/A/0000012' nicht gueltig.", e.what());
     }
 }
 
