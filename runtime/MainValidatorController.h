@@ -5,6 +5,7 @@
 
 #include "runtime/RtInternalIdentifier.h"
 #include "runtime/RuntimeController.h"
+#include "runtime/RuleOperations.h"
 #include "runtime/ValidationLogger.h"
 
 namespace varnokrules_35_0 {
@@ -98,6 +99,120 @@ public:
     // Comparisons              -> MainValidatorControllerComparisons.cpp
     // Sums, minima, maxima     -> MainValidatorControllerAggregates.cpp
     // Field-group walks        -> MainValidatorControllerFieldGroups.cpp
+
+    // The operations below answer condition results (0 holds, 1 holds weakly,
+    // 2 does not hold or cannot be evaluated) or rule values with their
+    // uncertainty flags; RuleOperations.h states each promise. Template lists
+    // are the rule's own, passed by reference and never copied.
+    using TemplateList = RuleOperations::TemplateList;
+    using TemplateMap = RuleOperations::TemplateMap;
+
+    // The rule operations over this run's store, metadata, mode and level mask.
+    RuleOperations ruleOperations() const {
+        return RuleOperations(*store_, *meta_, *modus_, levelMask_, logger_);
+    }
+
+    // Presence predicates.
+    int allPresent(const IterationState& state, const TemplateList& list) const;
+    int nonePresent(const IterationState& state, const TemplateList& list) const;
+    int anyPresent(const IterationState& state, const TemplateList& list) const;
+    int partlyPresent(const IterationState& state, const TemplateList& list) const;
+    int anyAbsent(const IterationState& state, const TemplateList& list) const;
+    int severalPresent(const IterationState& state, const TemplateList& list) const;
+    int notExactlyOnePresent(const IterationState& state, const TemplateList& list) const;
+    int isGroupPresent(const std::string& path, int lfdNr, int usb) const;
+    int isGroupInstancePresent(const std::string& path, int lfdNr, int usb, const IterationState& state,
+                               const RtIdentifierTemplate& tmpl) const;
+    int isGroupAbsent(const std::string& path, int lfdNr, int usb, const IterationState& state,
+                      const RtIdentifierTemplate& tmpl) const;
+    int hasNumberingGap(const std::string& path, int lfdNr, int usb, const IterationState& state,
+                        const RtIdentifierTemplate& tmpl) const;
+    // Writes "zeilenNichtAufsteigend" at debug first.
+    int rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const;
+    int getMaxIndex(int position) const;
+    int getMaxRowCount() const;
+
+    // Value reads.
+    RtInternalIdentifier makeIdentifier(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVRationalNumber getNumber(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVString getString(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVDate getDate(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVRationalNumber getAbsoluteNumber(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVRationalNumber getLength(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVString getSubstring(const RtInternalIdentifier& identifier, int from, int to) const;
+    ZRVRationalNumber getSubstringNumber(const RtInternalIdentifier& identifier, int from, int to) const;
+    ZRVDate getDatumBereichBeginn(const RtInternalIdentifier& identifier) const;
+    ZRVDate getDatumBereichEnde(const RtInternalIdentifier& identifier) const;
+    ZRVDate getCurrentDate() const;
+    ZRVDate getVZDatum() const;
+    ZRVDate parseDate(const std::string& text, const std::string& format) const;
+    ZRVDate getDateWithFormat(const RtInternalIdentifier& identifier, bool earliest, const std::string& format) const;
+    ZRVRationalNumber getInstanceNumber(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    ZRVRationalNumber getRawNumber(const RtInternalIdentifier& identifier) const;
+    // Field roundings: down, up, half away from zero, to `places` decimals.
+    ZRVRationalNumber abrundenFeld(const RtInternalIdentifier& identifier, int places) const;
+    ZRVRationalNumber aufrundenFeld(const RtInternalIdentifier& identifier, int places) const;
+    ZRVRationalNumber rundenFeld(const RtInternalIdentifier& identifier, int places) const;
+    static ZRVDate makeDate(const ZRVRationalNumber& day, const ZRVRationalNumber& month,
+                            const ZRVRationalNumber& year);
+    static ZRVDate makeDateFromCentury(const ZRVRationalNumber& day, const ZRVRationalNumber& month,
+                                       const ZRVRationalNumber& century, const ZRVRationalNumber& yearInCentury);
+    static ZRVRationalNumber getYear(const ZRVDate& d);
+    static ZRVRationalNumber getMonth(const ZRVDate& d);
+    static ZRVRationalNumber getDay(const ZRVDate& d);
+    static ZRVRationalNumber getQuarter(const ZRVDate& d);
+    static ZRVRationalNumber diffYears(const ZRVDate& a, const ZRVDate& b);
+    static ZRVRationalNumber diffMonths(const ZRVDate& a, const ZRVDate& b);
+    static ZRVRationalNumber diffDays(const ZRVDate& a, const ZRVDate& b);
+    static int hasDateValue(const ZRVDate& d);
+    static int isDateEmpty(const ZRVDate& d);
+    static ZRVRationalNumber abrunden(const ZRVRationalNumber& n, int places);
+    static ZRVRationalNumber aufrunden(const ZRVRationalNumber& n, int places);
+    static ZRVRationalNumber runden(const ZRVRationalNumber& n, int places);
+    static ZRVRationalNumber getAbsoluteValue(const ZRVRationalNumber& n);
+
+    // Comparisons; `op` is the operator code the rule was generated with.
+    static int compareNumbers(int op, const ZRVRationalNumber& a, const ZRVRationalNumber& b);
+    static int compareDates(int op, const ZRVDate& a, const ZRVDate& b);
+    static int compareString(int op, const ZRVString& a, const std::string& b);
+    static int compareStrings(int op, const ZRVString& a, const ZRVString& b);
+    static int compareStringToValue(int op, const std::string& a, const ZRVString& b);
+    int matchesPattern(int op, const ZRVString& value, const std::string& pattern) const;
+    int isValueInSet(const IterationState& state, const RtIdentifierTemplate& tmpl,
+                     const std::set<ZRVString>& set) const;
+    int isValueNotInSet(const IterationState& state, const RtIdentifierTemplate& tmpl,
+                        const std::set<ZRVString>& set) const;
+    int isNumberInSet(const IterationState& state, const RtIdentifierTemplate& tmpl,
+                      const std::set<ZRVRationalNumber>& set) const;
+    int isNumberNotInSet(const IterationState& state, const RtIdentifierTemplate& tmpl,
+                         const std::set<ZRVRationalNumber>& set) const;
+    int anyValueNotInSet(const IterationState& state, const TemplateList& list,
+                         const std::set<std::string>& set) const;
+    int noValueInSet(const IterationState& state, const TemplateList& list, const std::set<std::string>& set) const;
+    int anyValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    int hasDuplicateValues(const IterationState& state, const TemplateList& list) const;
+
+    // Sums, minima, maxima, counts and periods.
+    ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;
+    ZRVRationalNumber getMaxWertFeld(const IterationState& state, const TemplateList& list) const;
+    ZRVRationalNumber getMinWertFeld(const IterationState& state, const TemplateList& list) const;
+    static ZRVRationalNumber getMaxWert(const std::set<ZRVRationalNumber>& values);
+    static ZRVRationalNumber getMinWert(const std::set<ZRVRationalNumber>& values);
+    ZRVRationalNumber getSummeDerProdukte(const IterationState& state, const TemplateList& list) const;
+    ZRVRationalNumber countPresent(const IterationState& state, const TemplateList& list) const;
+    ZRVRationalNumber countFilledGroupInstances(const IterationState& state, const TemplateMap& map) const;
+    ZRVRationalNumber countValueEquals(const std::string& text, const IterationState& state,
+                                       const TemplateList& list) const;
+    ZRVRationalNumber countValueEqualsNumber(const ZRVRationalNumber& number, const IterationState& state,
+                                             const TemplateList& list) const;
+    ZRVRationalNumber getGroupInstanceCount(const std::string& path, int usb) const;
+    ZRVRationalNumber getUsbCount() const;
+    int periodsOverlap(const IterationState& state, const TemplateList& list) const;
+    int periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    // Accessors of the context's parts.
+    const ValidationLogger* getValidationLogger() const { return logger_; }
+    const FieldValueStore* getFieldValueStore() const { return store_; }
+    int getMaxUsb() const;
 
 private:
     // The identifier of a finding on `fieldId` at `point`.
