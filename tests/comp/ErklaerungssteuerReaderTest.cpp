@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <vector>
 #include <string>
 
 namespace iface = quor::plugin2::iface;
@@ -201,6 +203,104 @@ TEST_F(ReaderTest, ProgressIsReportedBeforeEveryHundredTwentyEighthFieldAndAtThe
     EXPECT_GT(m[2].done, m[1].done);
     EXPECT_EQ(m[3].done, laenge);
 }
+
+TEST_F(ReaderTest, BlockWithoutNutzdatenHoldsTheHeaderOnly) {
+    const std::string doc = "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T9"
+                            "</NutzdatenTicket></NutzdatenHeader></Nutzdatenblock></DatenTeil>";
+    ASSERT_EQ(lies(doc, false), 0);
+    EXPECT_EQ(block().getNutzdatenticket(), "T9");
+    EXPECT_TRUE(block().getWerte().empty());
+    EXPECT_EQ(request_->getDatenteil(), doc.substr(11, doc.size() - 11 - 12));
+}
+
+TEST_F(ReaderTest, NdsFormInstanceBelongsToItsVordruckAndKzToItsField) {
+    const std::string doc = erkl(vorsatz() +
+                                 "<Vordruck lfdNr=\"4\"><Feld index=\"1\" nr=\"0100001\" wert=\"a\"><Kz usb=\"2\"/></Feld>"
+                                 "<Feld index=\"2\" nr=\"0100001\" wert=\"b\"><Kz usb=\"5\"/></Feld>"
+                                 "<Feld index=\"3\" nr=\"0100001\" wert=\"c\"/></Vordruck>");
+    ASSERT_EQ(lies(doc, true), 0) << testing::PrintToString(zeilen(4));
+    const std::string pfad = "/ESt1A/Allgemeine_Angaben/0100001";
+    EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 1}, 2)), "a");
+    EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 2}, 5)), "b");
+    EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 3})), "c");
+}
+
+struct Warnfall {
+    const char* name;
+    bool nds;
+    std::string text;
+    std::vector<std::string> warnungen;  // level 3, without the position prefix where there is one
+};
+
+void PrintTo(const Warnfall& fall, std::ostream* os) { *os << fall.name; }
+
+class ReaderWarnTest : public ReaderTest, public testing::WithParamInterface<Warnfall> {};
+
+// Ends with 0; the warnings in order, each with a well-formed position
+// prefix unless the message is one that is logged without position.
+TEST_P(ReaderWarnTest, WarnsAndReadsOn) {
+    const Warnfall& fall = GetParam();
+    ASSERT_EQ(lies(fall.text, fall.nds), 0) << testing::PrintToString(zeilen(4));
+    std::vector<std::string> ohnePosition;
+    for (const std::string& zeile : zeilen(3)) {
+        const auto trenner = zeile.find("): ");
+        if (zeile.rfind("Zeile ", 0) == 0 && trenner != std::string::npos) {
+            EXPECT_NE(zeile.find(" (Spalte "), std::string::npos) << zeile;
+            ohnePosition.push_back(zeile.substr(trenner + 3));
+        } else {
+            ohnePosition.push_back("ohne Position: " + zeile);
+        }
+    }
+    EXPECT_EQ(ohnePosition, fall.warnungen);
+}
+
+std::string header(const std::string& extra) {
+    return "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T</NutzdatenTicket>" + extra +
+           "</NutzdatenHeader></Nutzdatenblock></DatenTeil>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnungen, ReaderWarnTest,
+    testing::Values(
+        Warnfall{"UnbekanntImNutzdatenblock", false, "<Nutzdatenblock><Anhang/></Nutzdatenblock>",
+                 {"Unbekanntes Element Anhang in Nutzdatenblock wird ignoriert"}},
+        Warnfall{"HeaderKinder", false,
+                 header("<RC>1</RC><Zusatz><Info>i</Info></Zusatz><Hersteller><Marke/></Hersteller><SigUser/>"
+                        "<Empfaenger id=\"F\" art=\"x\">1</Empfaenger>"),
+                 {"Element RC soll nicht gesetzt werden - wird ignoriert", "Element Zusatz wird ignoriert",
+                  "Unbekanntes Element Info Nutzdatenheader wird ignoriert",
+                  "Unbekanntes Element Marke in Hersteller wird ignoriert",
+                  "Unbekanntes Attribut art in Element Empfaenger"}},
+        Warnfall{"HeaderAttribut", false, "<Nutzdatenblock><NutzdatenHeader v=\"1\"/></Nutzdatenblock>",
+                 {"Unbekanntes Attribut v in Element Nutzdatenheader"}},
+        Warnfall{"UnbekanntInNutzdaten", false, "<Nutzdatenblock><Nutzdaten><Extra/></Nutzdaten></Nutzdatenblock>",
+                 {"Unbekanntes Element : Extra wird ignoriert", "Unbekanntes Element Extra in Nutzdaten wird ignoriert"}},
+        Warnfall{"VorsatzUndRueckuebermittlung", false,
+                 erkl("<Vorsatz art=\"1\"><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"a\"/>"
+                      "<Rueckuebermittlung bescheid=\"ja\" x=\"1\"><Fax/></Rueckuebermittlung></Vorsatz>"),
+                 {"Unbekanntes Attribut art in Element Vorsatz", "Unbekanntes Element Feld in Vorsatz wird ignoriert",
+                  "Unbekanntes Attribut x in Element Rueckuebermittlung",
+                  "Unbekanntes Element Fax in Rückübermittlung wird ignoriert"}},
+        Warnfall{"FdsUnbekannteElementeUndAttribute", false,
+                 erkl("<Anlage/><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"a\" farbe=\"b\"><Notiz/></Feld>"
+                      "<Usb nr=\"2\" typ=\"t\"/>"),
+                 {"Unbekanntes Element Anlage wird ignoriert", "Unbekanntes Feldattribut farbe  wird ignoriert",
+                  "Unbekanntes Element Notiz in Feld wird ignoriert", "Unbekanntes Attribut typ in Element Usb"}},
+        Warnfall{"JahressteuerAttribut", false, erkl("").replace(erkl("").find("version=\"1\""), 11, "jahr=\"1\""),
+                 {"Unbekanntes Attribut jahr in Element Jahressteuererklaerung"}},
+        Warnfall{"NdsUnbekannteElemente", true,
+                 erkl("<Feld index=\"1\" nr=\"0100001\" wert=\"a\"/><Vordruck lfdNr=\"1\"><Seite/>"
+                      "<Feld index=\"1\" nr=\"0100001\" wert=\"a\"><Kz usb=\"1\"><Sb/></Kz><Anm/></Feld></Vordruck>"),
+                 {"Unbekanntes Element Feld in Jahressteuer wird ignoriert",
+                  "Unbekanntes Element Seite in Vordruck wird ignoriert",
+                  "Unbekanntes Element Sb in Kennzahl wird ignoriert", "Unbekanntes Element Anm in Feld wird ignoriert"}},
+        Warnfall{"NdsAttributeOhnePosition", true,
+                 erkl("<Vordruck lfdNr=\"1\" name=\"ESt1A\" seite=\"1\"><Feld format=\"C\" index=\"1\" nr=\"0100001\" "
+                      "wert=\"a\" lfdNr=\"1\"><Kz usb=\"1\" nr=\"1\" sb=\"2\" wert=\"3\" x=\"4\"/></Feld></Vordruck>"),
+                 {"ohne Position: Unbekanntes Attribut seite in Vordruck wird ignoriert",
+                  "ohne Position: Unbekanntes Feldattribut lfdNr wird ignoriert",
+                  "ohne Position: Unbekanntes Attribut x in Kennzahl wird ignoriert"}}),
+    [](const testing::TestParamInfo<Warnfall>& info) { return std::string(info.param.name); });
 
 struct Fehlerfall {
     const char* name;

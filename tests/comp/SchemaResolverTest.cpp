@@ -16,6 +16,8 @@
 #include <xercesc/util/XMLUni.hpp>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -205,6 +207,27 @@ const std::string kGueltig =
     "<Feld nr=\"-020001\" lfdNr=\"2\" index=\"99\" wert=\"Kind2\"/>"
     "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock></DatenTeil></Varnok>";
 
+void schreibeDatei(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream out(pfad, std::ios::binary);
+    out << inhalt;
+}
+
+// The schemas as the host lays them out on disk, for an outside validator.
+std::string legeSchemasAb() {
+    char muster[] = "/tmp/quor_schema_XXXXXX";
+    const char* verzeichnis = mkdtemp(muster);
+    if (verzeichnis == nullptr) {
+        return std::string();
+    }
+    const std::string basis(verzeichnis);
+    std::system(("mkdir -p " + basis + "/VarnokBasisSchema " + basis + "/a/b").c_str());
+    schreibeDatei(basis + "/VarnokBasisSchema/th000011_extern.xsd", kTransferHeaderSchema);
+    schreibeDatei(basis + "/VarnokBasisSchema/ndh000011.xsd", kNutzdatenHeaderSchema);
+    schreibeDatei(basis + "/a/b/fds_000002_11.xsd", schema("fds_000002_11.xsd"));
+    schreibeDatei(basis + "/a/b/varnok11_fds_000002_extern.xsd", schema("varnok11_fds_000002_extern.xsd"));
+    return basis;
+}
+
 class SchemaValidierungTest : public testing::Test {
 protected:
     standin::XercesSession session_;
@@ -226,6 +249,24 @@ TEST_F(SchemaValidierungTest, MinimalDeclarationIsValidAndBrokenOnesAreNot) {
         dokument.replace(dokument.find(fall.first), fall.first.size(), fall.second);
         EXPECT_NE(pruefer.pruefe(dokument), "") << fall.second;
     }
+}
+
+// libxml2's validator as an independent second opinion, where it is installed.
+TEST_F(SchemaValidierungTest, XmllintAgreesWhereInstalled) {
+    if (std::system("command -v xmllint > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xmllint not installed";
+    }
+    const std::string basis = legeSchemasAb();
+    ASSERT_FALSE(basis.empty());
+    const std::string aufruf =
+        "xmllint --noout --nonet --schema " + basis + "/a/b/varnok11_fds_000002_extern.xsd ";
+    schreibeDatei(basis + "/gueltig.xml", kGueltig);
+    std::string kaputt = kGueltig;
+    kaputt.replace(kaputt.find("ordNrArt=\"S\""), 12, "ordNrArt=\"X\"");
+    schreibeDatei(basis + "/kaputt.xml", kaputt);
+    EXPECT_EQ(std::system((aufruf + basis + "/gueltig.xml 2> " + basis + "/log1.txt").c_str()), 0);
+    EXPECT_NE(std::system((aufruf + basis + "/kaputt.xml 2> " + basis + "/log2.txt").c_str()), 0);
+    std::system(("rm -rf " + basis).c_str());
 }
 
 } // namespace
