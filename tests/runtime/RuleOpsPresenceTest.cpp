@@ -204,3 +204,56 @@ INSTANTIATE_TEST_SUITE_P(Table, RuleOpsRowAfterEmptyRow,
                          [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> enumerate(const FieldGroupTemplate& group)
+{
+    std::vector<std::string> out;
+    for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
+        RtInternalIdentifier i = it.nextIdentifier();
+        std::string text = i.getPath() + "@" + std::to_string(i.getUsbIndex());
+        for (int v : i.getIndices())
+            text += "@" + std::to_string(v);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST(RuleOpsFieldGroup, ResolvesThePointsValuesAndKeepsTheRanges)
+{
+    FieldGroupTemplate group(rows("0100801", 1, 50), point(3, 7));
+    EXPECT_EQ(group.pointCount(), 50);
+    std::vector<std::string> ids = enumerate(group);
+    ASSERT_EQ(ids.size(), 50u);
+    EXPECT_EQ(ids.front(), "0100801@-2@3@1");
+    EXPECT_EQ(ids.back(), "0100801@-2@3@50");
+}
+
+TEST_F(RuleOpsTest, FieldGroupNarrowsToTheData)
+{
+    put("B1", 4, 2, "1");
+    FieldGroupTemplate group(feld("B1", IndexRange(1, 99), IndexRange(1, 9)), point(1, 1));
+    EXPECT_EQ(group.pointCount(), 99 * 9);
+    EXPECT_TRUE(group.narrowToDataPlain(store_));
+    EXPECT_EQ(group.getSpace().pointCount(), 4 * 2);
+    FieldGroupTemplate single(at("B1", 1), point(1, 1));
+    EXPECT_FALSE(single.narrowToDataPlain(store_));
+    EXPECT_EQ(enumerate(single), (std::vector<std::string>{"B1@-2@1@1"}));
+}
+
+TEST(RuleOpsFieldGroupList, EnumeratesInstanceByInstanceAndEndsEmpty)
+{
+    RtIdentifierTemplate gruppe("/F", IndexRange(-2, -2), IndexRangeVector{IndexRange(1, 2)}, SemanticIndexTemplate(),
+                                false, "");
+    FieldGroupList list(gruppe, {rows("B1", 1, 2), at("B2", 1)}, point(1, 1));
+    EXPECT_EQ(list.pointCount(), 2);
+    std::vector<std::string> ids;
+    RtInternalIdentifier i;
+    while (list.nextIdentifier(i))
+        ids.push_back(i.getPath() + std::to_string(i.getIndices()[0]) + "." + std::to_string(i.getIndices()[1]));
+    EXPECT_EQ(ids, (std::vector<std::string>{"B11.1", "B11.2", "B21.1", "B12.1", "B12.2", "B22.1"}));
+    EXPECT_FALSE(list.nextIdentifier(i));
+}
+
+} // namespace
