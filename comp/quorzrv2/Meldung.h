@@ -18,6 +18,7 @@ struct Meldung {
           Untersachbereich(untersachbereich), PrivateKennnummer(privateKennnummer), RegelName(regelName),
           FachlicheFehlerId(fachlicheFehlerId), Text(text) {}
 
+    // All nine texts equal.
     bool operator==(const Meldung& o) const {
         return Nutzdatenticket == o.Nutzdatenticket && Feldidentifikator == o.Feldidentifikator &&
                Mehrfachzeilenindex == o.Mehrfachzeilenindex && LfdNrVordruck == o.LfdNrVordruck &&

@@ -30,11 +30,11 @@ public:
     // The hint at a position; outside std::out_of_range "invalid vector<T> subscript".
     const Meldung& getHinweis(std::size_t position) const;
 
-    void setTelenummer(const std::string& wert) { telenummer_ = wert; }
     // The tele number written into the success element.
+    void setTelenummer(const std::string& wert) { telenummer_ = wert; }
     const std::string& getTelenummer() const { return telenummer_; }
-    void setOrdnungsbegriff(const std::string& wert) { ordnungsbegriff_ = wert; }
     // The Ordnungsbegriff written into the success element.
+    void setOrdnungsbegriff(const std::string& wert) { ordnungsbegriff_ = wert; }
     const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
 
 private:
