@@ -3,6 +3,7 @@
 #include "comp/quorzrv2/ZRVNutzdatenListe.h"
 #include "comp/ErklTestMeta.h"
 #include "host/standin/FactoryTable.h"
+#include "host/standin/Fortschritt.h"
 #include "host/standin/HostLogger.h"
 #include "host/standin/ProcessingRequest.h"
 #include "host/standin/XercesSession.h"
@@ -163,6 +164,21 @@ TEST_F(WriterTest, ListWithTwoBlocksGivesNoOutput) {
     EXPECT_EQ(ErklSteuerWriter::write(nullptr, request, meta_, kUmbenennungen), 610001001);
     EXPECT_EQ(request.getOutput(), "");
     EXPECT_EQ(log_.eintraege().back().text, "Falsche Anzahl an Nutzdaten Elementen in der Nutzdatenliste");
+}
+
+TEST_F(WriterTest, ProgressIsReportedOncePerVordruckAndAtTheEnd) {
+    standin::FortschrittsProtokoll protokoll;
+    standin::FactoryTable::installTyped<iface::FACTORY_FORTSCHRITT>(
+        [&protokoll](iface::IPluginContext*) { return new standin::Fortschritt(protokoll); });
+    std::string nds;
+    ASSERT_EQ(schreibe(nds), 0);
+    const auto m = protokoll.meldungen();
+    ASSERT_EQ(m.size(), 5u);  // four forms, then the end
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m[i].phase, 20);
+        EXPECT_EQ(m[i].done, i);
+        EXPECT_EQ(m[i].total, 4);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <ostream>
 #include <vector>
 #include <string>
@@ -223,6 +224,29 @@ TEST_F(ReaderTest, NdsFormInstanceBelongsToItsVordruckAndKzToItsField) {
     EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 1}, 2)), "a");
     EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 2}, 5)), "b");
     EXPECT_EQ(block().getWert(ZRVIdentifier(pfad, {4, 3})), "c");
+}
+
+TEST_F(ReaderTest, SeveralThreadsReadAtOnce) {
+    std::vector<int> codes(4, -1);
+    std::vector<std::size_t> anzahl(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < codes.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int runde = 0; runde < 20; ++runde) {
+                standin::ProcessingRequest request(t % 2 == 0 ? kFds : kNds);
+                ErklaerungssteuerReader reader(nullptr);
+                codes[t] = t % 2 == 0 ? reader.readFds(request, &meta_) : reader.readNds(request, &meta_);
+                anzahl[t] = dynamic_cast<ZRVNutzdatenListe&>(*request.getNutzdaten()).get(0)->getWerte().size();
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t t = 0; t < codes.size(); ++t) {
+        EXPECT_EQ(codes[t], 0);
+        EXPECT_EQ(anzahl[t], 4u + 11u);
+    }
 }
 
 struct Warnfall {
