@@ -9,6 +9,7 @@
 #include "metadata/IMetaDataValidierung.h"
 #include "metadata/TeilbekanntesDatum.h"
 #include "metadata/WertDarstellung.h"
+#include "runtime/ValidationLogger.h"
 
 #include <exception>
 
@@ -76,6 +77,7 @@ int FormatDefinitionDatum::meldeDatumsfehler(const FormatPruefKontext& kontext, 
 }
 
 int FormatDefinitionDatum::check(const FormatPruefKontext& kontext, const IMetaDataValidierung& meta) const {
+    if (kontext.logger.isDebugEnabled()) kontext.logger.debug("Validiere Datum <###> .");
     const WertDarstellung& darstellung = kontext.darstellung;
     const std::string extern_ = darstellung.externalDatumFormat(format_);
     const std::string anzeige = anzeigeFormat(extern_);
