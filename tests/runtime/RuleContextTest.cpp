@@ -1,4 +1,5 @@
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,38 @@ TEST_F(Iso885915Test, EvaluationErrorIsTranscoded) {
     ASSERT_EQ(k.ergebnis.funde.size(), 2u);
     EXPECT_EQ(k.ergebnis.funde[0].meldung, "Es trat ein Fehler beim Auswerten der Datenpr\xFC" "fung auf: Gr\xF6\xDF" "e");
     EXPECT_EQ(k.ergebnis.funde[1].meldung, "Es trat ein Fehler beim Auswerten der Datenpr\xFC" "fung auf: roh \xFF");
+}
+
+TEST(NebenlaeufigkeitTest, RunsOnSeveralThreadsShareOnlyTheMetadata) {
+    Meta meta;
+    std::vector<std::vector<std::string>> meldungen(4);
+    std::vector<std::thread> faeden;
+    for (std::size_t t = 0; t < meldungen.size(); ++t) {
+        faeden.emplace_back([&meta, &meldungen, t] {
+            for (int lauf = 0; lauf < 20; ++lauf) {
+                Daten daten;
+                daten.add("/A/Allg/0100001", {1, 1}, -2, "");
+                daten.add("/A/Allg/0100002", {2, 3}, -2, "7,00");
+                Ergebnis ergebnis;
+                Logger logger;
+                Regelmenge regeln;
+                regeln.regeln = [](MainValidatorController& c, const ValidierungsModus&) {
+                    c.setCurrentRule("/A/Allg/R", 0, 0);
+                    c.reportFinding("0100002", punkt(-2, 2, 3), "1",
+                                    "$#1+1$ $#LfdNr.AnlageNBez$ $0100002@-2@e@e.Wert$");
+                };
+                ValidationCommand kommando(&regeln, ValidierungsModus(), &meta, &logger);
+                kommando.checkAll(&daten, {}, ergebnis);
+                for (const Fund& f : ergebnis.funde) meldungen[t].push_back(f.meldung);
+            }
+        });
+    }
+    for (std::thread& f : faeden) f.join();
+    for (const auto& m : meldungen) {
+        ASSERT_EQ(m.size(), 40u);
+        EXPECT_EQ(m[1], "4 Ehefrau/Person B 7,00");
+        EXPECT_EQ(m, meldungen[0]);
+    }
 }
 
 } // namespace
