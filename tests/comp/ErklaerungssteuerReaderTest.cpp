@@ -249,6 +249,16 @@ TEST_F(ReaderTest, SeveralThreadsReadAtOnce) {
     }
 }
 
+TEST_F(ReaderTest, DeclaredEncodingDecidesAndTextsArriveAsUtf8) {
+    std::string doc = erkl(vorsatz() + "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"Stra\xDF" "e\"/>");
+    doc.replace(doc.find("<AbsName>Muster"), 15, "<AbsName>M\xFCller");
+    ASSERT_EQ(lies("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + doc, false), 0);
+    EXPECT_EQ(block().getAbsName(), "M\xC3\xBCller");
+    EXPECT_EQ(block().getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {1, 1})), "Stra\xC3\x9F" "e");
+    // The same bytes without the declaration are not UTF-8.
+    EXPECT_EQ(lies(doc, false), 610301006);
+}
+
 struct Warnfall {
     const char* name;
     bool nds;
