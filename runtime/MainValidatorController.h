@@ -191,6 +191,9 @@ public:
     int noValueInSet(const IterationState& state, const TemplateList& list, const std::set<std::string>& set) const;
     int anyValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
     int hasDuplicateValues(const IterationState& state, const TemplateList& list) const;
+    int noValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    int anyValueNotAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    int firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const;
 
     // Sums, minima, maxima, counts and periods.
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;
@@ -207,6 +210,8 @@ public:
                                              const TemplateList& list) const;
     ZRVRationalNumber getGroupInstanceCount(const std::string& path, int usb) const;
     ZRVRationalNumber getUsbCount() const;
+    ZRVRationalNumber getMaxFilledIndex(const IterationState& state, const TemplateList& list) const;
+    int isNumberedConsecutively(const IterationState& state, const TemplateList& list) const;
     int periodsOverlap(const IterationState& state, const TemplateList& list) const;
     int periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
     // Accessors of the context's parts.

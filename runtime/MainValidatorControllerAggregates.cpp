@@ -79,3 +79,18 @@ int MainValidatorController::periodOverlapsAny(const IterationState& state, cons
 }
 
 } // namespace varnokrules_35_0
+
+namespace varnokrules_35_0 {
+
+ZRVRationalNumber MainValidatorController::getMaxFilledIndex(const IterationState& state,
+                                                             const TemplateList& list) const
+{
+    return ruleOperations().getMaxFilledIndex(state, list);
+}
+
+int MainValidatorController::isNumberedConsecutively(const IterationState& state, const TemplateList& list) const
+{
+    return ruleOperations().isNumberedConsecutively(state, list);
+}
+
+} // namespace varnokrules_35_0

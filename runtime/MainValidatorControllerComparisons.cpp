@@ -80,3 +80,24 @@ int MainValidatorController::hasDuplicateValues(const IterationState& state, con
 }
 
 } // namespace varnokrules_35_0
+
+namespace varnokrules_35_0 {
+
+int MainValidatorController::noValueAmong(const IterationState& state, const TemplateList& a,
+                                          const TemplateList& b) const
+{
+    return ruleOperations().noValueAmong(state, a, b);
+}
+
+int MainValidatorController::anyValueNotAmong(const IterationState& state, const TemplateList& a,
+                                              const TemplateList& b) const
+{
+    return ruleOperations().anyValueNotAmong(state, a, b);
+}
+
+int MainValidatorController::firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const
+{
+    return ruleOperations().firstTextPrefixDiffers(state, list);
+}
+
+} // namespace varnokrules_35_0

@@ -151,6 +151,13 @@ public:
     int noValueInSet(const IterationState& state, const TemplateList& list, const std::set<std::string>& set) const;
     int anyValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
     int hasDuplicateValues(const IterationState& state, const TemplateList& list) const;
+    // noValueInSet and anyValueNotInSet over the present values of list `b`:
+    // 2 when a field of `b` cannot be evaluated, 1 instead of 0 when one is absent.
+    int noValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    int anyValueNotAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    // With two present fields: 0 when the second's text differs from the
+    // first four characters of the first's, else 2.
+    int firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const;
 
     // --- aggregates ---
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;
@@ -167,6 +174,12 @@ public:
                                              const TemplateList& list) const;
     ZRVRationalNumber getGroupInstanceCount(const std::string& path, int usb) const;
     ZRVRationalNumber getUsbCount() const;
+    // Largest last index of a present field; may be greater when the lists
+    // reach further; invalid when a field cannot be evaluated.
+    ZRVRationalNumber getMaxFilledIndex(const IterationState& state, const TemplateList& list) const;
+    // 1 when the rows of the present fields are 1 to n; else, or when a field
+    // cannot be evaluated, 2.
+    int isNumberedConsecutively(const IterationState& state, const TemplateList& list) const;
     int periodsOverlap(const IterationState& state, const TemplateList& list) const;
     int periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
 
@@ -185,6 +198,10 @@ private:
     const std::string& presentText(const RtInternalIdentifier& identifier) const;
     ZRVDate periodBound(const RtInternalIdentifier& identifier, bool begin) const;
     bool hasUtf8() const;
+    // The present values of `list` into `texts`; false when a field cannot be
+    // evaluated; `absent` tells whether one was absent.
+    bool collectValues(const IterationState& state, const TemplateList& list, std::set<std::string>& texts,
+                       bool& absent) const;
     bool readPeriod(const RtInternalIdentifier& identifier, long& begin, long& end) const;
 
     const FieldValueStore& store_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "metadata/DatumBereich.h"
@@ -297,6 +298,47 @@ int RuleOperations::periodOverlapsAny(const IterationState& state, const Templat
         return readPeriod(id, otherBegin, otherEnd) && first.overlaps(DatumBereich(otherBegin, otherEnd, logger_));
     });
     return found ? 0 : 2;
+}
+
+} // namespace varnokrules_35_0
+
+namespace varnokrules_35_0 {
+
+ZRVRationalNumber RuleOperations::getMaxFilledIndex(const IterationState& state, const TemplateList& list) const
+{
+    int reach = 0;
+    int largest = 0;
+    for (const RtIdentifierTemplate& tmpl : list) {
+        FieldGroupTemplate group(tmpl, state);
+        if (group.levelCount() == 0)
+            continue;
+        reach = std::max(reach, group.getSpace().getUpper().back());
+        group.narrowToDataPlain(store_);
+        for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
+            RtInternalIdentifier id = it.nextIdentifier();
+            const int s = presenceState(id, false);
+            if (s == 2)
+                return ZRVRationalNumber::ZAHL_UNGUELTIG;
+            if (s == 0 && !id.getIndices().empty())
+                largest = std::max(largest, id.getIndices().back());
+        }
+    }
+    return anzahl(largest, largest < reach);
+}
+
+int RuleOperations::isNumberedConsecutively(const IterationState& state, const TemplateList& list) const
+{
+    std::set<int> rows;
+    bool unevaluable = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
+        const int s = presenceState(id, false);
+        if (s == 0 && !id.getIndices().empty())
+            rows.insert(id.getIndices().back());
+        return s == 2;
+    });
+    if (unevaluable)
+        return 2;
+    const bool consecutive = rows.empty() || (*rows.begin() == 1 && *rows.rbegin() == static_cast<int>(rows.size()));
+    return consecutive ? 1 : 2;
 }
 
 } // namespace varnokrules_35_0

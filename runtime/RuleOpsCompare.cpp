@@ -4,6 +4,7 @@
 #include "formats/FormatDefinitionZahl.h"
 #include "formats/Matcher.h"
 #include "formats/PatternCache.h"
+#include "formats/Utf8CodePoints.h"
 #include "metadata/IMetaDataValidierung.h"
 #include "runtime/RuleOperationsWalk.h"
 
@@ -322,6 +323,58 @@ int RuleOperations::hasDuplicateValues(const IterationState& state, const Templa
         return presenceState(id, false) == 0 && !menge.insert(presentText(id));
     });
     return found ? 0 : 2;
+}
+
+} // namespace varnokrules_35_0
+
+namespace varnokrules_35_0 {
+
+bool RuleOperations::collectValues(const IterationState& state, const TemplateList& list,
+                                   std::set<std::string>& texts, bool& absent) const
+{
+    absent = false;
+    bool unevaluable = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
+        const int s = presenceState(id, false);
+        if (s == 0)
+            texts.insert(presentText(id));
+        absent = absent || s == 1;
+        return s == 2;
+    });
+    return !unevaluable;
+}
+
+int RuleOperations::noValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const
+{
+    std::set<std::string> texts;
+    bool absent = false;
+    if (!collectValues(state, b, texts, absent))
+        return 2;
+    const int result = noValueInSet(state, a, texts);
+    return result == 0 && absent ? 1 : result;
+}
+
+int RuleOperations::anyValueNotAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const
+{
+    std::set<std::string> texts;
+    bool absent = false;
+    if (!collectValues(state, b, texts, absent))
+        return 2;
+    const int result = anyValueNotInSet(state, a, texts);
+    return result == 0 && absent ? 1 : result;
+}
+
+int RuleOperations::firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const
+{
+    std::vector<std::string> texts;
+    walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
+        if (presenceState(id, false) == 0)
+            texts.push_back(presentText(id));
+        return texts.size() == 2;
+    });
+    if (texts.size() < 2)
+        return 2;
+    const std::string prefix = hasUtf8() ? utf8Teil(texts[0], 0, 4) : texts[0].substr(0, 4);
+    return texts[1] != prefix ? 0 : 2;
 }
 
 } // namespace varnokrules_35_0

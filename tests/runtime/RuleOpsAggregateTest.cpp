@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                           return o.countValueEqualsNumber(ZRVRationalNumber("100.0"), kP, {rows("B1", 1, 3)});
                       },
                       "1"},
+        AggregateCase{"MaxFilledRow",
+                      [](const RuleOperations& o) { return o.getMaxFilledIndex(kP, {rows("B2", 1, 10)}); }, "3 G"},
+        AggregateCase{"MaxFilledRowAtReach",
+                      [](const RuleOperations& o) { return o.getMaxFilledIndex(kP, {rows("B1", 1, 3)}); }, "3"},
+        AggregateCase{"MaxFilledRowDropped",
+                      [](const RuleOperations& o) { return o.getMaxFilledIndex(kP, {rows("B3", 1, 3)}); }, "0 I"},
         AggregateCase{"GroupInstances", [](const RuleOperations& o) { return o.getGroupInstanceCount("F", -2); },
                       "2 G"},
         AggregateCase{"GroupInstancesNone", [](const RuleOperations& o) { return o.getGroupInstanceCount("H", -2); },
@@ -127,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "0 I"}),
     [](const ::testing::TestParamInfo<AggregateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RuleOpsTest, RowsNumberedConsecutively)
+{
+    put("B1", 1, 1, "1");
+    put("B1", 1, 2, "1");
+    put("B2", 1, 1, "1");
+    put("B2", 1, 3, "1");
+    EXPECT_EQ(ops().isNumberedConsecutively(point(1, 1), {rows("B1", 1, 9)}), 1);
+    EXPECT_EQ(ops().isNumberedConsecutively(point(1, 1), {rows("B2", 1, 9)}), 2);
+    drop("B3", 1, 1);
+    EXPECT_EQ(ops().isNumberedConsecutively(point(1, 1), {rows("B1", 1, 9), at("B3", 1)}), 2);
+}
 
 TEST(RuleOpsSetExtremes, EmptySetGivesZeroAndElementsKeepTheirFlags)
 {

@@ -243,7 +243,29 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"DuplicateTexts",
                 [](const RuleOperations& o) { return o.hasDuplicateValues(kP, {rows("T1", 1, 99), at("T2", 1)}); }, 0},
         SetCase{"NoDuplicateTexts",
-                [](const RuleOperations& o) { return o.hasDuplicateValues(kP, {rows("T1", 1, 99)}); }, 2}),
+                [](const RuleOperations& o) { return o.hasDuplicateValues(kP, {rows("T1", 1, 99)}); }, 2},
+        SetCase{"NoValueAmongComplete",
+                [](const RuleOperations& o) { return o.noValueAmong(kP, {at("T1", 1)}, {at("T2", 1)}); }, 0},
+        SetCase{"NoValueAmongWithAbsentInB",
+                [](const RuleOperations& o) { return o.noValueAmong(kP, {at("T1", 1)}, {at("T2", 1), at("T2", 2)}); },
+                1},
+        SetCase{"NoValueAmongHit",
+                [](const RuleOperations& o) { return o.noValueAmong(kP, {at("T1", 2)}, {at("T2", 1)}); }, 2},
+        SetCase{"NoValueAmongDroppedInB",
+                [](const RuleOperations& o) { return o.noValueAmong(kP, {at("T1", 1)}, {at("B3", 2)}); }, 2},
+        SetCase{"AnyValueNotAmong",
+                [](const RuleOperations& o) { return o.anyValueNotAmong(kP, {rows("T1", 1, 99)}, {at("T2", 1)}); }, 0},
+        SetCase{"AnyValueNotAmongAbsentInB",
+                [](const RuleOperations& o) {
+                    return o.anyValueNotAmong(kP, {rows("T1", 1, 99)}, {at("T2", 1), at("T2", 3)});
+                },
+                1},
+        SetCase{"PrefixDiffers",
+                [](const RuleOperations& o) { return o.firstTextPrefixDiffers(kP, {at("B1", 1), at("T1", 1)}); }, 0},
+        SetCase{"PrefixEqual",
+                [](const RuleOperations& o) { return o.firstTextPrefixDiffers(kP, {at("T2", 1), at("T1", 2)}); }, 2},
+        SetCase{"PrefixOneField",
+                [](const RuleOperations& o) { return o.firstTextPrefixDiffers(kP, {at("B1", 3), at("B1", 9)}); }, 2}),
     [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
 
 } // namespace
