@@ -10,6 +10,7 @@
 #include "metadata/WertDarstellung.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace varnokrules_35_0 {
 
@@ -44,6 +45,23 @@ std::string txt(const char* t) { return formattext::text(t); }
 
 } // namespace
 
+void FormatDefinitionZahl::FeldMuster::setze(const std::string& t) {
+    text = t;
+    try {
+        muster.reset(new Pattern(t));
+    } catch (const std::runtime_error&) {
+        muster.reset();
+    }
+}
+
+bool FormatDefinitionZahl::FeldMuster::passt(const std::string& wert) const {
+    if (!muster) {
+        const Pattern nochmals(text);  // throws "Pattern ... nicht valide"
+        return varnokrules_35_0::passt(nochmals, wert);
+    }
+    return varnokrules_35_0::passt(*muster, wert);
+}
+
 FormatDefinitionZahl::FormatDefinitionZahl(const FormatParameterZahl& p)
     : vorzeichen_(p.vorzeichen), nullErlaubt_(p.nullErlaubt), fuehrendeNullen_(p.fuehrendeNullen),
       vorkommastellen_(p.vorkommastellen), nachkommastellen_(p.nachkommastellen),
@@ -60,22 +78,20 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatParameterZahl& p)
     if (n > 0 && (m == n || m == -1)) {
         nullen_.assign(static_cast<std::size_t>(n), '0');
         for (int i = 0; i < 2; ++i)
-            genaueDezimalen_[i].reset(new Pattern(std::string("[-]?[0-9]+") + kTrennerMuster[i] +
-                                                  "[0-9]{" + zahl(n) + "}"));
+            genaueDezimalen_[i].setze(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" + zahl(n) + "}");
     }
     if (m > 0 && (n == 0 || n == -1)) {
         for (int i = 0; i < 2; ++i)
-            optionaleDezimalen_[i].reset(new Pattern(std::string("[-]?[0-9]+(") + kTrennerMuster[i] +
-                                                     "[0-9]{0," + zahl(m) + "})?"));
+            optionaleDezimalen_[i].setze(std::string("[-]?[0-9]+(") + kTrennerMuster[i] + "[0-9]{0," + zahl(m) +
+                                         "})?");
         n = 0;
     }
     if (n > 0 && m > 0)
         for (int i = 0; i < 2; ++i)
-            dezimalBereich_[i].reset(new Pattern(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" +
-                                                 zahl(n) + "," + zahl(m) + "}"));
+            dezimalBereich_[i].setze(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" + zahl(n) + "," +
+                                     zahl(m) + "}");
     // Vorkommastellen 0 leaves the empty pattern, which matches only the empty text.
-    vorkomma_.reset(new Pattern(vorkommastellen_ > 0 ? "[-]?[0-9]{1," + zahl(vorkommastellen_) + "}"
-                                                     : std::string()));
+    vorkomma_.setze(vorkommastellen_ > 0 ? "[-]?[0-9]{1," + zahl(vorkommastellen_) + "}" : std::string());
 
     if (!geld_) familie_ = Familie::Zahl;
     else familie_ = n == 2 ? Familie::GeldMitCent : Familie::GeldOhneCent;
@@ -175,14 +191,14 @@ int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDa
 
     if (n == 0 && m < 1 && hatTrenner) return melde(kontext, K::zahlHatDezimalTrenner, trenner);
     if (n > 0 && !hatTrenner) return melde(kontext, K::zahlOhneDezimalTrenner, trenner);
-    if (n > 0 && m == -1 && !passt(*genaueDezimalen_[l], v))
+    if (n > 0 && m == -1 && !genaueDezimalen_[l].passt(v))
         return melde(kontext, K::zahlFalscheAnzahlNachkommastellen, trenner);
-    if (m > 0 && n == 0 && !passt(*optionaleDezimalen_[l], v))
+    if (m > 0 && n == 0 && !optionaleDezimalen_[l].passt(v))
         return melde(kontext, K::zahlFalscheAnzahlNachkommastellen, trenner);
-    if (m > 0 && n > 0 && !passt(*dezimalBereich_[l], v))
+    if (m > 0 && n > 0 && !dezimalBereich_[l].passt(v))
         return melde(kontext, K::zahlFalscheAnzahlNachkommastellen, trenner);
 
-    if (vorkommastellen_ >= 0 && !passt(*vorkomma_, v.substr(0, v.find(trenner))))
+    if (vorkommastellen_ >= 0 && !vorkomma_.passt(v.substr(0, v.find(trenner))))
         return melde(kontext, K::zahlZuvieleVorkommastellen, trenner);
 
     if (istNull && !nullErlaubt_) return melde(kontext, K::zahlIstNull, trenner);

@@ -44,9 +44,18 @@ private:
     std::string minWertText_, maxWertText_;
     RationalNumber minWert_, maxWert_;
     std::string nullen_;
-    // Compiled once: [index of the separator] ("." 0, "," 1); null when not built.
-    std::unique_ptr<Pattern> genaueDezimalen_[2], optionaleDezimalen_[2], dezimalBereich_[2];
-    std::unique_ptr<Pattern> vorkomma_;
+    // A pattern of the field, compiled once. A text that does not compile
+    // (only possible with inconsistent decimal counts) fails each check that
+    // needs it instead of the construction.
+    struct FeldMuster {
+        std::string text;
+        std::unique_ptr<Pattern> muster;
+        void setze(const std::string& t);
+        bool passt(const std::string& wert) const;
+    };
+    // [index of the separator] ("." 0, "," 1); empty when not built.
+    FeldMuster genaueDezimalen_[2], optionaleDezimalen_[2], dezimalBereich_[2];
+    FeldMuster vorkomma_;
     std::map<std::string, boost::any> attribute_;
 };
 

@@ -44,7 +44,7 @@ const T& pruefeAntwort(const T* antwort, const char* operation) {
     return *antwort;
 }
 
-// Part of a text that tolerates positions and counts outside the text: the
+// Substring that tolerates positions and counts outside the text: the
 // host decides the digit counts, and a count it gets wrong must not throw.
 std::string teil(const std::string& text, long long start, long long anzahl) {
     const long long groesse = static_cast<long long>(text.size());

@@ -161,6 +161,18 @@ TEST(FormatDefinitionZahl, attribute) {
     EXPECT_TRUE(cent.getWert("Muster").empty());
 }
 
+TEST(FormatDefinitionZahl, widerspruechlicheStellenScheiternErstBeiDerPruefung) {
+    const FormatParameterZahl widerspruch{true, true, false, 5, 2, 1, -1, 1, -1, 9, false, "", ""};
+    const FormatDefinitionZahl format(widerspruch);  // building does not fail
+    Pruefung p;
+    try {
+        p.pruefe(format, "1,55");
+        FAIL() << "keine Ausnahme";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("Pattern [-]?[0-9]+,[0-9]{2,1} nicht valide", e.what());
+    }
+}
+
 TEST(FormatDefinitionZahl, nichtsMeldenAendertDasErgebnisNicht) {
     Pruefung p;
     p.nichtsMelden = true;
