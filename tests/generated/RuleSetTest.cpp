@@ -321,6 +321,21 @@ TEST_F(DirektTest, DispatchersRunByInternalFieldNumber) {
     EXPECT_EQ(regeln.aufrufe, erwartet);
 }
 
+TEST_F(DirektTest, DispatchedCallsAreLoggedWithTheFirstIndexValue) {
+    logger.traceAn = true;
+    quor_10_2018::TVCheckHinweis_quor_10_2018 hinweis;
+    hinweis.setValidator(&regeln);
+    hinweis.checkFeld(kontext, nummer("0500107"), std::vector<int>{2, 1});
+    hinweis.checkFeld(kontext, nummer("0500107"), std::vector<int>{1, 0});
+    const std::regex zeile(R"(^(TestKH(\(2\))?): \d+ microsec$)");
+    std::vector<std::string> namen;
+    for (const std::string& t : logger.texte("trace")) {
+        std::smatch treffer;
+        if (std::regex_match(t, treffer, zeile)) namen.push_back(treffer[1]);
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"TestKH(2)", "TestKH"}));
+}
+
 TEST_F(DirektTest, PrepareDoesNothing) {
     regeln.prepare(kontext);
     EXPECT_TRUE(regeln.aufrufe.empty());
