@@ -236,6 +236,9 @@ boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boo
     if (key == MetaKey::Validierung) {
         return validierung(params);
     }
+    if (key == MetaKey::WertTransformation) {
+        return wertTransformation(params);
+    }
     if (key == MetaKey::MaxLaenge || key == MetaKey::MinLaenge) {
         return laengeInDarstellung(key, params);
     }

@@ -73,6 +73,7 @@ private:
     const boost::any& textLaengenWert(bool max) const;
     boost::any laengeInDarstellung(const std::string& key, const std::vector<boost::any>& params) const;
     boost::any validierung(const std::vector<boost::any>& params) const;
+    boost::any wertTransformation(const std::vector<boost::any>& params) const;
     int pruefe(const std::string& wert, const IIdentifier& identifier, const WertDarstellung& darstellung,
                IDefdatenSteuernummer* defdaten, std::string* meldung) const;
     std::string formalerFehlertext(const std::string& wert, const WertDarstellung& darstellung,

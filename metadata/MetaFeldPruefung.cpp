@@ -24,6 +24,7 @@
 #include "metadata/MetaSchluessel.h"
 #include "metadata/ValidType.h"
 #include "metadata/WertDarstellung.h"
+#include "metadata/WertTransformation.h"
 #include "runtime/DarstellungsInformation.h"
 #include "runtime/Exceptions.h"
 #include "runtime/RtExternalIdentifier.h"
@@ -144,6 +145,53 @@ boost::any MetaFeld::validierung(const std::vector<boost::any>& params) const {
         throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + pfad + "' nicht gueltig.");
     }
     return true;
+}
+
+boost::any MetaFeld::wertTransformation(const std::vector<boost::any>& params) const {
+    std::string wert;
+    const IMetaFeld* ziel = nullptr;
+    std::string artText, parameter;
+    bool negativAufNull = false;
+    try {
+        // A short list or a wrong type is the caller's mistake, whatever exception reports it.
+        wert = boost::any_cast<const std::string&>(params.at(0));
+        ziel = boost::any_cast<const IMetaFeld*>(params.at(1));
+        artText = boost::any_cast<const std::string&>(params.at(2));
+        parameter = boost::any_cast<const std::string&>(params.at(3));
+        negativAufNull = boost::any_cast<bool>(params.at(4));
+        if (ziel == nullptr) {
+            throw std::invalid_argument("Zielfeld fehlt");
+        }
+    } catch (const std::runtime_error&) {
+        throw;
+    } catch (const std::exception&) {
+        throw std::runtime_error("Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
+                                 "KonvertierungsInformation] beinhalten.");
+    }
+    const WertTransformation& transformation = getWertTransformation(feldtyp());
+    const int art = parseKonvertierungsart(artText);
+    const std::string* zielPfadWert = boost::any_cast<std::string>(&ziel->getWert(MetaKey::PfadName));
+    const std::string zielPfad = zielPfadWert != nullptr ? *zielPfadWert : std::string();
+    std::string ergebnis;
+    try {
+        ergebnis = transformation.apply(wert, KonvertierungsInformation(art, parameter, negativAufNull), *this, *ziel);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Der Wert '" + wert + "' kann nicht vom Quellfeld '" + textWert(MetaKey::PfadName) +
+                                 "' ins Zielfeld '" + zielPfad + "' transformiert werden.");
+    }
+    bool gueltig = brauchtSteuernummerDaten(feldtyp());
+    if (!gueltig) {
+        try {
+            ziel->getWertParams(MetaKey::Validierung, {boost::any(ergebnis)});
+            gueltig = true;
+        } catch (const std::runtime_error&) {
+            gueltig = false;
+        }
+    }
+    if (!gueltig || ergebnis.empty()) {
+        throw std::runtime_error("Der Wert '" + ergebnis + "' ist fuer das Zielfeld '" + zielPfad + "' nicht gueltig.");
+    }
+    return ergebnis;
 }
 
 boost::any MetaFeld::laengeInDarstellung(const std::string& key, const std::vector<boost::any>& params) const {
