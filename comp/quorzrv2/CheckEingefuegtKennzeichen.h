@@ -1,0 +1,34 @@
+#pragma once
+#include "comp/quorzrv2/INutzdatenProcessingStep.h"
+
+#include <boost/shared_ptr.hpp>
+
+namespace varnokrules_35_0 {
+class IMetaDatenartVZApp;
+}
+
+namespace quor::zrv2 {
+
+// Refuses a block that carries a value of a field the metadata marks as
+// inserted ("EingefuegtKennzeichen" "J" or "P"): such fields are filled by the
+// processing itself and must not come from the application.
+class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
+public:
+    // Reads field metadata from `meta` (not owned; must outlive the step).
+    explicit CheckEingefuegtKennzeichen(const varnokrules_35_0::IMetaDatenartVZApp& meta);
+    // Walks all values: every marked field is logged at level 4, and then the
+    // answer is 610301106; an unknown field is logged at level 3 and skipped.
+    // 610001032 for an iterator without identifier or a std::runtime_error of
+    // the metadata (logged at level 4). Other exceptions leave the step.
+    int run(quor::plugin2::iface::IControlData& controlData, ZRVDaten& daten, const ProcessingContext& context,
+            Verarbeitungsergebnis& ergebnis) override;
+
+private:
+    const varnokrules_35_0::IMetaDatenartVZApp* meta_;
+};
+
+// The step under shared ownership, as the pipeline holds it.
+boost::shared_ptr<INutzdatenProcessingStep>
+createCheckEingefuegtKennzeichen(const varnokrules_35_0::IMetaDatenartVZApp& meta);
+
+} // namespace quor::zrv2
