@@ -22,6 +22,15 @@ public:
     const std::string& getWert(const std::string& schluessel, const std::string& parameter) const;
     // getWert with the empty parameter.
     const std::string& getWert(const std::string& schluessel) const;
+    // Whether no setting was given.
+    bool empty() const { return werte_.empty(); }
+    // Calls f(schluessel, parameter, wert) for every setting, by key, then parameter.
+    template <typename F>
+    void fuerJedenWert(F&& f) const
+    {
+        for (const auto& e : werte_)
+            f(e.first.first, e.first.second, e.second);
+    }
 
 private:
     using Paar = std::pair<std::string, std::string>;
