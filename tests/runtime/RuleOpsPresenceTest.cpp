@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "runtime/FieldGroupTemplate.h"
 #include "RuleOpsFixture.h"
 
 using namespace ruleops;
