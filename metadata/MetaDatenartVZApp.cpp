@@ -11,6 +11,7 @@
 #include "metadata/MetaFeld.h"
 #include "metadata/MetaRegel.h"
 #include "metadata/MetaSchluessel.h"
+#include "metadata/Sorter.h"
 
 namespace varnokrules_35_0 {
 
@@ -300,10 +301,38 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const std::v
         return findFeldEindeutig(
             einParameterText(params, "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName)."));
     }
+    if (key == MetaKey::SortedData) {
+        return sortiereDaten(params);
+    }
     if (key == MetaKey::ZuordnungEinfuelldaten || key == MetaKey::ZuordnungBenoetigteZielFelder) {
         checkQuelldatenart(key);
     }
     return getWert(key);
+}
+
+boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& params) const {
+    if (params.size() < 2) {
+        throw std::runtime_error("To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). "
+                                 "Additionally an optional Logger can be specified.");
+    }
+    IDaten* const* daten = boost::any_cast<IDaten*>(&params[0]);
+    if (daten == nullptr) {
+        throw std::runtime_error("The first parameter for sorting must be the data to sort (IDaten*).");
+    }
+    IErgebnis* const* ergebnis = boost::any_cast<IErgebnis*>(&params[1]);
+    if (ergebnis == nullptr) {
+        throw std::runtime_error("The second parameter for sorting must be an IErgebnis* taking possible errors.");
+    }
+    ILogger* logger = nullptr;
+    if (params.size() > 2) {
+        ILogger* const* l = boost::any_cast<ILogger*>(&params[2]);
+        if (l == nullptr) {
+            throw std::runtime_error("The third parameter for sorting must be a logger (ILogger*).");
+        }
+        logger = *l;
+    }
+    StandardSorter sorter(validierung_.get());
+    return static_cast<const IDaten*>(sorter.sort(*daten, *ergebnis, logger));
 }
 
 void MetaDatenartVZApp::setXMLReader(const IXMLReader* reader) {

@@ -51,7 +51,9 @@ public:
     // keys outside the 38 raise SchluesselNichtDefiniertException.
     const boost::any& getWert(const std::string& key) const override;
     // Lookups by one text parameter ("MetaFeld", "MetaRegel", "MetaContainer",
-    // "MetaFeldEindeutig"): the entity or a null pointer. Any other key: a copy of getWert.
+    // "MetaFeldEindeutig"): the entity or a null pointer. "SortedData" (IDaten*, IErgebnis*
+    // [, ILogger*]): the sorted data as const IDaten*, a new object the caller deletes unless it
+    // is the given one; the given data are never deleted. Any other key: a copy of getWert.
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override;
     // Always false.
     bool isFlag5() const override;
@@ -90,6 +92,7 @@ private:
     void baueRegeln(const GenRegelRecord* const* regelChunks);
     MetaContainer* container(const std::string& pfad) const;
     MetaContainer* formZu(const std::string& pfad) const;
+    boost::any sortiereDaten(const std::vector<boost::any>& params) const;
 
     std::string name_;
     MetaEntity entity_;
