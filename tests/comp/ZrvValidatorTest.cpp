@@ -180,11 +180,14 @@ TEST_F(ZrvValidatorTest, ValidatorExceptionAnswersInternalErrorAndKeepsEarlierFi
     EXPECT_EQ(ergebnis.getFehlerAnzahl(), 1u);
 }
 
-TEST_F(ZrvValidatorTest, OtherExceptionsPropagate) {
+TEST_F(ZrvValidatorTest, OtherExceptionsPropagateAlsoFromAPartialCheckWithCollectedFields) {
+    validator.meta.addContainer("/ESt1A");
+    validator.meta.addFeld("0100001", "/ESt1A/0100001", true, "/ESt1A");
     validator.lauf = [](IErgebnis&, const ValidierungsModus&) { throw std::runtime_error("anders"); };
     EXPECT_THROW(pruefe(), std::runtime_error);
     control.setTeilpruefung(true);
     EXPECT_THROW(pruefe(), std::runtime_error);
+    EXPECT_EQ(validator.teilfelder.size(), 1u);
 }
 
 TEST_F(ZrvValidatorTest, FieldTextOfTheRecordsFollowsTheMetadataFlag) {
