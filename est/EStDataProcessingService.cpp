@@ -1,0 +1,127 @@
+#include "est/EStDataProcessingService.h"
+
+#include "comp/quorzrv2/ErgebnisXml.h"
+#include "comp/quorzrv2/ErklSteuerWriter.h"
+#include "comp/quorzrv2/ErklaerungssteuerReader.h"
+#include "comp/quorzrv2/LogZeile.h"
+#include "comp/quorzrv2/NoSammeldatenAllowed.h"
+#include "comp/quorzrv2/ProcessingContext.h"
+#include "comp/quorzrv2/ResultCodes.h"
+#include "comp/quorzrv2/Verarbeitungsergebnis.h"
+#include "comp/quorzrv2/ZRVNutzdatenListe.h"
+#include "est/EStProcessingSteps.h"
+#include "generated/quor_10_2018/VRValidator_quor_10_2018.h"
+#include "host/iface/IControlData.h"
+#include "host/iface/IProcessingRequest.h"
+#include "runtime/IDatenIterator.h"
+#include "runtime/IIdentifier.h"
+
+#include <memory>
+
+namespace quor::est {
+
+namespace zrv2 = quor::zrv2;
+namespace iface = quor::plugin2::iface;
+
+namespace {
+
+// The validator's formal check rejects an identification number that the
+// header carried into 0100081/0100082; the header check has judged it already.
+bool istIdNummerAusVorsatz(const zrv2::Meldung& fehler) {
+    return fehler.FachlicheFehlerId == "ungueltigeIDNummer" && fehler.RegelName == "formalePruefung" &&
+           (fehler.Feldidentifikator == "0100081" || fehler.Feldidentifikator == "0100082");
+}
+
+} // namespace
+
+EStDataProcessingService::EStDataProcessingService(quor_10_2018::VRValidator_quor_10_2018& validator,
+                                                   const unsigned char* vorlage, int vorlageLaenge,
+                                                   const zrv2::DruckvorlageInfo& druckvorlage,
+                                                   iface::IPluginContext* context, bool tolmPruefen,
+                                                   bool testmerkerPruefen)
+    : BasePluginService(context), validator_(&validator), vorlage_(vorlage), vorlageLaenge_(vorlageLaenge),
+      druckvorlage_(&druckvorlage), tolmPruefen_(tolmPruefen), testmerkerPruefen_(testmerkerPruefen) {}
+
+int EStDataProcessingService::readFds(iface::IProcessingRequest* request) {
+    zrv2::ErklaerungssteuerReader reader(getPluginContext());
+    const int code = reader.readFds(*request, validator_->getMeta());
+    const iface::IControlData& controlData = *request->getControlData();
+    // After a failed read the request holds no new payload list; the reader's
+    // code says more than the group check could.
+    if (code == zrv2::RC_OK && tolmPruefen_ && controlData.isVersand1() && controlData.isAuthentifiziert()) {
+        const int tolmCode = pruefeTolmGruppen(*request);
+        if (tolmCode != zrv2::RC_OK) {
+            return tolmCode;
+        }
+    }
+    return code;
+}
+
+int EStDataProcessingService::pruefeTolmGruppen(iface::IProcessingRequest& request) {
+    zrv2::ZRVNutzdatenListe* liste = zrv2::nutzdatenListe(request);
+    if (liste == nullptr || liste->size() == 0) {
+        zrv2::logZeile(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+        return zrv2::RC_INKONSISTENT;
+    }
+    const std::unique_ptr<varnokrules_35_0::IDatenIterator> it(liste->get(0)->getIterator());
+    bool papierBerater = false;
+    bool digitalPerson = false;
+    bool digitalBerater = false;
+    for (; it->hasNext(); it->next()) {
+        const varnokrules_35_0::IIdentifier* id = it->getIdentifier();
+        if (id == nullptr) {
+            zrv2::logZeile(4, "Daten-Iterator liefert einen ungueltigen Identifier");
+            return zrv2::RC_INTERNER_FEHLER;
+        }
+        const std::string& pfad = id->getFeldId();
+        papierBerater = papierBerater || pfad.find("/TOLM_Papier_Steuerberater/") != std::string::npos;
+        digitalPerson = digitalPerson || pfad.find("/TOLM_digital_StpflPerson/") != std::string::npos;
+        digitalBerater = digitalBerater || pfad.find("/TOLM_digital_Steuerberater/") != std::string::npos;
+    }
+    if (!papierBerater && digitalPerson != digitalBerater) {
+        request.getControlData()->setTolmKennzeichen(true);
+    }
+    return zrv2::RC_OK;
+}
+
+int EStDataProcessingService::readNds(iface::IProcessingRequest* request) {
+    zrv2::ErklaerungssteuerReader reader(getPluginContext());
+    return reader.readNds(*request, validator_->getMeta());
+}
+
+int EStDataProcessingService::writeNds(iface::IProcessingRequest* request) {
+    const zrv2::ErklSteuerWriter::Umbenennungen umbenennungen{{"Kind", "Kinder"}, {"Vorsatzdat", ""}};
+    return zrv2::ErklSteuerWriter::write(getPluginContext(), *request, *validator_->getMeta(), umbenennungen);
+}
+
+int EStDataProcessingService::process(iface::IProcessingRequest* request, iface::ISteuernummerService* steuernummern,
+                                      iface::IFehlertextKatalog* katalog, std::string& ergebnis) {
+    EStProcessingSteps schritte(*validator_, request->getControlData()->getDatenart(), testmerkerPruefen_);
+    const zrv2::ProcessingContext context(getPluginContext(), steuernummern, katalog);
+    zrv2::Verarbeitungsergebnis gesammelt = zrv2::readErgebnisXml(ergebnis);
+    const int code = schritte.run(*request, context, gesammelt);
+
+    zrv2::Verarbeitungsergebnis gefiltert;
+    gefiltert.setTelenummer(gesammelt.getTelenummer());
+    gefiltert.setOrdnungsbegriff(gesammelt.getOrdnungsbegriff());
+    for (std::size_t i = 0; i < gesammelt.getHinweisAnzahl(); ++i) {
+        gefiltert.addHinweis(gesammelt.getHinweis(i));
+    }
+    for (std::size_t i = 0; i < gesammelt.getFehlerAnzahl(); ++i) {
+        const zrv2::Meldung& fehler = gesammelt.getFehler(i);
+        if (!istIdNummerAusVorsatz(fehler)) {
+            gefiltert.addFehler(fehler);
+        }
+    }
+    if (zrv2::isResultOk(code)) {
+        ergebnis = zrv2::writeErgebnisXml(getPluginContext(), *request->getControlData(), gefiltert);
+    }
+    return code;
+}
+
+int EStDataProcessingService::print(iface::IProcessingRequest*, iface::ISteuernummerService*, quor::print2::IPrintEngine*) {
+    zrv2::logZeile(4, "Druck wird von diesem Plug-in noch nicht unterstuetzt");
+    return zrv2::RC_KEINE_NUTZDATEN;
+}
+
+} // namespace quor::est

@@ -1,0 +1,67 @@
+#pragma once
+#include "comp/quorzrv2/BasePluginService.h"
+#include "comp/quorzrv2/DruckvorlageInfo.h"
+#include "host/iface/IVarnokDataProcessingService.h"
+
+#include <string>
+
+namespace quor_10_2018 {
+class VRValidator_quor_10_2018;
+}
+
+namespace quor::est {
+
+// The data-processing service of both income-tax data kinds: reads a
+// declaration (FDS or NDS) into the request's payload list, writes it back as
+// NDS, runs the processing pipeline with its result document, and prints.
+// Keeps no state between calls; the validator is shared and only read.
+class EStDataProcessingService
+    : public quor::zrv2::BasePluginService<quor::plugin2::iface::IVarnokDataProcessingService> {
+public:
+    // Over the process-wide validator (not owned) and the constant print
+    // template (`vorlage` may be null with length 0); takes over the context.
+    // `tolmPruefen` enables the electronic-delivery group check after an FDS
+    // read, `testmerkerPruefen` the pipeline's test-marker check.
+    EStDataProcessingService(quor_10_2018::VRValidator_quor_10_2018& validator, const unsigned char* vorlage,
+                             int vorlageLaenge, const quor::zrv2::DruckvorlageInfo& druckvorlage,
+                             quor::plugin2::iface::IPluginContext* context, bool tolmPruefen,
+                             bool testmerkerPruefen);
+
+    // The reader's code; after a read with both control-data flags "Versand1"
+    // and "authentifiziert" the delivery groups may set the TOLM mark
+    // (610001017 or 610001032 when that check cannot look at the values).
+    int readFds(quor::plugin2::iface::IProcessingRequest* request) override;
+    // The reader's code.
+    int readNds(quor::plugin2::iface::IProcessingRequest* request) override;
+    // The NDS writer's code; the group "Kind" is written as "Kinder", the header group not at all.
+    int writeNds(quor::plugin2::iface::IProcessingRequest* request) override;
+    // Runs the pipeline; for 0, 610001002 and 610001003 the result document
+    // (earlier findings of `ergebnis` first) replaces `ergebnis`, otherwise it
+    // stays as it was. Formal "ungueltigeIDNummer" errors on 0100081/0100082
+    // are left out.
+    int process(quor::plugin2::iface::IProcessingRequest* request,
+                quor::plugin2::iface::ISteuernummerService* steuernummern,
+                quor::plugin2::iface::IFehlertextKatalog* katalog, std::string& ergebnis) override;
+    // Printing is not part of this build: logs at level 4 and answers 610001001.
+    int print(quor::plugin2::iface::IProcessingRequest* request, quor::plugin2::iface::ISteuernummerService* printArgument,
+              quor::print2::IPrintEngine* engine) override;
+
+    // The print template handed over at construction (null without one).
+    const unsigned char* getVorlage() const { return vorlage_; }
+    // Its length (0 without one).
+    int getVorlageLaenge() const { return vorlageLaenge_; }
+    // The template's descriptor.
+    const quor::zrv2::DruckvorlageInfo& getDruckvorlage() const { return *druckvorlage_; }
+
+private:
+    int pruefeTolmGruppen(quor::plugin2::iface::IProcessingRequest& request);
+
+    quor_10_2018::VRValidator_quor_10_2018* validator_;
+    const unsigned char* vorlage_;
+    int vorlageLaenge_;
+    const quor::zrv2::DruckvorlageInfo* druckvorlage_;
+    bool tolmPruefen_;
+    bool testmerkerPruefen_;
+};
+
+} // namespace quor::est
