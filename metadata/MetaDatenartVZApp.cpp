@@ -304,6 +304,9 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const std::v
     if (key == MetaKey::SortedData) {
         return sortiereDaten(params);
     }
+    if (key == MetaKey::PflichtFelder) {
+        return pflichtFelder(params);
+    }
     if (key == MetaKey::ZuordnungEinfuelldaten || key == MetaKey::ZuordnungBenoetigteZielFelder) {
         checkQuelldatenart(key);
     }
@@ -333,6 +336,10 @@ boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& param
     }
     StandardSorter sorter(validierung_.get());
     return static_cast<const IDaten*>(sorter.sort(*daten, *ergebnis, logger));
+}
+
+void MetaDatenartVZApp::setAdditivPflichtfeld(const std::vector<MetaLokalePflichtInfo>& regeln) {
+    entity_.setWert(MetaKey::AdditivPflichtfeld, regeln);
 }
 
 void MetaDatenartVZApp::setXMLReader(const IXMLReader* reader) {

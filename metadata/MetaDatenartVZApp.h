@@ -13,7 +13,9 @@
 #include "metadata/GeneratedMetaRecords.h"
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/MetaEntity.h"
+#include "metadata/MetaLokalePflichtInfo.h"
 #include "metadata/SortInfo.h"
+#include "runtime/RtInternalIdentifier.h"
 
 namespace varnokrules_35_0 {
 
@@ -51,13 +53,17 @@ public:
     // keys outside the 38 raise SchluesselNichtDefiniertException.
     const boost::any& getWert(const std::string& key) const override;
     // Lookups by one text parameter ("MetaFeld", "MetaRegel", "MetaContainer",
-    // "MetaFeldEindeutig"): the entity or a null pointer. "SortedData" (IDaten*, IErgebnis*
+    // "MetaFeldEindeutig"): the entity or a null pointer. "PflichtFelder" (std::set<const
+    // IIdentifier*>): the mandatory field values as a set of new identifiers that the caller
+    // deletes, or an empty value when nothing can be said. "SortedData" (IDaten*, IErgebnis*
     // [, ILogger*]): the sorted data as const IDaten*, a new object the caller deletes unless it
     // is the given one; the given data are never deleted. Any other key: a copy of getWert.
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override;
     // Always false.
     bool isFlag5() const override;
 
+    // Stores a copy of the local mandatory-field rules under "AdditivPflichtfeld".
+    void setAdditivPflichtfeld(const std::vector<MetaLokalePflichtInfo>& regeln);
     // Stores the reader under "XMLReader"; the data kind deletes it (and any earlier one).
     void setXMLReader(const IXMLReader* reader);
     // Stores the writer under "XMLWriter"; the data kind deletes it (and any earlier one).
@@ -93,6 +99,10 @@ private:
     MetaContainer* container(const std::string& pfad) const;
     MetaContainer* formZu(const std::string& pfad) const;
     boost::any sortiereDaten(const std::vector<boost::any>& params) const;
+    boost::any pflichtFelder(const std::vector<boost::any>& params) const;
+    void vordruckPflichtfelder(const std::string& formId, int instanz, int usb,
+                               std::set<RtInternalIdentifier>& ergebnis) const;
+    void globalePflichtfelder(std::set<RtInternalIdentifier>& ergebnis) const;
 
     std::string name_;
     MetaEntity entity_;

@@ -55,23 +55,30 @@ const GenHeaderRecord kKopfOhneSortierung = {"35.0.1", ',', false, false, kKeine
                                              2018, 2018, "", "quor", "1.4", "2.10", true, 3, "s", "h", false,
                                              false, false, false, true};
 
-MetaDatenartVZApp* baue(const GenHeaderRecord* kopf) {
+MetaDatenartVZApp* baue(const GenHeaderRecord* kopf, bool mitRegel) {
     auto* d = new MetaDatenartVZApp(kopf, kFeldChunks, kRegelChunks, kContainer);
     Zeichensatz zeichen;
     for (char16_t c = 0x20; c < 0x7F; ++c) zeichen.insert(c);
     d->getMetaDataValidierung()->setZeichensatz(zeichen);
+    std::vector<MetaLokalePflichtInfo> regeln;
+    if (mitRegel) {
+        regeln.emplace_back(d->getMetaDataValidierung(),
+                            std::vector<RtIdentifierPattern>{RtIdentifierPattern("0300100", {-1, 1}, -1)},
+                            std::vector<RtIdentifierPattern>{RtIdentifierPattern("0300200", {-1, 1}, -1)}, "1-99", "");
+    }
+    d->setAdditivPflichtfeld(regeln);
     return d;
 }
 
 } // namespace
 
 const MetaDatenartVZApp& datenart() {
-    static const std::unique_ptr<MetaDatenartVZApp> d(baue(&kKopf));
+    static const std::unique_ptr<MetaDatenartVZApp> d(baue(&kKopf, true));
     return *d;
 }
 
 const MetaDatenartVZApp& datenartOhneSortierung() {
-    static const std::unique_ptr<MetaDatenartVZApp> d(baue(&kKopfOhneSortierung));
+    static const std::unique_ptr<MetaDatenartVZApp> d(baue(&kKopfOhneSortierung, false));
     return *d;
 }
 
