@@ -51,7 +51,7 @@ ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, con
     bool incomplete = false;
     for (const RtIdentifierTemplate& tmpl : list) {
         FieldGroupTemplate group(tmpl, state);
-        if (group.usbSpansRange() && group.getSpace().getUpper()[0] > store_.getMaxIndex(0)) {
+        if (group.levelCount() > 0 && group.getSpace().getUpper()[0] > store_.getMaxIndex(0)) {
             group.narrowUsb(store_);
             if (isPartialCheck() && !store_.isAlleUsb(group.getPath()))
                 return ZRVRationalNumber::ZAHL_UNGUELTIG;

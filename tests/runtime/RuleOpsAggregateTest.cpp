@@ -192,11 +192,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PeriodCase{"Reversed", "30.06.2018-01.01.2018", "01.03.2018-31.03.2018", 2}),
     [](const ::testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RuleOpsTest, APresentPeriodWithoutDatesRaisesTheRangeError)
+{
+    put("P1", 1, 1, "01.01.2018-30.06.2018");
+    put("P1", 1, 2, "kein Zeitraum");
+    try {
+        ops().periodOverlapsAny(point(1, 1), {at("P1", 1)}, {at("P1", 2)});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+    }
+}
+
 TEST_F(RuleOpsTest, PeriodsOfAbsentFieldsOverlapNothing)
 {
     put("P1", 1, 1, "01.01.2018-30.06.2018");
     EXPECT_EQ(ops().periodsOverlap(point(1, 1), {at("P1", 1), at("P1", 2)}), 2);
     EXPECT_EQ(ops().periodOverlapsAny(point(1, 1), {at("P1", 2)}, {at("P1", 1)}), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RuleOpsTest, SumOverSubAreasIsIncompleteBeyondTheDataAndInvalidInANarrowPartialCheck)
+{
+    put("B1", 1, 1, "10", 1);
+    put("B1", 1, 1, "5", 2);
+    const IterationState p = point(1, 1, 1);
+    const std::vector<RtIdentifierTemplate> alle{feld("B1", IndexRange(-1, -1), IndexRange(1, 1), IndexRange(1, 9))};
+    const std::vector<RtIdentifierTemplate> beide{feld("B1", IndexRange(-1, -1), IndexRange(1, 1), IndexRange(1, 2))};
+    EXPECT_EQ(describe(ops().getSumme(p, alle)), "15 GL");
+    EXPECT_EQ(describe(ops().getSumme(p, beide)), "15");
+    partial({id("B1", 1, 1, 1), id("B1", 1, 1, 2)});
+    EXPECT_EQ(describe(ops().getSumme(p, alle)), "0 I");
+    store_.markiereAlleUsb("B1");
+    EXPECT_EQ(describe(ops().getSumme(p, alle)), "15 GL");
+    store_.setNurEinzelneUsb(true);
+    EXPECT_EQ(describe(ops().countPresent(p, alle)), "0 I");
+    EXPECT_EQ(describe(ops().countValueEquals("10", p, alle)), "0 I");
 }
 
 } // namespace
