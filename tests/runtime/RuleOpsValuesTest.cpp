@@ -202,3 +202,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+#include "runtime/Exceptions.h"
+#include "runtime/RuleMetaQueries.h"
+
+namespace {
+
+TEST_F(RuleOpsTest, MetadataQueriesOfTheRuleOperations)
+{
+    meta_.felder["B1"].maxUsb = 4;
+    EXPECT_EQ(RuleMetaQueries::getIndexCount("B1", meta_), 2u);
+    EXPECT_EQ(RuleMetaQueries::getIndexCount("/F/S/B1", meta_), 2u);
+    EXPECT_EQ(RuleMetaQueries::getMaxIndexAt("B1", 1, meta_), 99);
+    EXPECT_EQ(RuleMetaQueries::getMaxIndexAt("B1", 2, meta_), 0);
+    EXPECT_EQ(RuleMetaQueries::getMaxUsb("/F/S/B1", meta_), 4);
+    EXPECT_EQ(RuleMetaQueries::getMaxUsb("B2", meta_), -2);
+    EXPECT_TRUE(RuleMetaQueries::isNumberField("B1", meta_));
+    EXPECT_FALSE(RuleMetaQueries::isNumberField("D1", meta_));
+    EXPECT_FALSE(RuleMetaQueries::isNumberField("/F", meta_));
+    EXPECT_FALSE(RuleMetaQueries::hasUsbIndexFields(meta_));
+    try {
+        RuleMetaQueries::raiseValidatorException(meta_, "Meldung");
+        FAIL() << "no error";
+    } catch (const ValidatorException& e) {
+        EXPECT_STREQ(e.what(), "Meldung");
+    }
+}
+
+} // namespace
