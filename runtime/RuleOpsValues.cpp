@@ -7,6 +7,7 @@
 #include "metadata/IMetaDataValidierung.h"
 #include "metadata/TeilbekanntesDatum.h"
 #include "runtime/FieldValueStore.h"
+#include "runtime/MainValidatorController.h"
 #include "runtime/RuleOperations.h"
 #include "runtime/ValidierungsModus.h"
 
@@ -15,19 +16,6 @@ namespace varnokrules_35_0 {
 namespace {
 
 const boost::gregorian::date kKeinDatum{boost::date_time::not_a_date_time};
-
-// The process-wide rule values of absent and not evaluable fields.
-const ZRVString& leererText()
-{
-    static const ZRVString text("", true, false);
-    return text;
-}
-
-const ZRVString& ungueltigerText()
-{
-    static const ZRVString text("", false, true);
-    return text;
-}
 
 ZRVDate keinDatum(bool empty, bool invalid)
 {
@@ -54,10 +42,10 @@ ZRVString RuleOperations::getString(const IterationState& state, const RtIdentif
 ZRVString RuleOperations::getString(const RtInternalIdentifier& identifier) const
 {
     if (!isEvaluable(identifier, false))
-        return ungueltigerText();
+        return MainValidatorController::ungueltigerText();
     const std::string& text = store_.getWert(identifier);
     if (text.empty())
-        return leererText();
+        return MainValidatorController::leererText();
     return ZRVString(text, false, false);
 }
 
