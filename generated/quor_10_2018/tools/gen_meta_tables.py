@@ -154,8 +154,10 @@ def read_fields(path, containers):
         if integer(where, 'nr', r['nr']) != n:
             fail(where, 'nr must be the position %d of the row' % n)
         u = r['unique_name']
-        if not (re.fullmatch(r'\d{7}', u) or u in HEADER_NAMES):
-            fail(where, 'unique_name %r is neither a 7-digit id nor a header field' % u)
+        # Besides 7-digit ids and the header fields, a few fields that the
+        # pipeline fills from the request's control data carry names.
+        if not (re.fullmatch(r'\d{7}', u) or u in HEADER_NAMES or re.fullmatch(r'TOLM_[A-Za-z_]+', u)):
+            fail(where, 'unique_name %r is neither a 7-digit id, a header field nor a named field' % u)
         if u in names:
             fail(where, 'field %s given twice' % u)
         names.add(u)
