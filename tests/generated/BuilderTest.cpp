@@ -1,12 +1,15 @@
-// The builders with which rules collect identifier templates.
+// The builders with which rules collect identifier templates, and the additive mandatory-field list.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "generated/quor_10_2018/AdditivPflichtfelder.h"
 #include "generated/quor_10_2018/MapBuilder.h"
+#include "generated/quor_10_2018/Meta_quor_10_2018.h"
 #include "generated/quor_10_2018/VectorBuilder.h"
+#include "metadata/MetaDataValidierungIntern.h"
 #include "runtime/RtIdentifierTemplate.h"
 #include "runtime/SemanticIndexTemplate.h"
 
@@ -55,6 +58,18 @@ TEST(BuilderTest, MapKeepsTheFirstValueOfEqualKeysAndKeyOrder) {
     ASSERT_EQ(karte.size(), 2u);
     EXPECT_EQ(karte.begin()->first.getId(), "0100001");
     EXPECT_EQ(ids(karte.rbegin()->second), std::vector<std::string>{"A"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdditivPflichtfelderTest, OneEmptyListWhateverTheMetadata) {
+    const auto& ohne = quor_10_2018::getAdditivPflichtfelder(nullptr);
+    const auto& mit =
+        quor_10_2018::getAdditivPflichtfelder(quor_10_2018::Meta_quor_10_2018::getInstance()->getMetaDataValidierung());
+    EXPECT_TRUE(ohne.empty());
+    EXPECT_EQ(&ohne, &mit);
 }
 
 } // namespace
