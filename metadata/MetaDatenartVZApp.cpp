@@ -11,6 +11,7 @@
 #include "metadata/MetaFeld.h"
 #include "metadata/MetaRegel.h"
 #include "metadata/MetaSchluessel.h"
+#include "metadata/QuelldatenartBeschreibung.h"
 #include "metadata/Sorter.h"
 
 namespace varnokrules_35_0 {
@@ -157,6 +158,57 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
             unterstuetzteSchluessel_.erase(MetaKey::ZielDatenart);
             unterstuetzteSchluessel_.erase(MetaKey::ZuordnungEinfuelldaten);
         }
+    }
+}
+
+MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung,
+                                     const IMetaDatenartVZApp* zielMetadaten, const IUebernahmeDefinition* uebernahme,
+                                     const GenFeldRecord* const* feldChunks, FormatFabrik fabrik)
+    : entity_(MetaKey::DATENART_KEYS), uebernahme_(uebernahme) {
+    quelldatenart_ = true;
+    uebernahmeFlag_ = false;
+    ergaenzungsDatum_ = boost::gregorian::date(2000, 1, 1);
+    entity_.setWert(MetaKey::EncodingUTF8, beschreibung.isUtf8());
+    for (const GenFeldRecord* const* chunk = feldChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
+        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
+            const std::string id = text(r->uniqueName);
+            felderBesitz_.emplace_back(new MetaFeld(this, r, fabrik));
+            MetaFeld* feld = felderBesitz_.back().get();
+            felderNachNummer_[r->interneNummer] = feld;
+            felderNachId_[id] = feld;
+            felderNachPfad_[r->pfadName] = feld;
+            formateNachId_[id] = feld->getFormatDefinition();
+        }
+    }
+    entity_.setWert(MetaKey::Datenart, beschreibung.getName());
+    entity_.setWert(MetaKey::LangName, beschreibung.getLangName());
+    if (beschreibung.getVZ() != 0) {
+        entity_.setWert(MetaKey::VZ, dezimal(beschreibung.getVZ()));
+    }
+    entity_.setWert(MetaKey::AppVersion, beschreibung.getAppVersion());
+    entity_.setWert(MetaKey::VZbasiert, beschreibung.isVZbasiert());
+    entity_.setWert(MetaKey::Version, beschreibung.getVersion());
+    entity_.setWert(MetaKey::BranchUrsprung, beschreibung.getBranchUrsprung());
+    entity_.setWert(MetaKey::Dezimaltrenner, beschreibung.getDezimaltrenner());
+    entity_.setWert(MetaKey::ZuordnungReferenzierteQuellfelder, beschreibung.getReferenzierteFelder());
+    if (zielMetadaten != nullptr) {
+        for (const std::string* key : {&MetaKey::Anwendung, &MetaKey::VRVersion, &MetaKey::VRHostname,
+                                       &MetaKey::VRServletname}) {
+            entity_.setWert(*key, zielMetadaten->getWert(*key));
+        }
+    }
+    entity_.setWert(MetaKey::ZielDatenart, zielMetadaten);
+    for (const std::string* key : {&MetaKey::Feldnamen_Eindeutig, &MetaKey::MitOberflaeche,
+                                   &MetaKey::Teilgenerierung, &MetaKey::Jahressteuer}) {
+        entity_.setWert(*key, false);
+    }
+    entity_.setWert(MetaKey::XMLReader, static_cast<const IXMLReader*>(nullptr));
+    entity_.setWert(MetaKey::XMLWriter, static_cast<const IXMLWriter*>(nullptr));
+    validierung_.reset(new MetaDataValidierungIntern(this, beschreibung.getDezimaltrenner(), &usbIndexFeldnamen_,
+                                                     beschreibung.getVZ(), &ergaenzungsDatum_, true, &maxUsbNachName_,
+                                                     &maxZeileNachId_));
+    for (const char* const* k = MetaKey::DATENART_KEYS; *k != nullptr; ++k) {
+        unterstuetzteSchluessel_.insert(*k);
     }
 }
 
@@ -307,8 +359,19 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const std::v
     if (key == MetaKey::PflichtFelder) {
         return pflichtFelder(params);
     }
-    if (key == MetaKey::ZuordnungEinfuelldaten || key == MetaKey::ZuordnungBenoetigteZielFelder) {
+    if (key == MetaKey::ZuordnungEinfuelldaten) {
         checkQuelldatenart(key);
+        return einfuelldaten(params);
+    }
+    if (key == MetaKey::ZuordnungBenoetigteZielFelder) {
+        checkQuelldatenart(key);
+        return benoetigteZielFelder(params);
+    }
+    if (key == MetaKey::EinfuelldatenAusVorjahr) {
+        return einfuelldatenAusDaten(params, true);
+    }
+    if (key == MetaKey::DatenuebernahmeInnerhalbVonVZ) {
+        return einfuelldatenAusDaten(params, false);
     }
     return getWert(key);
 }

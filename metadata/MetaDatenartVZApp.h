@@ -19,7 +19,10 @@
 
 namespace varnokrules_35_0 {
 
+class IDefdatenSteuernummer;
 class IFormatDefinition;
+class IIdentifier;
+class QuelldatenartBeschreibung;
 class IMetaContainer;
 class IMetaFeld;
 class IMetaRegel;
@@ -41,6 +44,11 @@ public:
     MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks,
                       const GenRegelRecord* const* regelChunks, const GenContainerRecord* container,
                       FormatFabrik fabrik = &createFormatDefinition);
+    // A source data kind: its description, the target data kind's metadata, its transfer
+    // definition (both not owned) and its field records; no containers, forms or rules.
+    MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung, const IMetaDatenartVZApp* zielMetadaten,
+                      const IUebernahmeDefinition* uebernahme, const GenFeldRecord* const* feldChunks,
+                      FormatFabrik fabrik = &createFormatDefinition);
     ~MetaDatenartVZApp() override;
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
     MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
@@ -57,7 +65,10 @@ public:
     // IIdentifier*>): the mandatory field values as a set of new identifiers that the caller
     // deletes, or an empty value when nothing can be said. "SortedData" (IDaten*, IErgebnis*
     // [, ILogger*]): the sorted data as const IDaten*, a new object the caller deletes unless it
-    // is the given one; the given data are never deleted. Any other key: a copy of getWert.
+    // is the given one; the given data are never deleted. The transfer keys
+    // "ZuordnungBenoetigteZielFelder", "ZuordnungEinfuelldaten" (source data kinds only),
+    // "EinfuelldatenAusVorjahr" and "DatenuebernahmeInnerhalbVonVZ" answer their mappings, which
+    // the caller deletes. Any other key: a copy of getWert.
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override;
     // Always false.
     bool isFlag5() const override;
@@ -100,6 +111,10 @@ private:
     MetaContainer* formZu(const std::string& pfad) const;
     boost::any sortiereDaten(const std::vector<boost::any>& params) const;
     boost::any pflichtFelder(const std::vector<boost::any>& params) const;
+    boost::any benoetigteZielFelder(const std::vector<boost::any>& params) const;
+    boost::any einfuelldaten(const std::vector<boost::any>& params) const;
+    boost::any einfuelldatenAusDaten(const std::vector<boost::any>& params, bool vorjahr) const;
+    bool annehmbar(const IIdentifier& id, const std::string& wert, IDefdatenSteuernummer* defdaten) const;
     void vordruckPflichtfelder(const std::string& formId, int instanz, int usb,
                                std::set<RtInternalIdentifier>& ergebnis) const;
     void globalePflichtfelder(std::set<RtInternalIdentifier>& ergebnis) const;
