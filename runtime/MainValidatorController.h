@@ -127,6 +127,7 @@ public:
                       const RtIdentifierTemplate& tmpl) const;
     int hasNumberingGap(const std::string& path, int lfdNr, int usb, const IterationState& state,
                         const RtIdentifierTemplate& tmpl) const;
+    int hasRenumberedGap(const std::string& path) const;
     // Writes "zeilenNichtAufsteigend" at debug first.
     int rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const;
     int getMaxIndex(int position) const;

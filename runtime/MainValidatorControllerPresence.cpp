@@ -62,6 +62,11 @@ int MainValidatorController::hasNumberingGap(const std::string& path, int lfdNr,
     return ruleOperations().hasNumberingGap(path, lfdNr, usb, state, tmpl);
 }
 
+int MainValidatorController::hasRenumberedGap(const std::string& path) const
+{
+    return ruleOperations().hasRenumberedGap(path);
+}
+
 int MainValidatorController::rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const
 {
     if (logger_ && logger_->isDebugEnabled())

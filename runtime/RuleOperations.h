@@ -80,6 +80,9 @@ public:
     // 1 when the group's instances in sub-area `usb` are not numbered 1 to n; else 2.
     int hasNumberingGap(const std::string& path, int lfdNr, int usb, const IterationState& state,
                         const RtIdentifierTemplate& tmpl) const;
+    // 1 when the internal sub-area numbers of the group are not 1 to n; 2
+    // otherwise, without the group and in a partial check.
+    int hasRenumberedGap(const std::string& path) const;
     // 1 when the point's row is filled and every listed field of the row before is absent; else 2.
     int rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const;
     // Largest recorded index at `position` (0 the instance number); 1 when none.

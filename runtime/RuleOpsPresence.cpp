@@ -221,6 +221,24 @@ int RuleOperations::hasNumberingGap(const std::string& path, int, int usb, const
     return *sub->second.rbegin() == static_cast<int>(sub->second.size()) ? 2 : 1;
 }
 
+int RuleOperations::hasRenumberedGap(const std::string& path) const
+{
+    if (isPartialCheck())
+        return 2;
+    FieldValueStore::FormInstanzen scratch;
+    const FieldValueStore::FormInstanzen& index = groupOccurrences(store_, path, scratch);
+    int count = 0;
+    int largest = 0;
+    for (const auto& entry : index) {
+        // -2 (no sub-area) and 0 are not renumbered.
+        if (entry.first > 0) {
+            ++count;
+            largest = std::max(largest, entry.first);
+        }
+    }
+    return count > 0 && largest != count ? 1 : 2;
+}
+
 int RuleOperations::rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const
 {
     const IndexVector& values = state.getValues();

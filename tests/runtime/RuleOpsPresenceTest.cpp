@@ -181,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"MaxRows", [](const RuleOperations& o) { return o.getMaxRowCount(); }, 1}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RuleOpsTest, RenumberedSubAreasOfAGroup)
+{
+    put("B1", 1, 1, "1", 1);
+    put("B1", 1, 1, "1", 2);
+    put("T1", 1, 1, "x", 3);
+    meta_.felder["X1"] = meta_.felder["B1"];
+    meta_.felder["X1"].pfadName = "/G/S/X1";
+    put("X1", 1, 1, "1", 3);
+    EXPECT_EQ(ops().hasRenumberedGap("F"), 2);
+    EXPECT_EQ(ops().hasRenumberedGap("G"), 1);
+    EXPECT_EQ(ops().hasRenumberedGap("H"), 2);
+    partial({id("X1", 1, 1, 3)});
+    EXPECT_EQ(ops().hasRenumberedGap("G"), 2);
+}
+
 TEST_F(RuleOpsTest, GroupAbsenceAndGapsAreNotAnsweredInAPartialCheck)
 {
     put("B1", 1, 1, "1");
