@@ -16,8 +16,9 @@ struct Outcome {
     std::string output;  // standard output and standard error together
 };
 
-Outcome runQuorcheck(const std::string& args) {
-    const std::string cmd = std::string(QUORCHECK_BIN) + " " + args + " 2>&1";
+// Without `mergeStderr` the arguments carry their own redirections.
+Outcome runQuorcheck(const std::string& args, bool mergeStderr = true) {
+    const std::string cmd = std::string(QUORCHECK_BIN) + " " + args + (mergeStderr ? " 2>&1" : "");
     Outcome out{-1, {}};
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -69,6 +70,12 @@ TEST_P(QuorcheckBadCalls, GiveOneLineAndStatusTwo) {
     EXPECT_NE(o.output.find(GetParam().expected), std::string::npos) << o.output;
 }
 
+std::string notXmlFile() {
+    const std::string path = testing::TempDir() + "quorcheck_not_xml.xml";
+    std::ofstream(path) << "Name;Vorname\nBeispiel;Erika\n";
+    return path;
+}
+
 std::string emptyFile() {
     const std::string path = testing::TempDir() + "quorcheck_empty.xml";
     std::ofstream(path).close();
@@ -85,7 +92,82 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"MissingFile", "check /nonexistent/decl.xml", "nicht lesbar"},
         BadCall{"Directory", "check /tmp", "Verzeichnis"},
         BadCall{"EmptyFile", "check " + emptyFile(), "leer"},
+        BadCall{"NotXml", "check " + notXmlFile(), "keine XML-Datei"},
+        BadCall{"BadLogLevel", "check --log-level 9 x.xml", "--log-level"},
         BadCall{"SettingsWithoutValue", "check --settings", "erwartet einen Wert"}),
     [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
+
+std::string fixture(const char* name) { return std::string(QUOR_FIXTURES_DIR) + "/" + name; }
+
+std::string lastLine(const std::string& text) {
+    const std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
+    return trimmed.substr(trimmed.rfind('\n') + 1);
+}
+
+struct CheckCall {
+    const char* name;
+    std::string args;
+    int status;
+    const char* code;
+};
+
+class QuorcheckCheck : public ::testing::TestWithParam<CheckCall> {};
+
+// stdout is dropped here so that the last line is the one on standard error.
+TEST_P(QuorcheckCheck, ExitStatusFollowsTheResultCode) {
+    const Outcome o = runQuorcheck(GetParam().args + " 2>&1 >/dev/null", false);
+    EXPECT_EQ(o.status, GetParam().status) << o.output;
+    EXPECT_EQ(lastLine(o.output), std::string("Ergebniscode: ") + GetParam().code) << o.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, QuorcheckCheck,
+    ::testing::Values(CheckCall{"Clean", "check " + fixture("est2018_single_fds.xml"), 0, "0"},
+                      CheckCall{"CleanNds", "check --nds " + fixture("est2018_couple_children_nds.xml"), 0, "0"},
+                      CheckCall{"Findings", "check " + fixture("est2018_mistakes_fds.xml"), 1, "610001002"},
+                      CheckCall{"Collective", "check " + fixture("est2018_collective_fds.xml"), 2, "610301110"},
+                      CheckCall{"DuplicateField", "check " + fixture("est2018_duplicate_field_fds.xml"), 2,
+                                "610301006"}),
+    [](const testing::TestParamInfo<CheckCall>& info) { return std::string(info.param.name); });
+
+TEST(QuorcheckCli, CheckPrintsTheResultDocument) {
+    const Outcome o = runQuorcheck("check " + fixture("est2018_single_fds.xml") + " 2>/dev/null", false);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.output.find("<QuorBearbeiteVorgang"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("<Erfolg/>"), std::string::npos) << o.output;
+}
+
+TEST(QuorcheckCli, NdsOutputReadsBackToTheSameResult) {
+    const Outcome o = runQuorcheck("nds " + fixture("est2018_single_fds.xml") + " 2>/dev/null", false);
+    ASSERT_EQ(o.status, 0);
+    EXPECT_NE(o.output.find("<Vordruck lfdNr=\"1\" name=\"ESt1A\">"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("nr=\"0100301\" wert=\"Erika\""), std::string::npos) << o.output;
+}
+
+TEST(QuorcheckCli, InfoShowsRegistrationsAndProcessingInformation) {
+    const Outcome o = runQuorcheck("info");
+    EXPECT_EQ(o.status, 0);
+    for (const char* text : {"Produktversion: 30, 2, 6, 0", "2 quor_plugin_get_dataprocessing_service_est ESt_2018_TOLM",
+                             "Druckvorlage-Information = 2018_10.xml*1.4-2.10", "verfahren = VarnokDatenuebernahmeQZP",
+                             "allowPrinting = true", "allowPrinting = false"}) {
+        EXPECT_NE(o.output.find(text), std::string::npos) << text << "\n" << o.output;
+    }
+}
+
+TEST(QuorcheckCli, SchemaIsPrintedInflated) {
+    const Outcome o = runQuorcheck("schema varnok11_fds_000002_extern.xsd");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.output.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u) << o.output;
+    const Outcome fehlt = runQuorcheck("schema gibt_es_nicht.xsd");
+    EXPECT_EQ(fehlt.status, 2);
+}
+
+TEST(QuorcheckCli, SelectListOfAField) {
+    const Outcome o = runQuorcheck("selectlist 0101403");
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("<Feldkennung>0101403</Feldkennung>"), std::string::npos) << o.output;
+    EXPECT_EQ(lastLine(o.output), "Ergebniscode: 0");
+    EXPECT_EQ(runQuorcheck("selectlist 0100402").status, 2);
+}
 
 }  // namespace

@@ -164,8 +164,8 @@ bool lies(iface::IVarnokDataProcessingService& service, standin::ProcessingReque
           const LeseOptionen& opt) {
     const int code = opt.nds ? service.readNds(&request) : service.readFds(&request);
     if (code != 0) {
-        std::cerr << "quorcheck: Datei '" << opt.datei << "' ist keine lesbare " << (opt.nds ? "NDS" : "FDS")
-                  << "-Erklaerung\n";
+        std::cerr << "quorcheck: Datei '" << opt.datei << "' kann nicht als " << (opt.nds ? "NDS" : "FDS")
+                  << "-Erklaerung gelesen werden\n";
         std::cerr << "Ergebniscode: " << code << "\n";
         return false;
     }
