@@ -5,7 +5,9 @@
 #include "generated/quor_10_2018/Meta_quor_10_2018.h"
 #include "generated/quor_10_2018/R_quor_10_2018.h"
 #include "metadata/MetaDataValidierungIntern.h"
+#include "runtime/ErgebnisWrapper.h"
 #include "runtime/ILogger.h"
+#include "runtime/TestfallWriter.h"
 #include "runtime/ValidationCommand.h"
 
 namespace quor_10_2018 {
@@ -58,20 +60,40 @@ void VRValidator_quor_10_2018::init() {
 void VRValidator_quor_10_2018::checkAll(IDaten* daten, const ApplikationsBedingungen& bedingungen,
                                         IErgebnis& ergebnis, const ValidierungsModus& modus, ILogger* logger) {
     init();
-    berichtet(logger, "checkAll", [&] {
-        ValidationCommand kommando(regeln_.get(), modus, metaZugriff_, logger);
-        kommando.checkAll(daten, bedingungen, ergebnis);
-    });
+    const auto lauf = [&](IErgebnis& senke) {
+        berichtet(logger, "checkAll", [&] {
+            ValidationCommand kommando(regeln_.get(), modus, metaZugriff_, logger);
+            kommando.checkAll(daten, bedingungen, senke);
+        });
+    };
+    if (logger == nullptr || !logger->isDebugEnabled()) {
+        lauf(ergebnis);
+        return;
+    }
+    // The record is written when it goes out of scope, also while an exception passes.
+    ErgebnisWrapper wrapper(&ergebnis);
+    const IIdentifierSet keineFelder;
+    TestfallWriter testfall(&wrapper, daten, keineFelder, bedingungen, &modus, logger, metaZugriff_, false);
+    lauf(wrapper);
 }
 
 void VRValidator_quor_10_2018::check(IDaten* daten, const IIdentifierSet& felder,
                                      const ApplikationsBedingungen& bedingungen, IErgebnis& ergebnis,
                                      const ValidierungsModus& modus, ILogger* logger) {
     init();
-    berichtet(logger, "check", [&] {
-        ValidationCommand kommando(regeln_.get(), modus, metaZugriff_, logger);
-        kommando.check(daten, felder, bedingungen, ergebnis);
-    });
+    const auto lauf = [&](IErgebnis& senke) {
+        berichtet(logger, "check", [&] {
+            ValidationCommand kommando(regeln_.get(), modus, metaZugriff_, logger);
+            kommando.check(daten, felder, bedingungen, senke);
+        });
+    };
+    if (logger == nullptr || !logger->isDebugEnabled()) {
+        lauf(ergebnis);
+        return;
+    }
+    ErgebnisWrapper wrapper(&ergebnis);
+    TestfallWriter testfall(&wrapper, daten, felder, bedingungen, &modus, logger, metaZugriff_, true);
+    lauf(wrapper);
 }
 
 IMetaDatenartVZApp* VRValidator_quor_10_2018::getMeta() {

@@ -31,7 +31,8 @@ public:
     VRValidator_quor_10_2018(const VRValidator_quor_10_2018&) = delete;
     VRValidator_quor_10_2018& operator=(const VRValidator_quor_10_2018&) = delete;
 
-    // Full check of `daten`. A std::exception is logged (error level, when enabled) as
+    // Full check of `daten`. With the logger's debug output on, the findings also pass through a
+    // recording wrapper and the call is written as a test case when it ends. A std::exception is logged (error level, when enabled) as
     // "Unerwarteter Fehler in Validator_quor_10_2018::checkAll(): " + what() and rethrown;
     // anything else as "Unbekannte exception in Validator_quor_10_2018::checkAll()." and rethrown.
     void checkAll(varnokrules_35_0::IDaten* daten, const varnokrules_35_0::ApplikationsBedingungen& bedingungen,

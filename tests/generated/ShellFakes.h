@@ -79,6 +79,7 @@ class Logger : public ILogger {
 public:
     bool traceAn = false;
     bool errorAn = true;
+    bool debugAn = false;
     std::vector<std::pair<std::string, std::string>> zeilen;  // (level, text)
 
     void debug(const std::string& t) override { zeilen.emplace_back("debug", t); }
@@ -87,7 +88,7 @@ public:
     void warn(const std::string& t) override { zeilen.emplace_back("warn", t); }
     void error(const std::string& t) override { zeilen.emplace_back("error", t); }
     void fatal(const std::string& t) override { zeilen.emplace_back("fatal", t); }
-    bool isDebugEnabled() const override { return false; }
+    bool isDebugEnabled() const override { return debugAn; }
     bool isInfoEnabled() const override { return false; }
     bool isTraceEnabled() const override { return traceAn; }
     bool isWarnEnabled() const override { return false; }

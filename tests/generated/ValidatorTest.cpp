@@ -81,6 +81,56 @@ TEST(ValidatorTest, FullCheckRunsThroughTheGeneratedRuleSet) {
     EXPECT_TRUE(logger.texte("error").empty());
 }
 
+struct AufzeichnungFall {
+    const char* name;
+    bool teil;
+    int regelart;
+    bool debugAn;
+};
+
+class AufzeichnungTest : public ::testing::TestWithParam<AufzeichnungFall> {
+protected:
+    static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
+};
+
+// With debug output on, each call leaves one test-case record, also when it fails; the caller's
+// sink still receives what the run reports through the recording wrapper.
+TEST_P(AufzeichnungTest, OneRecordPerCallOnlyWithDebugOn) {
+    const AufzeichnungFall& fall = GetParam();
+    VRValidator_quor_10_2018 validator;
+    Daten daten;
+    daten.add("/Vorsatzdat/Vorsatzdaten/Zeitraum", {1, 1}, "2018");
+    daten.add("/Vorsatzdat/Vorsatzdaten/Bundesfinanzamtsnummer", {1, 1}, "x");
+    Ergebnis ergebnis;
+    Logger logger;
+    logger.debugAn = fall.debugAn;
+    ValidierungsModus modus;
+    modus.setRegelart(fall.regelart);
+    const RtExternalIdentifier feld("/Vorsatzdat/Vorsatzdaten/Bundesfinanzamtsnummer", {1, 1}, -2);
+    try {
+        if (fall.teil)
+            validator.check(&daten, IIdentifierSet{&feld}, {}, ergebnis, modus, &logger);
+        else
+            validator.checkAll(&daten, {}, ergebnis, modus, &logger);
+    } catch (const std::runtime_error&) {
+        EXPECT_EQ(fall.regelart, 3);
+    }
+    std::size_t records = 0;
+    for (const std::string& t : logger.texte("debug"))
+        records += t.rfind("Validierungsergebnis (", 0) == 0;
+    EXPECT_EQ(records, fall.debugAn ? 1u : 0u);
+    if (!fall.teil && fall.regelart == 0)
+        EXPECT_FALSE(ergebnis.funde.empty()) << "the malformed office number is a formal error";
+}
+
+const AufzeichnungFall kAufzeichnung[] = {
+    {"FullCheckDebugOn", false, 0, true},   {"FullCheckDebugOff", false, 0, false},
+    {"PartialCheckDebugOn", true, 0, true}, {"PartialCheckDebugOff", true, 0, false},
+    {"FailingCallDebugOn", false, 3, true},
+};
+INSTANTIATE_TEST_SUITE_P(Validator, AufzeichnungTest, ::testing::ValuesIn(kAufzeichnung),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ValidatorTest, ConcurrentFirstCallsShareOneMetadataObject) {
     VRValidator_quor_10_2018 validator;
     std::vector<varnokrules_35_0::IMetaDatenartVZApp*> gesehen(8, nullptr);
