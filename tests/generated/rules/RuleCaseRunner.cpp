@@ -9,7 +9,8 @@
 //   run errors|hints|all              rule kind of the check (default: all)
 //   partial <form> <field> <inst> <row>
 //                                     re-check only this field value (a partial check)
-//                                     instead of checking the whole declaration
+//                                     instead of checking the whole declaration; several
+//                                     partial lines re-check a set of field values
 //   <form> <field> <inst> <row> = <value>
 //                                     one field value: form id ("ESt1A", "Vorsatzdat"),
 //                                     field id or header field name, instance, row; the value
@@ -22,6 +23,9 @@
 //   formal <field>                    the value of <field> is meant to fail its formal check;
 //                                     any other formal finding fails the case, so values
 //                                     that are meant to be valid are valid
+//   unnamed <field>                   the host cannot name <field>: its designation lookup
+//                                     (for a message placeholder) raises std::runtime_error
+//                                     "Keine Bezeichnung für <field>"
 //   end                               ends the case
 //
 // Example:
@@ -40,6 +44,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,11 +89,11 @@ struct Case {
     int line = 0;
     std::string error;  // a malformed case fails with this text
     std::string run = "all";
-    bool partial = false;
-    Value partialField;
+    std::vector<Value> partial;
     std::vector<Value> values;
     std::vector<Expectation> expectations;
     std::set<std::string> formal;
+    std::set<std::string> unnamed;
 };
 
 // Failure output names a case by its name, not by its bytes.
@@ -152,10 +157,10 @@ std::vector<Case> parseFile(const std::string& dir, const std::string& file) {
             words >> cur->run;
             if (cur->run != "errors" && cur->run != "hints" && cur->run != "all") fail("run errors|hints|all");
         } else if (word == "partial") {
-            cur->partial = true;
-            if (!(words >> cur->partialField.form >> cur->partialField.field) ||
-                !readInt(words, cur->partialField.instance) || !readInt(words, cur->partialField.row))
+            Value v;
+            if (!(words >> v.form >> v.field) || !readInt(words, v.instance) || !readInt(words, v.row))
                 fail("partial <form> <field> <instance> <row>");
+            cur->partial.push_back(v);
         } else if (word == "expect" || word == "expect-not") {
             Expectation e;
             e.line = lineNo;
@@ -179,6 +184,10 @@ std::vector<Case> parseFile(const std::string& dir, const std::string& file) {
                 cur->expectations.back().hasMessage = true;
                 cur->expectations.back().message = trim(line.substr(7));
             }
+        } else if (word == "unnamed") {
+            std::string f;
+            if (!(words >> f)) fail("unnamed <field>");
+            cur->unnamed.insert(f);
         } else if (word == "formal") {
             std::string f;
             if (!(words >> f)) fail("formal <field>");
@@ -222,12 +231,16 @@ std::vector<Case> loadCases() {
 class Daten : public IDaten {
 public:
     std::map<RtExternalIdentifier, std::string> werte;
+    std::set<std::string> unbenannt;  // paths whose designation lookup fails
 
     std::string getWert(const IIdentifier& feld) const override {
         const auto w = werte.find(RtExternalIdentifier(feld));
         return w == werte.end() ? std::string() : w->second;
     }
-    std::string getFeldname(const IIdentifier& feld) const override { return feld.getFeldId(); }
+    std::string getFeldname(const IIdentifier& feld) const override {
+        if (unbenannt.count(feld.getFeldId())) throw std::runtime_error("Keine Bezeichnung für " + feld.getFeldId());
+        return feld.getFeldId();
+    }
     IDatenIterator* getIterator() const override { return new Iterator(werte); }
 
 private:
@@ -329,17 +342,25 @@ TEST_P(RuleCases, ReportsWhatTheCaseExpects) {
         ASSERT_FALSE(path.empty()) << "field " << v.field << " is not a field of form " << v.form;
         daten.werte[RtExternalIdentifier(path, {v.instance, v.row}, -2)] = v.value;
     }
+    for (const std::string& f : c.unnamed) {
+        ASSERT_TRUE(meta().hasMetaFeld(f)) << "unnamed: unknown field " << f;
+        daten.unbenannt.insert(meta().getPfadName(f));
+    }
     ValidierungsModus modus;
     modus.setRegelart(c.run == "errors" ? 0 : c.run == "hints" ? 1 : 2);
     quor_10_2018::VRValidator_quor_10_2018 validator;
     Ergebnis ergebnis;
     StillerLogger logger;
-    if (c.partial) {
-        const std::string path = pathOf(c.partialField.form, c.partialField.field);
-        ASSERT_FALSE(path.empty()) << "field " << c.partialField.field << " is not a field of form "
-                                   << c.partialField.form;
-        const RtExternalIdentifier feld(path, {c.partialField.instance, c.partialField.row}, -2);
-        validator.check(&daten, IIdentifierSet{&feld}, {}, ergebnis, modus, &logger);
+    if (!c.partial.empty()) {
+        std::vector<RtExternalIdentifier> felder;
+        for (const Value& v : c.partial) {
+            const std::string path = pathOf(v.form, v.field);
+            ASSERT_FALSE(path.empty()) << "field " << v.field << " is not a field of form " << v.form;
+            felder.emplace_back(path, std::vector<int>{v.instance, v.row}, -2);
+        }
+        IIdentifierSet menge;
+        for (const RtExternalIdentifier& f : felder) menge.insert(&f);
+        validator.check(&daten, menge, {}, ergebnis, modus, &logger);
     } else {
         validator.checkAll(&daten, {}, ergebnis, modus, &logger);
     }

@@ -10,7 +10,7 @@ using namespace kit;
 
 void R_quor_10_2018::Au_ergewoehnlicheBelastungen(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Aussergewoehnliche_Belastungen/Au_ergewoehnlicheBelastungen", kFehler, "1171",
-                           "0111602", "Bei den anderen außergewöhnlichen Belastungen wurde die Art der Belastung nicht erklärt ($#1$. Angabemöglichkeit).\" The placeholder \"$#1$"};
+                           "0111602", "Bei den anderen außergewöhnlichen Belastungen wurde die Art der Belastung nicht erklärt ($#1$. Angabemöglichkeit)."};
     declare(ctx, rule);
     IterationSpace space = rows(ctx, 50);
     if (!space.restrictTo(index)) return;
