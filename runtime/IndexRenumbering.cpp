@@ -111,7 +111,13 @@ void IndexRenumbering::registriereIndexfeld(const RtInternalIdentifier& identifi
     if (std::find(namen.begin(), namen.end(), pfad) == namen.end() &&
         std::find(namen.begin(), namen.end(), rtpfad::letzteKomponente(pfad)) == namen.end())
         return;
-    int d = boost::lexical_cast<int>(wert);
+    // The value comes from the declaration: a text that is no integer must
+    // not end the run, it only makes the sub-area numbering incomplete.
+    int d = 0;
+    if (!boost::conversion::try_lexical_convert(wert, d)) {
+        indexfelderKorrekt_ = false;
+        return;
+    }
     auto global = externZuIntern_.find(d);
     if (global != externZuIntern_.end()) {
         auto gruppe = internZuDaten_.find(k);

@@ -28,8 +28,8 @@ public:
     std::string externeNummerText(int intern) const;
     // Records a value of a field with sub-areas (its internal text): the
     // sub-area index field values with per-form-instance numbering, every
-    // sub-area number otherwise. boost::bad_lexical_cast for an index field
-    // value that is no integer.
+    // sub-area number otherwise. An index field value that is no integer is
+    // not numbered; it is remembered so that rules can decline to evaluate.
     void registriereIndexfeld(const RtInternalIdentifier& identifier, const std::string& wert);
     // Inserts into `ziel` a copy of every identifier with its sub-area converted.
     void renumber(const std::set<RtInternalIdentifier>& identifier, std::set<RtInternalIdentifier>& ziel);
@@ -37,6 +37,8 @@ public:
     std::size_t anzahl() const { return externZuIntern_.size(); }
     // The data kind names sub-area index fields.
     bool isJeFormularinstanz() const { return jeFormularinstanz_; }
+    // False once a sub-area index field held a value that is no integer.
+    bool sindIndexfelderKorrekt() const { return indexfelderKorrekt_; }
 
 private:
     std::string gruppenSchluessel(const RtInternalIdentifier& identifier) const;
@@ -48,6 +50,7 @@ private:
     std::map<int, int> externZuIntern_;
     int zaehler_;
     bool jeFormularinstanz_;
+    bool indexfelderKorrekt_ = true;
     const IMetaDataValidierung* meta_;
 };
 

@@ -121,6 +121,12 @@ void MainValidatorController::ruleNotEvaluated(const std::string& text) {
     logger_->logRuleNotEvaluated(regelPfad_, text);
 }
 
+bool MainValidatorController::checkUsbIndexFields() {
+    if (store_->getRenumbering().sindIndexfelderKorrekt()) return true;
+    ruleNotEvaluated("Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.");
+    return false;
+}
+
 void MainValidatorController::ruleChecked() const { logger_->logRuleChecked(regelPfad_); }
 
 RtInternalIdentifier MainValidatorController::findingIdentifier(const std::string& fieldId,

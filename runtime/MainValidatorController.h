@@ -215,6 +215,9 @@ public:
     int isNumberedConsecutively(const IterationState& state, const TemplateList& list) const;
     int periodsOverlap(const IterationState& state, const TemplateList& list) const;
     int periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
+    // False, after reporting the rule as not evaluated, when a sub-area index
+    // field of the data held no valid number; true otherwise.
+    bool checkUsbIndexFields();
     // Accessors of the context's parts.
     const ValidationLogger* getValidationLogger() const { return logger_; }
     const FieldValueStore* getFieldValueStore() const { return store_; }

@@ -317,7 +317,11 @@ TEST_F(RtFieldValueStoreTest, SubAreaIndexFieldsNumberPerFormInstance)
     EXPECT_EQ(r.toDatenUsb(id("k1", {2, 1}, 2)), 1);
     EXPECT_EQ(r.toDatenUsb(id("k1", {1, 1}, 2)), 2);
     EXPECT_EQ(r.anzahl(), 2u);
-    EXPECT_THROW(r.registriereIndexfeld(id("usbnr", {3, 1}, 1), "x"), boost::bad_lexical_cast);
+    // A value that is no number neither ends the run nor takes a number.
+    EXPECT_TRUE(r.sindIndexfelderKorrekt());
+    EXPECT_NO_THROW(r.registriereIndexfeld(id("usbnr", {3, 1}, 1), "x"));
+    EXPECT_FALSE(r.sindIndexfelderKorrekt());
+    EXPECT_EQ(r.anzahl(), 2u);
 }
 
 } // namespace
