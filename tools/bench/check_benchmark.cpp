@@ -1,0 +1,127 @@
+// How much the check costs next to reading the XML at all: the bare SAX2 parse
+// of each bundled sample against reading it into a payload list and running
+// the whole pipeline (checks, enrichments, validator, result document) through
+// the plug-in's exported services.
+#include "host/iface/PluginExports.h"
+#include "host/standin/FehlertextKatalog.h"
+#include "host/standin/HostLogger.h"
+#include "host/standin/PluginContext.h"
+#include "host/standin/PluginRegistry.h"
+#include "host/standin/ProcessingRequest.h"
+#include "host/standin/StandardFactories.h"
+#include "host/standin/SteuernummerService.h"
+#include "host/standin/XercesSession.h"
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace iface = quor::plugin2::iface;
+namespace standin = quor::plugin2::standin;
+
+std::string lies(const char* name) {
+    std::ifstream in(std::string(QUOR_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (s.str().empty()) throw std::runtime_error(std::string("Beispiel fehlt: ") + name);
+    return s.str();
+}
+
+// Counts elements so the parse cannot be optimised away.
+class Zaehler : public xercesc::DefaultHandler {
+public:
+    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const,
+                      const xercesc::Attributes&) override {
+        ++elemente;
+    }
+    long elemente = 0;
+};
+
+struct Umgebung {
+    Umgebung() {
+        standin::standardLogger().setThreshold(iface::LOG_ERROR + 1);  // quiet
+        handle = ::dlopen(QUOR_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) throw std::runtime_error(::dlerror());
+        standin::PluginRegistry registry;
+        reinterpret_cast<iface::PluginInitializeFunc>(::dlsym(handle, "quor_plugin2_initialize"))(&registry);
+        auto factory = reinterpret_cast<iface::DataProcessingServiceFactoryFunc>(
+            ::dlsym(handle, "quor_plugin_get_dataprocessing_service_est"));
+        service.reset(factory(new standin::PluginContext));
+    }
+    standin::XercesSession xerces;
+    void* handle = nullptr;
+    std::unique_ptr<iface::IVarnokDataProcessingService> service;
+    standin::SteuernummerService steuernummern;
+    standin::FehlertextKatalog katalog;
+};
+
+Umgebung& umgebung() {
+    static Umgebung u;
+    return u;
+}
+
+void BM_SaxParse(benchmark::State& state, const char* datei) {
+    umgebung();
+    const std::string xml = lies(datei);
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    Zaehler zaehler;
+    reader->setContentHandler(&zaehler);
+    reader->setErrorHandler(&zaehler);
+    for (auto _ : state) {
+        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "beispiel");
+        reader->parse(quelle);
+    }
+    benchmark::DoNotOptimize(zaehler.elemente);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+
+void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
+    Umgebung& u = umgebung();
+    const std::string xml = lies(datei);
+    const bool nds = std::string(datei).find("_nds") != std::string::npos;
+    for (auto _ : state) {
+        standin::ProcessingRequest request(xml);
+        request.controlData().setDatenart("ESt");
+        request.controlData().setFehlerGewuenscht(true);
+        request.controlData().setHinweiseGewuenscht(true);
+        request.controlData().setTestmerker("700000004");
+        const int lese = nds ? u.service->readNds(&request) : u.service->readFds(&request);
+        if (lese != 0) {
+            state.SkipWithError("Lesen gescheitert");
+            break;
+        }
+        std::string ergebnis;
+        const int code = u.service->process(&request, &u.steuernummern, &u.katalog, ergebnis);
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(ergebnis.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+
+#define QUOR_BEISPIEL(datei)                                                 \
+    BENCHMARK_CAPTURE(BM_SaxParse, datei, #datei ".xml")->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_ReadAndProcess, datei, #datei ".xml")->Unit(benchmark::kMicrosecond)
+
+QUOR_BEISPIEL(est2018_single_fds);
+QUOR_BEISPIEL(est2018_couple_children_fds);
+QUOR_BEISPIEL(est2018_couple_children_nds);
+QUOR_BEISPIEL(est2018_mistakes_fds);
+
+}  // namespace
+
+BENCHMARK_MAIN();
