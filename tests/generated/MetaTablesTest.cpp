@@ -288,9 +288,13 @@ TEST(FeldTabelle, HeaderFieldsComeLastInTheirOrder) {
         EXPECT_EQ(felder[erster + i]->uniqueName, kopf[i]);
         EXPECT_EQ(std::string(felder[erster + i]->pfadName), "/Vorsatzdat/Vorsatzdaten/" + kopf[i]);
     }
+    // Before them only 7-digit ids and the certificate fields that the
+    // pipeline fills from the request's control data.
     for (std::size_t i = 0; i < erster; ++i) {
         const std::string id = felder[i]->uniqueName;
-        EXPECT_TRUE(id.size() == 7 && std::all_of(id.begin(), id.end(), ::isdigit)) << id;
+        const bool ziffern = id.size() == 7 && std::all_of(id.begin(), id.end(), ::isdigit);
+        EXPECT_TRUE(ziffern || id == "TOLM_Online_Zertifikatsdatenabfrage" || id == "TOLM_Zertifikat_StnrOrganisation")
+            << id;
     }
 }
 
