@@ -10,6 +10,7 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "runtime/ErgebnisWrapper.h"
 #include "runtime/TestfallWriter.h"
@@ -48,7 +49,7 @@ Geparst parse(const std::string& xml) {
     x::HandlerBase fehler;
     g.parser->setErrorHandler(&fehler);
     x::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "testfall");
-    quelle.setEncoding(x::XMLString::transcode("UTF-8"));
+    quelle.setEncoding(x::XMLUni::fgUTF8EncodingString);
     try {
         g.parser->parse(quelle);
     } catch (const x::SAXParseException& e) {
