@@ -137,7 +137,33 @@ TEST(QuorcheckCli, CheckPrintsTheResultDocument) {
     EXPECT_NE(o.output.find("<Erfolg/>"), std::string::npos) << o.output;
 }
 
-TEST(QuorcheckCli, NdsOutputReadsBackToTheSameResult) {
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+// The settings file reaches the plug-in through the host's settings object.
+TEST(QuorcheckCli, SettingsFileLimitsTheErrorsWritten) {
+    const std::string mistakes = fixture("est2018_mistakes_fds.xml");
+    const Outcome alle = runQuorcheck("check " + mistakes + " 2>/dev/null", false);
+    const std::string path = testing::TempDir() + "quorcheck_limit.conf";
+    std::ofstream(path) << "# one error is enough\nergebnis.maxFehler = 1\n";
+    const Outcome eins = runQuorcheck("check --settings " + path + " " + mistakes + " 2>/dev/null", false);
+    EXPECT_GT(count(alle.output, "<FehlerRegelpruefung>"), 1) << alle.output;
+    EXPECT_EQ(count(eins.output, "<FehlerRegelpruefung>"), 1) << eins.output;
+    EXPECT_EQ(eins.status, 1);
+}
+
+TEST(QuorcheckCli, LogLevelOpensTheTraceOfThePipeline) {
+    const std::string single = fixture("est2018_single_fds.xml");
+    const Outcome leise = runQuorcheck("check " + single + " 2>&1 >/dev/null", false);
+    const Outcome laut = runQuorcheck("check --log-level 1 " + single + " 2>&1 >/dev/null", false);
+    EXPECT_EQ(leise.output, "Ergebniscode: 0\n");
+    EXPECT_NE(laut.output.find("Beginne Verarbeitung von ESt-Verarbeitung"), std::string::npos) << laut.output;
+}
+
+TEST(QuorcheckCli, NdsPrintsTheDeclarationInForms) {
     const Outcome o = runQuorcheck("nds " + fixture("est2018_single_fds.xml") + " 2>/dev/null", false);
     ASSERT_EQ(o.status, 0);
     EXPECT_NE(o.output.find("<Vordruck lfdNr=\"1\" name=\"ESt1A\">"), std::string::npos) << o.output;
