@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "generated/quor_10_2018/AdditivPflichtfelder.h"
 #include "generated/quor_10_2018/MetaTabellen.h"
 #include "metadata/IMetaDataValidierung.h"
 #include "metadata/MetaDataValidierungIntern.h"
@@ -16,6 +17,7 @@ Meta_quor_10_2018::Meta_quor_10_2018()
     : meta_(&kopfRecord(), feldRecordChunks(), regelRecordChunks(), containerRecords()) {
     meta_.setXMLWriter(nullptr);
     meta_.setXMLReader(nullptr);
+    meta_.setAdditivPflichtfeld(getAdditivPflichtfelder(meta_.getMetaDataValidierung()));
     const std::vector<char16_t> einheiten = legaleZeichen();
     const Zeichensatz zeichen(einheiten.begin(), einheiten.end());
     meta_.getMetaDataValidierung()->setZeichensatz(zeichen);
