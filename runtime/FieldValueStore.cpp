@@ -43,7 +43,19 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
                               const std::string& intern)
 {
     gruppenInstanzIndex_.recordValue(identifier, intern);
+    erfasseAusdehnung(identifier);
+    const std::string& pfad = identifier.getPath();
+    if (meta_->getMaxUsb(pfad) != -2)
+        hatUsb_ = true;
+    const IndexVector& indices = identifier.getIndices();
+    if (!indices.empty())
+        formInstanzen_[rtpfad::formular(meta_->getPfadName(pfad))][identifier.getUsbIndex()].insert(indices[0]);
 
+    werte_.emplace(identifier, WertPaar(extern_, intern));
+}
+
+void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier)
+{
     const std::string& pfad = identifier.getPath();
     const IndexVector& indices = identifier.getIndices();
     std::size_t ebenen = indices.size();
@@ -65,13 +77,7 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
         maxIndexJeEbene_[k] = std::max(maxIndexJeEbene_[k], indices[k]);
     }
     maxUsb_ = std::max(maxUsb_, identifier.getUsbIndex());
-    if (meta_->getMaxUsb(pfad) != -2)
-        hatUsb_ = true;
-    if (!indices.empty())
-        formInstanzen_[rtpfad::formular(meta_->getPfadName(pfad))][identifier.getUsbIndex()].insert(indices[0]);
     indexPraefixe_.record(identifier);
-
-    werte_.emplace(identifier, WertPaar(extern_, intern));
 }
 
 void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen)
@@ -125,6 +131,12 @@ void FieldValueStore::markiereUngueltig(const RtInternalIdentifier& identifier)
 {
     ungueltigeFelder_.insert(identifier);
     addVorfahren(identifier, ungueltigeGruppen_);
+    // The walks narrow their rows and instances to the extents and skip
+    // prefixes the data lack; a dropped value outside the extents of the
+    // accepted ones would otherwise never be met, and a sum over it would
+    // read as merely incomplete instead of not evaluable.
+    if (meta_->hasMetaFeld(identifier.getPath()))
+        erfasseAusdehnung(identifier);
 }
 
 void FieldValueStore::uebernehmeExterneIdentifier()

@@ -159,6 +159,9 @@ private:
     // Inserts the enclosing group instances of `identifier` into `gruppen`,
     // stopping at the first one already there.
     void addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen);
+    // Widens the row, level and sub-area extents and the index prefixes by
+    // `identifier`; shared by accepted and dropped values.
+    void erfasseAusdehnung(const RtInternalIdentifier& identifier);
 
     std::map<std::string, ZeilenMaxima> zeilenMaxima_;
     const std::string leererText_;
