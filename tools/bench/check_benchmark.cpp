@@ -90,23 +90,41 @@ void BM_SaxParse(benchmark::State& state, const char* datei) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
 }
 
+std::unique_ptr<standin::ProcessingRequest> anfrage(const std::string& xml) {
+    auto request = std::make_unique<standin::ProcessingRequest>(xml);
+    request->controlData().setDatenart("ESt");
+    request->controlData().setFehlerGewuenscht(true);
+    request->controlData().setHinweiseGewuenscht(true);
+    request->controlData().setTestmerker("700000004");
+    return request;
+}
+
+// Reading alone: the parse plus building the payload block.
+void BM_Read(benchmark::State& state, const char* datei) {
+    Umgebung& u = umgebung();
+    const std::string xml = lies(datei);
+    const bool nds = std::string(datei).find("_nds") != std::string::npos;
+    for (auto _ : state) {
+        auto request = anfrage(xml);
+        const int lese = nds ? u.service->readNds(request.get()) : u.service->readFds(request.get());
+        benchmark::DoNotOptimize(lese);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+
 void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
     Umgebung& u = umgebung();
     const std::string xml = lies(datei);
     const bool nds = std::string(datei).find("_nds") != std::string::npos;
     for (auto _ : state) {
-        standin::ProcessingRequest request(xml);
-        request.controlData().setDatenart("ESt");
-        request.controlData().setFehlerGewuenscht(true);
-        request.controlData().setHinweiseGewuenscht(true);
-        request.controlData().setTestmerker("700000004");
-        const int lese = nds ? u.service->readNds(&request) : u.service->readFds(&request);
+        auto request = anfrage(xml);
+        const int lese = nds ? u.service->readNds(request.get()) : u.service->readFds(request.get());
         if (lese != 0) {
             state.SkipWithError("Lesen gescheitert");
             break;
         }
         std::string ergebnis;
-        const int code = u.service->process(&request, &u.steuernummern, &u.katalog, ergebnis);
+        const int code = u.service->process(request.get(), &u.steuernummern, &u.katalog, ergebnis);
         benchmark::DoNotOptimize(code);
         benchmark::DoNotOptimize(ergebnis.data());
     }
@@ -115,6 +133,7 @@ void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
 
 #define QUOR_BEISPIEL(datei)                                                 \
     BENCHMARK_CAPTURE(BM_SaxParse, datei, #datei ".xml")->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_Read, datei, #datei ".xml")->Unit(benchmark::kMicrosecond);     \
     BENCHMARK_CAPTURE(BM_ReadAndProcess, datei, #datei ".xml")->Unit(benchmark::kMicrosecond)
 
 QUOR_BEISPIEL(est2018_single_fds);
