@@ -10,13 +10,17 @@
 //     kit::declare(ctx, rule);
 //     IterationSpace space = kit::onePoint();            // or kit::rows(ctx, cap)
 //     if (!space.restrictTo(index)) return;               // scoped rules only
-//     const kit::List a = kit::fields({"0100201", ...});  // templates, built once per call
+//     static const kit::List a = kit::fields({"0100201", ...});  // templates, built once
 //     kit::visit(ctx, space, rule, [&](const IterationState& p) {
 //         return kit::holds(ctx.anyAbsent(p, a)) && ...;  // left to right, short-circuit
 //     });
 // The condition is a plain C++ expression: && and || give the short-circuit order the
 // descriptions fix, and a value a comparison needs is computed inside it, after the tests
 // before it have held.
+// Templates and lists depend on nothing of the run, so a rule holds them in function-local
+// statics: built once (initialisation is thread-safe) and only read afterwards, by every
+// thread at once. A rule runs on every declaration, and building them anew each call cost
+// more than the visits themselves.
 
 #include <initializer_list>
 #include <stdexcept>

@@ -14,8 +14,8 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen(MainValidatorController& ctx, 
     declare(ctx, rule);
     IterationSpace space = rows(ctx, 50);
     if (!space.restrictTo(index)) return;
-    const List betraege = list({fieldAtRow("0111602"), fieldAtRow("0111603")});
-    const List art = list({fieldAtRow("0111601")});
+    static const List betraege = list({fieldAtRow("0111602"), fieldAtRow("0111603")});
+    static const List art = list({fieldAtRow("0111601")});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, betraege)) && holds(ctx.nonePresent(p, art));
     });
@@ -27,9 +27,9 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungenSummenpruefung_1(MainValidatorC
                            kFehler, "1152", "0111904", "Die bei den anderen außergewöhnlichen Belastungen angegebene Summe der Aufwendungen stimmt nicht mit dem sich rechnerisch ergebenden Betrag aus den erklärten Aufwendungen überein."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List summe = fields({"0111904"});
-    const List zeilen = list({fieldRows("0111602", 1, 50)});
-    const RtIdentifierTemplate summenfeld = field("0111904");
+    static const List summe = fields({"0111904"});
+    static const List zeilen = list({fieldRows("0111602", 1, 50)});
+    static const RtIdentifierTemplate summenfeld = field("0111904");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, zeilen)) &&
                holds(ctx.compareNumbers(9, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
@@ -42,9 +42,9 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungenSummenpruefung_2(MainValidatorC
                            kFehler, "1153", "0111905", "Die bei den anderen außergewöhnlichen Belastungen angegebene Summe der erhaltenen / zu erwartenden Versicherungsleistungen, Beihilfen, Unterstützungen, Wert des Nachlasses und so weiter stimmt nicht mit dem sich rechnerisch ergebenden Betrag aus den erklärten Einzelbeträgen überein."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List summe = fields({"0111905"});
-    const List zeilen = list({fieldRows("0111603", 1, 50)});
-    const RtIdentifierTemplate summenfeld = field("0111905");
+    static const List summe = fields({"0111905"});
+    static const List zeilen = list({fieldRows("0111603", 1, 50)});
+    static const RtIdentifierTemplate summenfeld = field("0111905");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, zeilen)) &&
                holds(ctx.compareNumbers(9, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
@@ -56,8 +56,8 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1154(MainValidatorController& 
                            "1154", "0111904", "Bei den anderen außergewöhnlichen Belastungen wurden einzelne Aufwendungen angegeben, die Summe der Aufwendungen wurde jedoch nicht erklärt."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List zeilen = list({fieldRows("0111602", 1, 50)});
-    const List summe = fields({"0111904"});
+    static const List zeilen = list({fieldRows("0111602", 1, 50)});
+    static const List summe = fields({"0111904"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, zeilen)) && holds(ctx.nonePresent(p, summe));
     });
@@ -68,8 +68,8 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1158(MainValidatorController& 
                            "1158", "0111905", "Bei den anderen außergewöhnlichen Belastungen wurden einzelne Beträge zu erhaltenen / zu erwartenden Versicherungsleistungen, Beihilfen, Unterstützungen, Wert des Nachlasses und so weiter angegeben, die Summe aus diesen Beträgen wurde jedoch nicht erklärt"};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List zeilen = list({fieldRows("0111603", 1, 50)});
-    const List summe = fields({"0111905"});
+    static const List zeilen = list({fieldRows("0111603", 1, 50)});
+    static const List summe = fields({"0111905"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, zeilen)) && holds(ctx.nonePresent(p, summe));
     });
@@ -80,8 +80,8 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1195(MainValidatorController& 
                            "1195", "0111904", "Zu den bei den anderen außergewöhnlichen Belastungen angegebenen Aufwendungen müssen auch die erhaltenen / zu erwartenden Versicherungsleistungen, Beihilfen, Unterstützungen, Wert des Nachlasses und so weiter erklärt werden (gegebenenfalls mit 0 EUR)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List aufwendungen = fields({"0111904"});
-    const List erstattungen = fields({"0111905"});
+    static const List aufwendungen = fields({"0111904"});
+    static const List erstattungen = fields({"0111905"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, aufwendungen)) && holds(ctx.nonePresent(p, erstattungen));
     });
@@ -92,8 +92,8 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1197(MainValidatorController& 
                            "1197", "0106813", "Für die in den anderen außergewöhnlichen Belastungen enthaltenen haushaltsnahen Pflegeleistungen und Arbeitskosten für Handwerkerleistungen wurde für den nicht abziehbaren Anteil die Steuerermäßigung für haushaltsnahe Dienstleistungen beantragt, es wurden jedoch keine anderen außergewöhnlichen Belastungen erklärt."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List enthalten = fields({"0106813", "0106906", "0107005"});
-    const List zeilen = list({fieldRows("0111602", 1, 50), fieldRows("0111603", 1, 50)});
+    static const List enthalten = fields({"0106813", "0106906", "0107005"});
+    static const List zeilen = list({fieldRows("0111602", 1, 50), fieldRows("0111603", 1, 50)});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, enthalten)) && holds(ctx.nonePresent(p, zeilen));
     });

@@ -13,8 +13,8 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_101100067(MainValidatorController
                            kFehler, "101100067", "0107606", "Die Aussage, dass ganzjährig ein gemeinsamer Haushalt mit einer oder mehreren anderen alleinstehenden Person(en) bestand und die Angaben zu Name, Vorname und Geburtsdatum dieser Person(en) sind gemeinsam zu tätigen."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List anzahl = fields({"0107606"});
-    const List personen = list({fieldRows("0104706", 1, 12)});
+    static const List anzahl = fields({"0107606"});
+    static const List personen = list({fieldRows("0104706", 1, 12)});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return (holds(ctx.allPresent(p, anzahl)) && holds(ctx.nonePresent(p, personen))) ||
                (holds(ctx.nonePresent(p, anzahl)) && holds(ctx.anyPresent(p, personen)));
@@ -26,8 +26,8 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_101100071(MainValidatorController
                            kFehler, "101100071", "0107606", "Es wurden Angaben zur Kürzung der gesetzlichen Höchstbeträge bei Alleinstehenden bei gemeinsamem Haushalt mit weiteren alleinstehenden Personen eingegeben. Diese Angabe ist nur sinnvoll, wenn der Steuerpflichtige alleinstehend ist."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List haushalt = list({field("0107606"), fieldRows("0104706", 1, 12)});
-    const List personBOderEinzel = fields({"0100801", "0102602"});
+    static const List haushalt = list({field("0107606"), fieldRows("0104706", 1, 12)});
+    static const List personBOderEinzel = fields({"0100801", "0102602"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, haushalt)) && holds(ctx.anyPresent(p, personBOderEinzel));
     });
@@ -38,11 +38,11 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12201(MainValidatorController& ct
                            kFehler, "12201", "0104706", "Ein ganzjähriger gemeinsamer Haushalt mit einer oder mehreren anderen alleinstehenden Person(en) ist nur zu erklären, wenn gleichzeitig eine Steuerermäßigung für Aufwendungen für haushaltsnahe Beschäftigungsverhältnisse oder die Inanspruchnahme haushaltsnaher Dienstleistungen, Pflege- und Betreuungsleistungen, Heimunterbringung oder Handwerkerleistungen für Renovierungs-, Erhaltungs- und Modernisierungsmaßnahmen beantragt wird."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List haushalt = list({fieldRows("0104706", 1, 12), field("0107606")});
-    const List aufwendungen =
-        list({fieldRows("0104206", 1, 12), fieldRows("0104108", 1, 12), field("0104109"), fieldRows("0107206", 1, 50),
-              fieldRows("0107207", 1, 50), field("0107208"), fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50),
-              field("0111215"), field("0106813"), field("0106906"), field("0107005")});
+    static const List haushalt = list({fieldRows("0104706", 1, 12), field("0107606")});
+    static const List aufwendungen =
+               list({fieldRows("0104206", 1, 12), fieldRows("0104108", 1, 12), field("0104109"), fieldRows("0107206", 1, 50),
+                     fieldRows("0107207", 1, 50), field("0107208"), fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50),
+                     field("0111215"), field("0106813"), field("0106906"), field("0107005")});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, haushalt)) && holds(ctx.nonePresent(p, aufwendungen));
     });
@@ -53,9 +53,9 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_101100046(MainValidatorController
                            kFehler, "101100046", "0107605", "Die Angabe zur Begründung oder Auflösung eines gemeinsamen Haushalts ist nur zulässig, wenn eine Zusammenveranlagung oder eine Einzelveranlagung von Ehegatten / Lebenspartnern vorliegt und Aufwendungen für haushaltsnahe Beschäftigungsverhältnisse, Dienstleistungen und Handwerkerleistungen erklärt wurden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List haushaltGewechselt = fields({"0107605", "0107801"});
-    const List personBOderEinzel = fields({"0100801", "0102602"});
-    const List aufwendungen = fields({"0106813", "0106906", "0107005", "0104109", "0107208", "0111215"});
+    static const List haushaltGewechselt = fields({"0107605", "0107801"});
+    static const List personBOderEinzel = fields({"0100801", "0102602"});
+    static const List aufwendungen = fields({"0106813", "0106906", "0107005", "0104109", "0107208", "0111215"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, haushaltGewechselt)) &&
                (holds(ctx.nonePresent(p, personBOderEinzel)) || holds(ctx.nonePresent(p, aufwendungen)));
@@ -68,7 +68,7 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12001(MainValidatorController& ct
     declare(ctx, rule);
     IterationSpace space = rows(ctx, 12);
     if (!space.restrictTo(index)) return;
-    const List zeile = list({fieldAtRow("0104206"), fieldAtRow("0104108")});
+    static const List zeile = list({fieldAtRow("0104206"), fieldAtRow("0104108")});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
 }
 
@@ -78,7 +78,7 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_ab08_8(MainValidatorController& c
     declare(ctx, rule);
     IterationSpace space = rows(ctx, 50);
     if (!space.restrictTo(index)) return;
-    const List zeile = list({fieldAtRow("0111217"), fieldAtRow("0111214")});
+    static const List zeile = list({fieldAtRow("0111217"), fieldAtRow("0111214")});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
 }
 
@@ -87,8 +87,8 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_10817(MainValidatorController& ct
                            kFehler, "10817", "0111215", "Bei der Steuerermäßigung bei Aufwendungen für die Inanspruchnahme von Handwerkerleistungen für Renovierungs-, Erhaltungs- und Modernisierungsmaßnahmen wurde der Gesamtbetrag der Aufwendungen angegeben, es wurde aber keine Einzelaufstellung der Handwerkerleistungen vorgenommen."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List summe = fields({"0111215"});
-    const List zeilen = list({fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50)});
+    static const List summe = fields({"0111215"});
+    static const List zeilen = list({fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50)});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.nonePresent(p, zeilen));
     });
@@ -99,9 +99,9 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12204(MainValidatorController& ct
                            kFehler, "12204", "0111215", "Die Summe der Einzelaufwendungen für Steuerermäßigung bei Aufwendungen für Handwerkerleistungen für Renovierungs-, Erhaltungs- und Modernisierungsmaßnahmen weicht von der erklärten Summe ab."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List summe = fields({"0111215"});
-    const List betraege = list({fieldRows("0111214", 1, 50)});
-    const RtIdentifierTemplate summenfeld = field("0111215");
+    static const List summe = fields({"0111215"});
+    static const List betraege = list({fieldRows("0111214", 1, 50)});
+    static const RtIdentifierTemplate summenfeld = field("0111215");
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!(holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, betraege)))) return false;
         const ZRVRationalNumber zeilensumme = ctx.getSumme(p, betraege);
@@ -114,9 +114,9 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_6(MainValidatorController& ctx, c
                            "1271", "0104109", "Die Summe der Einzelaufwendungen für geringfügige Beschäftigungen im Privathaushalt - sogenannte Mini-Jobs - weicht von der erklärten Summe ab."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List summe = fields({"0104109"});
-    const List betraege = list({fieldRows("0104108", 1, 12)});
-    const RtIdentifierTemplate summenfeld = field("0104109");
+    static const List summe = fields({"0104109"});
+    static const List betraege = list({fieldRows("0104108", 1, 12)});
+    static const RtIdentifierTemplate summenfeld = field("0104109");
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!(holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, betraege)))) return false;
         const ZRVRationalNumber zeilensumme = ctx.getSumme(p, betraege);
@@ -129,8 +129,8 @@ void R_quor_10_2018::HinterbliebenenAbsicherungsAngaben_1(MainValidatorControlle
                            "7426", "0109704", "Es kann nur einmal die Eigenschaft \"hinterblieben\" erklärt werden (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List hinterbliebenErste = fields({"0109704"});
-    const List zweiteAngabe = fields({"0109208", "0109209", "0109210", "0109213", "0106103"});
+    static const List hinterbliebenErste = fields({"0109704"});
+    static const List zweiteAngabe = fields({"0109208", "0109209", "0109210", "0109213", "0106103"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, hinterbliebenErste)) && holds(ctx.anyPresent(p, zweiteAngabe));
     });
@@ -141,8 +141,8 @@ void R_quor_10_2018::HinterbliebenenAbsicherungsAngaben_2(MainValidatorControlle
                            "7436", "0109804", "Es kann nur einmal die Eigenschaft \"hinterblieben\" erklärt werden (Ehefrau / Person B)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List hinterbliebenErste = fields({"0109804"});
-    const List zweiteAngabe = fields({"0109406", "0109407", "0109408", "0109411", "0106302"});
+    static const List hinterbliebenErste = fields({"0109804"});
+    static const List zweiteAngabe = fields({"0109406", "0109407", "0109408", "0109411", "0106302"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, hinterbliebenErste)) && holds(ctx.anyPresent(p, zweiteAngabe));
     });
@@ -153,8 +153,8 @@ void R_quor_10_2018::HinterbliebenenAbsicherungsAngaben_3(MainValidatorControlle
                            "7427", "0109213", "Es wurde die 2. Angabemöglichkeit genutzt um die Eigenschaft \"hinterblieben\" anzugeben. Bitte setzen Sie auch das Feld \"hinterblieben\" bei dieser 2. Angabemöglichkeit (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List hinterbliebenZweite = fields({"0109213"});
-    const List gueltigkeit = fields({"0109208", "0109209", "0109210"});
+    static const List hinterbliebenZweite = fields({"0109213"});
+    static const List gueltigkeit = fields({"0109208", "0109209", "0109210"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.nonePresent(p, hinterbliebenZweite)) && holds(ctx.anyPresent(p, gueltigkeit));
     });
@@ -165,8 +165,8 @@ void R_quor_10_2018::HinterbliebenenAbsicherungsAngaben_4(MainValidatorControlle
                            "7437", "0109411", "Es wurde die 2. Angabemöglichkeit genutzt um die Eigenschaft \"hinterblieben\" anzugeben. Bitte setzen Sie auch das Feld \"hinterblieben\" bei dieser 2. Angabemöglichkeit (Ehefrau / Person B)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List hinterbliebenZweite = fields({"0109411"});
-    const List gueltigkeit = fields({"0109406", "0109407", "0109408"});
+    static const List hinterbliebenZweite = fields({"0109411"});
+    static const List gueltigkeit = fields({"0109406", "0109407", "0109408"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.nonePresent(p, hinterbliebenZweite)) && holds(ctx.anyPresent(p, gueltigkeit));
     });
@@ -176,7 +176,7 @@ void R_quor_10_2018::Opfergrenzen_1(MainValidatorController& ctx, const std::vec
     static const Rule rule{"/ESt1A/Sonstige_Angaben_und_Antraege/Opfergrenzen_1", kFehler, "61", "0125006", "Die Bezeichnung der steuerfreien Einnahmen, die bei der Berechnung der Opfergrenze zu berücksichtigen sind und der Betrag der Einnahmen müssen gemeinsam angegeben werden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List bezeichnungBetrag = fields({"0125006", "0125007"});
+    static const List bezeichnungBetrag = fields({"0125006", "0125007"});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, bezeichnungBetrag)); });
 }
 
@@ -184,7 +184,7 @@ void R_quor_10_2018::Opfergrenzen_2(MainValidatorController& ctx, const std::vec
     static const Rule rule{"/ESt1A/Sonstige_Angaben_und_Antraege/Opfergrenzen_2", kFehler, "62", "0125009", "Die Bezeichnung der weiteren Zahlungen, die bei der Berechnung der Opfergrenze zu berücksichtigen sind und der Betrag der Zahlungen müssen gemeinsam angegeben werden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List bezeichnungBetrag = fields({"0125009", "0125010"});
+    static const List bezeichnungBetrag = fields({"0125009", "0125010"});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, bezeichnungBetrag)); });
 }
 
@@ -193,9 +193,9 @@ void R_quor_10_2018::Pflegepauschbetrag_9(MainValidatorController& ctx, const st
     declare(ctx, rule);
     IterationSpace space = rows(ctx, 5);
     if (!space.restrictTo(index)) return;
-    const List pflegendeZeile = list({fieldAtRow("0106507")});
-    const RtIdentifierTemplate pflegende = fieldAtRow("0106507");
-    const List vornameB = fields({"0100801"});
+    static const List pflegendeZeile = list({fieldAtRow("0106507")});
+    static const RtIdentifierTemplate pflegende = fieldAtRow("0106507");
+    static const List vornameB = fields({"0100801"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, pflegendeZeile)) &&
                holds(MainValidatorController::compareString(1, ctx.getString(p, pflegende), "1")) &&

@@ -13,7 +13,7 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100052(MainValidatorContro
                            "0100201", "Bitte geben Sie den Namen und Vornamen an (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List nameVorname = fields({"0100201", "0100301"});
+    static const List nameVorname = fields({"0100201", "0100301"});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.anyAbsent(p, nameVorname)); });
 }
 
@@ -22,8 +22,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100053(MainValidatorContro
                            "0100601", "Bitte geben Sie die vollständige derzeitige Adresse an. Es fehlt die Angabe zu Straße und / oder Postleitzahl und Wohnort (beziehungsweise Staat, falls im Ausland) (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List inland = fields({"0101104", "0100601", "0100602"});
-    const List ausland = fields({"0101104", "0101404", "0101403"});
+    static const List inland = fields({"0101104", "0100601", "0100602"});
+    static const List ausland = fields({"0101104", "0101404", "0101403"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyAbsent(p, inland)) && holds(ctx.anyAbsent(p, ausland));
     });
@@ -34,8 +34,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100054(MainValidatorContro
                            "0101207", "Die Angabe eines Hausnummerzusatzes ist nur möglich, wenn auch eine Hausnummer angegeben wurde (Anschrift steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List zusatz = fields({"0101207"});
-    const List hausnummer = fields({"0101206"});
+    static const List zusatz = fields({"0101207"});
+    static const List hausnummer = fields({"0101206"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, zusatz)) && holds(ctx.nonePresent(p, hausnummer));
     });
@@ -46,8 +46,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100055(MainValidatorContro
                            "0100601", "Es wurden sowohl Postleitzahl und Wohnort im Inland als auch Postleitzahl, Wohnort und Staat im Ausland eingetragen (Anschrift steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List inland = fields({"0100601", "0100602"});
-    const List ausland = fields({"0101404", "0101403"});
+    static const List inland = fields({"0100601", "0100602"});
+    static const List ausland = fields({"0101404", "0101403"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, inland)) && holds(ctx.anyPresent(p, ausland));
     });
@@ -58,8 +58,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100060(MainValidatorContro
                            "0101701", "Es wurden sowohl Postleitzahl und Wohnort im Inland als auch Postleitzahl, Wohnort und Staat im Ausland eingetragen (Anschrift Ehefrau / Person B)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List inland = fields({"0101701", "0101702"});
-    const List ausland = fields({"0102405", "0102404"});
+    static const List inland = fields({"0101701", "0101702"});
+    static const List ausland = fields({"0102405", "0102404"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, inland)) && holds(ctx.anyPresent(p, ausland));
     });
@@ -70,9 +70,9 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100065(MainValidatorContro
                            "0100704", "Es wurde angegeben, dass die Ehegatten / Lebenspartner im gesamten Veranlagungszeitraum 2018 dauernd getrennt gelebt haben. Daher kann weder die Zusammenveranlagung von Ehegatten / Lebenspartnern, noch die Einzelveranlagung von Ehegatten / Lebenspartnern gewählt werden (§ 26 Absatz 1 EStG)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List personBOderEinzel = fields({"0100801", "0102602"});
-    const List getrennt = fields({"0100704"});
-    const RtIdentifierTemplate getrenntSeit = field("0100704");
+    static const List personBOderEinzel = fields({"0100801", "0102602"});
+    static const List getrennt = fields({"0100704"});
+    static const RtIdentifierTemplate getrenntSeit = field("0100704");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, personBOderEinzel)) && holds(ctx.allPresent(p, getrennt)) &&
                holds(ctx.compareNumbers(2, MainValidatorController::getYear(ctx.getDate(p, getrenntSeit)),
@@ -85,9 +85,9 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100066(MainValidatorContro
                            "0102105", "Es wurden Adressangaben für die Ehefrau / Person B getätigt, jedoch kein Vorname der Ehefrau / Person B angegeben."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List adresseB =
-        fields({"0102105", "0102202", "0102203", "0102301", "0101701", "0101702", "0102405", "0102404"});
-    const List vornameB = fields({"0100801"});
+    static const List adresseB =
+               fields({"0102105", "0102202", "0102203", "0102301", "0101701", "0101702", "0102405", "0102404"});
+    static const List vornameB = fields({"0100801"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, adresseB)) && holds(ctx.nonePresent(p, vornameB));
     });
@@ -98,8 +98,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_3(MainValidatorController& ct
                            "Es wurde kein Geburtsdatum angegeben (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const RtIdentifierTemplate leer;
-    const List geburtsdatum = fields({"0100401"});
+    static const RtIdentifierTemplate leer;
+    static const List geburtsdatum = fields({"0100401"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.isGroupInstancePresent("ESt1A", 1, -2, p, leer)) && holds(ctx.nonePresent(p, geburtsdatum));
     });
@@ -110,8 +110,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_4(MainValidatorController& ct
                            "Das Geburtsjahr liegt nach dem Veranlagungszeitraum (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List geburtsdatum = fields({"0100401"});
-    const RtIdentifierTemplate datum = field("0100401");
+    static const List geburtsdatum = fields({"0100401"});
+    static const RtIdentifierTemplate datum = field("0100401");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, geburtsdatum)) &&
                holds(ctx.compareNumbers(0, MainValidatorController::getYear(ctx.getDate(p, datum)),
@@ -124,8 +124,8 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_5(MainValidatorController& ct
                            "Religion nicht angegeben oder kein gültiger Wert (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List religion = fields({"0100402", "0100410", "0100411", "0100412", "0100413", "0100414", "0100415",
-                                  "0100416", "0100417", "0100418", "0100419", "0100420", "0100421"});
+    static const List religion = fields({"0100402", "0100410", "0100411", "0100412", "0100413", "0100414", "0100415",
+                                         "0100416", "0100417", "0100418", "0100419", "0100420", "0100421"});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.nonePresent(p, religion)); });
 }
 

@@ -42,11 +42,11 @@ void R_quor_10_2018::TOLM_01(MainValidatorController& ctx, const std::vector<int
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_01", kFehler, "101100113", "0101801", "Es kann maximal eine Form der Bescheidbekanntgabe ausgewählt werden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const Map zustellung = MapBuilder<RtIdentifierTemplate, List>()
-                               .add(group(kPapierSteuerberater), papierSteuerberater())
-                               .add(group(kDigitalStpflPerson), digitalStpflPerson())
-                               .add(group(kDigitalSteuerberater), digitalSteuerberater())
-                               .build();
+    static const Map zustellung = MapBuilder<RtIdentifierTemplate, List>()
+                                      .add(group(kPapierSteuerberater), papierSteuerberater())
+                                      .add(group(kDigitalStpflPerson), digitalStpflPerson())
+                                      .add(group(kDigitalSteuerberater), digitalSteuerberater())
+                                      .build();
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.compareNumbers(0, ctx.countFilledGroupInstances(p, zustellung), ZRVRationalNumber("1")));
     });
@@ -56,9 +56,9 @@ void R_quor_10_2018::TOLM_02(MainValidatorController& ctx, const std::vector<int
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_02", kFehler, "101100114", "0100013", "Es wurde eine Bescheidbekanntgabe in elektronischer Form ausgewählt. Diese kann nur erfolgen, wenn die Datenübermittlung der Steuererklärung mit Authentifizierung erfolgt. Bitte wählen Sie entweder die Übermittlung der Steuererklärung mit Authentifizierung aus oder wechseln Sie zu einer Bescheidbekanntgabe auf dem Postweg."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const Map elektronisch = elektronischeZustellung();
-    const List papier = papierSteuerberater();
-    const List signiert = fields({"0100013"});
+    static const Map elektronisch = elektronischeZustellung();
+    static const List papier = papierSteuerberater();
+    static const List signiert = fields({"0100013"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.nonePresent(p, signiert));
@@ -69,9 +69,9 @@ void R_quor_10_2018::TOLM_03(MainValidatorController& ctx, const std::vector<int
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_03", kFehler, "101100115", "0100081", "Sie haben eine Bescheidbekanntgabe in elektronischer Form ausgewählt. Ohne Angabe der Identifikationsnummer der steuerpflichtigen Person ist eine Bescheidbekanntgabe in elektronischer Form nicht möglich. Bitte geben Sie die Identifikationsnummer der steuerpflichtigen Person im Feld $0100081@-2@1@1$ an."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const Map elektronisch = elektronischeZustellung();
-    const List papier = papierSteuerberater();
-    const List idNrA = fields({"0100081"});
+    static const Map elektronisch = elektronischeZustellung();
+    static const List papier = papierSteuerberater();
+    static const List idNrA = fields({"0100081"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.nonePresent(p, idNrA));
@@ -82,10 +82,10 @@ void R_quor_10_2018::TOLM_04(MainValidatorController& ctx, const std::vector<int
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_04", kFehler, "101100116", "0100082", "Sie haben die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner ausgewählt und als Veranlagungsart die Zusammenveranlagung angegeben. Ohne Angabe der Identifikationsnummer der Ehefrau oder Person B (Ehegatte B / Lebenspartner[in] nach dem LPartG) ist eine Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner nicht möglich. Bitte geben Sie die Identifikationsnummer der Ehefrau oder Person B (Ehegatte B / Lebenspartner[in] nach dem LPartG) im Feld $0100082@-2@1@1$ an."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const Map elektronisch = elektronischeZustellung();
-    const List papier = papierSteuerberater();
-    const List zusammen = fields({"0101201"});
-    const List idNrB = fields({"0100082"});
+    static const Map elektronisch = elektronischeZustellung();
+    static const List papier = papierSteuerberater();
+    static const List zusammen = fields({"0101201"});
+    static const List idNrB = fields({"0100082"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.allPresent(p, zusammen)) &&
@@ -97,10 +97,10 @@ void R_quor_10_2018::TOLM_Zertifikat_01(MainValidatorController& ctx, const std:
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_Zertifikat_01", kFehler, "101100139", "0100604", "Die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner ist nur möglich, wenn der Datenübermittler ein auf der Identifikationsnummer basierendes Zertifikat verwendet. Da Sie möglicherweise ein Zertifikat verwenden, für das Sie bei der Registrierung bei Mein VARNOK Ihre Steuernummer zugrunde gelegt haben, ist eine elektronische Bekanntgabe des Bescheids nicht möglich."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
-    const List stpfl = digitalStpflPerson();
-    const List berater = concat(papierSteuerberater(), digitalSteuerberater());
-    const List zertifikatIdNr = fields({"0100604"});
+    static const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
+    static const List stpfl = digitalStpflPerson();
+    static const List berater = concat(papierSteuerberater(), digitalSteuerberater());
+    static const List zertifikatIdNr = fields({"0100604"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, stpfl)) &&
                holds(ctx.nonePresent(p, berater)) && holds(ctx.nonePresent(p, zertifikatIdNr));
@@ -111,16 +111,16 @@ void R_quor_10_2018::TOLM_Zertifikat_02(MainValidatorController& ctx, const std:
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_Zertifikat_02", kFehler, "101100140", "0100081", "Die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person ist nur möglich, wenn der Datenübermittler ein auf der Identifikationsnummer basierendes Zertifikat verwendet und die für das Zertifikat angegebene Identifikationsnummer mit der unter 'Allgemeine Angaben' des Hauptvordrucks ESt1A bei der steuerpflichtigen Person angegeben Identifikationsnummer (IdNr., Feld $0100081@-2@1@1$) übereinstimmt."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
-    const List stpfl = digitalStpflPerson();
-    const List berater = concat(papierSteuerberater(), digitalSteuerberater());
-    const List einzel = fields({"0102602"});
-    const List keineVeranlagungsart = fields({"0101201", "0102602"});
-    const List vornameB = fields({"0100801"});
-    const List idNrA = fields({"0100081"});
-    const List zertifikatIdNr = fields({"0100604"});
-    const RtIdentifierTemplate idNrAFeld = field("0100081");
-    const RtIdentifierTemplate zertifikatFeld = field("0100604");
+    static const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
+    static const List stpfl = digitalStpflPerson();
+    static const List berater = concat(papierSteuerberater(), digitalSteuerberater());
+    static const List einzel = fields({"0102602"});
+    static const List keineVeranlagungsart = fields({"0101201", "0102602"});
+    static const List vornameB = fields({"0100801"});
+    static const List idNrA = fields({"0100081"});
+    static const List zertifikatIdNr = fields({"0100604"});
+    static const RtIdentifierTemplate idNrAFeld = field("0100081");
+    static const RtIdentifierTemplate zertifikatFeld = field("0100604");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, stpfl)) &&
                holds(ctx.nonePresent(p, berater)) &&
@@ -136,15 +136,15 @@ void R_quor_10_2018::TOLM_Zertifikat_03(MainValidatorController& ctx, const std:
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_Zertifikat_03", kFehler, "101100141", "0100081", "Die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner ist nur möglich, wenn der Datenübermittler ein auf der Identifikationsnummer basierendes Zertifikat verwendet und die für das Zertifikat angegebene Identifikationsnummer mit der unter \"Allgemeine Angaben\" des Hauptvordrucks ESt1A bei der steuerpflichtigen Person angegebenen Identifikationsnummer (IdNr., Feld $0100081@-2@1@1$) beziehungsweise mit der bei der Ehefrau / Person B (Ehegatte B / Lebenspartner[in] B nach dem LPartG) angegebenen Identifikationsnummer (IdNr., Feld $0100082@-2@1@1$) übereinstimmt. Wird die Steuererklärung durch einen Dienstleister mit dessen Zertifikat übermittelt, so kann keine Bescheidbekanntgabe in elektronischer Form erfolgen."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
-    const List stpfl = digitalStpflPerson();
-    const List berater = concat(papierSteuerberater(), digitalSteuerberater());
-    const List zusammen = fields({"0101201"});
-    const List idNrAB = fields({"0100081", "0100082"});
-    const List zertifikatIdNr = fields({"0100604"});
-    const RtIdentifierTemplate idNrAFeld = field("0100081");
-    const RtIdentifierTemplate idNrBFeld = field("0100082");
-    const RtIdentifierTemplate zertifikatFeld = field("0100604");
+    static const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
+    static const List stpfl = digitalStpflPerson();
+    static const List berater = concat(papierSteuerberater(), digitalSteuerberater());
+    static const List zusammen = fields({"0101201"});
+    static const List idNrAB = fields({"0100081", "0100082"});
+    static const List zertifikatIdNr = fields({"0100604"});
+    static const RtIdentifierTemplate idNrAFeld = field("0100081");
+    static const RtIdentifierTemplate idNrBFeld = field("0100082");
+    static const RtIdentifierTemplate zertifikatFeld = field("0100604");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, stpfl)) &&
                holds(ctx.nonePresent(p, berater)) && holds(ctx.allPresent(p, zusammen)) &&
@@ -160,13 +160,13 @@ void R_quor_10_2018::TOLM_Zertifikat_04(MainValidatorController& ctx, const std:
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_Zertifikat_04", kFehler, "101100142", "0100604", "Das Zertifikat der Angehörigen / des Angehörigen der steuerberatenden Berufe basiert auf der Identifikationsnummer (IdNr.). Die im Zertifikat angegebene Identifikationsnummer entspricht jedoch der Identifikationsnummer der steuerpflichtigen Person oder der Identifikationsnummer der Ehefrau / Person B (Ehegatte B / Lebenspartner[in] B nach dem LPartG). Falls Sie als Angehörige(r) der steuerberatenden Berufe Ihre eigene Steuererklärung abgeben, wählen Sie bitte die 'Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner' aus."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
-    const List berater = digitalSteuerberater();
-    const List andere = concat(papierSteuerberater(), digitalStpflPerson());
-    const List zertifikatIdNr = fields({"0100604"});
-    const RtIdentifierTemplate idNrAFeld = field("0100081");
-    const RtIdentifierTemplate idNrBFeld = field("0100082");
-    const RtIdentifierTemplate zertifikatFeld = field("0100604");
+    static const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
+    static const List berater = digitalSteuerberater();
+    static const List andere = concat(papierSteuerberater(), digitalStpflPerson());
+    static const List zertifikatIdNr = fields({"0100604"});
+    static const RtIdentifierTemplate idNrAFeld = field("0100081");
+    static const RtIdentifierTemplate idNrBFeld = field("0100082");
+    static const RtIdentifierTemplate zertifikatFeld = field("0100604");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, berater)) &&
                holds(ctx.nonePresent(p, andere)) && holds(ctx.allPresent(p, zertifikatIdNr)) &&
@@ -181,10 +181,10 @@ void R_quor_10_2018::TOLM_Zertifikat_05(MainValidatorController& ctx, const std:
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_Zertifikat_05", kFehler, "101100143", "0100604", "Die Bescheidbekanntgabe in elektronischer Form an eine / einen Angehörige(n) der steuerberatenden Berufe ist nur möglich, wenn der Datenübermittler ein auf der Identifikationsnummer oder auf der Organisationssteuernummer basierendes Zertifikat verwendet."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
-    const List berater = digitalSteuerberater();
-    const List andere = concat(papierSteuerberater(), digitalStpflPerson());
-    const List zertifikat = fields({"0100604", "TOLM_Zertifikat_StnrOrganisation"});
+    static const List online = fields({"TOLM_Online_Zertifikatsdatenabfrage"});
+    static const List berater = digitalSteuerberater();
+    static const List andere = concat(papierSteuerberater(), digitalStpflPerson());
+    static const List zertifikat = fields({"0100604", "TOLM_Zertifikat_StnrOrganisation"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, berater)) &&
                holds(ctx.nonePresent(p, andere)) && holds(ctx.nonePresent(p, zertifikat));

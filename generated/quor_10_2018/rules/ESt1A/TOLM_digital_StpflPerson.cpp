@@ -39,9 +39,9 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_01(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_01", kFehler, "101100117", "0103104", "Es wurden Angaben zur Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner gemacht. Diese kann jedoch nur erfolgen, wenn dazu auch die Einwilligung gegeben wird."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List angabe = fields({"0103104"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List angabe = fields({"0103104"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, angabe));
     });
@@ -51,9 +51,9 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_02(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_02", kFehler, "101100118", "0103121", "Es wurden Angaben zur Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner gemacht. Diese kann jedoch nur erfolgen, wenn die Hinweise zur Bescheidbekanntgabe in elektronischer Form zur Kenntnis genommen wurden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List angabe = fields({"0103121"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List angabe = fields({"0103121"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, angabe));
     });
@@ -63,9 +63,9 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_03(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_03", kFehler, "101100119", "0103105", "Es wurden Angaben zur Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner gemacht. Für die Benachrichtigung über den in elektronischer Form bereitstehenden Bescheid muss eine E-Mail-Adresse angegeben werden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List angabe = fields({"0103105"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List angabe = fields({"0103105"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, angabe));
     });
@@ -75,9 +75,9 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_04(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_04", kFehler, "101100120", "0103106", "Es wurden Angaben zur Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner gemacht. Die E-Mail-Adresse für die Benachrichtigung über den in elektronischer Form bereitstehenden Bescheid muss zur Sicherheit wiederholt werden."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List angabe = fields({"0103106"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List angabe = fields({"0103106"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, angabe));
     });
@@ -87,11 +87,11 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_05(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_05", kFehler, "101100121", "0103106", "Die angegebene E-Mail-Adresse für die Benachrichtigung über den in elektronischer Form bereitstehenden Bescheid und die angegebene Wiederholung der E-Mail-Adresse stimmen nicht überein."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List beide = fields({"0103105", "0103106"});
-    const RtIdentifierTemplate adresse = field("0103105");
-    const RtIdentifierTemplate wiederholung = field("0103106");
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List beide = fields({"0103105", "0103106"});
+    static const RtIdentifierTemplate adresse = field("0103105");
+    static const RtIdentifierTemplate wiederholung = field("0103106");
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!(zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.allPresent(p, beide)))) return false;
         const varnokrules_35_0::ZRVString b = ctx.getString(p, wiederholung);
@@ -104,10 +104,10 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_06(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_06", kFehler, "101100122", "0101201", "Sie haben die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner ausgewählt und darüber hinaus Angaben zur Ehefrau oder Person B (Ehegatte B / Lebenspartner[in] nach dem LPartG) getätigt. Diese kann aus verfahrenstechnischen Gründen nur erfolgen, wenn die Veranlagungsart 'Zusammenveranlagung' im Feld $0101201@-2@1@1$ explizit gesetzt wird."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List veranlagungsart = fields({"0101201", "0102602"});
-    const List vornameB = fields({"0100801"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List veranlagungsart = fields({"0101201", "0102602"});
+    static const List vornameB = fields({"0100801"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, veranlagungsart)) &&
                holds(ctx.allPresent(p, vornameB));
@@ -118,11 +118,11 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_07(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_07", kFehler, "101100123", "0102105", "Sie haben die Bescheidbekanntgabe in elektronischer Form an die steuerpflichtige Person und gegebenenfalls den Ehegatten / Lebenspartner ausgewählt. Aus verfahrenstechnischen Gründen ist eine Bescheidbekanntgabe in elektronischer Form an zusammenveranlagte Ehegatten / Lebenspartner nicht möglich, wenn die Ehefrau oder Person B (Ehegatte B / Lebenspartner[in] B nach dem LPartG) eine vom Ehegatten oder Person A (Ehegatte A / Lebenspartner[in] A nach dem LPartG) abweichende Anschrift hat. Bitte wählen Sie eine andere Form der Bescheidbekanntgabe aus."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List einzel = fields({"0102602"});
-    const List adresseB =
-        fields({"0102105", "0102202", "0102203", "0102301", "0101701", "0101702", "0102405", "0102404"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List einzel = fields({"0102602"});
+    static const List adresseB =
+               fields({"0102105", "0102202", "0102203", "0102301", "0101701", "0101702", "0102405", "0102404"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.nonePresent(p, einzel)) &&
                holds(ctx.anyPresent(p, adresseB));
@@ -133,10 +133,10 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_08(MainValidatorController& ctx, c
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/TOLM/TOLM_digital_StpflPerson_08", kFehler, "101100124", "0100703", "Aus verfahrenstechnischen Gründen ist eine Bescheidbekanntgabe in elektronischer Form an zusammenveranlagte Ehegatten / Lebenspartner nicht möglich, wenn eine der Angaben \"geschieden / Lebenspartnerschaft aufgehoben seit dem\" oder \"dauernd getrennt lebend seit dem\" getätigt wurde. Bitte wählen Sie eine andere Form der Bescheidbekanntgabe aus."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    const List stpfl = steuerpflichtigenListe();
-    const List berater = beraterListe();
-    const List zusammen = fields({"0101201"});
-    const List geschiedenGetrennt = fields({"0100703", "0100704"});
+    static const List stpfl = steuerpflichtigenListe();
+    static const List berater = beraterListe();
+    static const List zusammen = fields({"0101201"});
+    static const List geschiedenGetrennt = fields({"0100703", "0100704"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.allPresent(p, zusammen)) &&
                holds(ctx.anyPresent(p, geschiedenGetrennt));
