@@ -243,6 +243,7 @@ void MetaDatenartVZApp::baueContainer(const GenContainerRecord* tabelle) {
 
 void MetaDatenartVZApp::baueFelder(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks,
                                    FormatFabrik fabrik) {
+    std::map<std::string, std::string> eindeutigePfade;
     for (const GenFeldRecord* const* chunk = feldChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
         for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
             const std::string pfad(r->pfadName);
@@ -256,7 +257,7 @@ void MetaDatenartVZApp::baueFelder(const GenHeaderRecord* kopf, const GenFeldRec
             felderNachPfad_[pfad] = feld;
             formateNachId_[id] = feld->getFormatDefinition();
             if (kopf->feldnamenEindeutig) {
-                uniqueNamePfade_[id] = pfad;
+                eindeutigePfade[id] = pfad;
             }
             felderNachVordruck_[ersteKomponente(pfad)].push_back(feld);
             eltern->addFeld(feld);
@@ -268,6 +269,11 @@ void MetaDatenartVZApp::baueFelder(const GenHeaderRecord* kopf, const GenFeldRec
             maxUsbNachName_[id] = maxUsb != nullptr ? static_cast<int>(*maxUsb) : -2;
             maxZeileNachId_[id] = r->maxZeile;
         }
+    }
+    // Resolved only now: a later record with the same path replaces the field under that path, and the
+    // unique name must yield the field the path finally holds (nullptr stays a definite miss).
+    for (const auto& eintrag : eindeutigePfade) {
+        felderNachUniqueName_[eintrag.first] = finde(felderNachPfad_, eintrag.second);
     }
 }
 
@@ -431,9 +437,9 @@ const IMetaFeld* MetaDatenartVZApp::findFeld(const std::string& name) const {
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeldEindeutig(const std::string& uniqueName) const {
-    const auto it = uniqueNamePfade_.find(uniqueName);
-    if (it != uniqueNamePfade_.end()) {
-        return finde(felderNachPfad_, it->second);
+    const auto it = felderNachUniqueName_.find(uniqueName);
+    if (it != felderNachUniqueName_.end()) {
+        return it->second;
     }
     return finde(felderNachId_, uniqueName);
 }

@@ -139,7 +139,8 @@ private:
     std::vector<std::unique_ptr<MetaRegel>> regelnBesitz_;
     std::map<std::string, const IMetaRegel*> regelnNachPfad_;
     std::map<std::string, const IMetaRegel*> regelnNachName_;
-    std::map<std::string, std::string> uniqueNamePfade_;
+    // Unique name -> field, resolved once after all fields exist (only when names are unique).
+    std::map<std::string, const IMetaFeld*> felderNachUniqueName_;
     std::map<std::string, std::vector<const IMetaFeld*>> vordruckPflichtfelder_;
     std::vector<const IMetaFeld*> globalePflichtfelder_;
     bool quelldatenart_ = false;

@@ -29,9 +29,14 @@ void MetaEntity::pruefeSchluessel(const std::string& key) const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
-    pruefeSchluessel(key);
+    // setWert only stores values under known keys, so a hit needs no key check; this read runs for
+    // every field value, and the second string-map lookup showed up in the profile.
     auto it = werte_.find(key);
-    return it == werte_.end() ? leererWert() : it->second;
+    if (it != werte_.end()) {
+        return it->second;
+    }
+    pruefeSchluessel(key);
+    return leererWert();
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& wert) {
