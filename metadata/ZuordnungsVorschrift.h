@@ -41,7 +41,7 @@ private:
     std::string konstante_;
 };
 
-// One target specification of a source group.
+// One target description of a source group.
 struct Zielfeld {
     // The end marker of a generated array: not present, no targets, no conversion.
     Zielfeld() = default;
