@@ -195,6 +195,10 @@ public:
     int noValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
     int anyValueNotAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const;
     int firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const;
+    // 0 when the point's row holds the same values as another row, 1 when not, 2 off the rows.
+    int findEqualRows(const IterationState& state, const TemplateList& list, int levelCount,
+                      std::map<IndexVector, std::vector<std::string>>& equalRows,
+                      std::map<IndexVector, std::vector<std::string>>& uniqueRows, bool& done) const;
 
     // Sums, minima, maxima, counts and periods.
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;

@@ -100,4 +100,12 @@ int MainValidatorController::firstTextPrefixDiffers(const IterationState& state,
     return ruleOperations().firstTextPrefixDiffers(state, list);
 }
 
+int MainValidatorController::findEqualRows(const IterationState& state, const TemplateList& list, int levelCount,
+                                           std::map<IndexVector, std::vector<std::string>>& equalRows,
+                                           std::map<IndexVector, std::vector<std::string>>& uniqueRows,
+                                           bool& done) const
+{
+    return ruleOperations().findEqualRows(state, list, levelCount, equalRows, uniqueRows, done);
+}
+
 } // namespace varnokrules_35_0

@@ -161,6 +161,15 @@ public:
     // With two present fields: 0 when the second's text differs from the
     // first four characters of the first's, else 2.
     int firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const;
+    // Once per rule (`done` remembers it) sorts the points of the listed
+    // fields, cut to their first `levelCount` levels (sub-area first; all for
+    // 0 or less), by their value tuples: into `equalRows` when another point
+    // holds the same tuple, else `uniqueRows`. Answers 0 when the state's
+    // point lies in `equalRows`, 1 in `uniqueRows`, else 2; 2 without sorting
+    // when a field cannot be evaluated.
+    int findEqualRows(const IterationState& state, const TemplateList& list, int levelCount,
+                      std::map<IndexVector, std::vector<std::string>>& equalRows,
+                      std::map<IndexVector, std::vector<std::string>>& uniqueRows, bool& done) const;
 
     // --- aggregates ---
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;

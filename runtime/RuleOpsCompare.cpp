@@ -1,4 +1,7 @@
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "formats/FormatDefinitionZahl.h"
@@ -323,6 +326,104 @@ int RuleOperations::hasDuplicateValues(const IterationState& state, const Templa
         return presenceState(id, false) == 0 && !menge.insert(presentText(id));
     });
     return found ? 0 : 2;
+}
+
+namespace {
+
+// The text under which a value takes part in the row comparison. A plain
+// decimal number ("-", digits, at most one "," or ".") is written in one
+// spelling, so that "1,0", "1.00" and "001" meet "1"; the spelling is done on
+// the digits, so no number is too long for it. A non-number never has that
+// spelling and keeps its bytes.
+std::string vergleichsText(const std::string& text)
+{
+    std::size_t pos = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool negativ = pos == 1 && text[0] == '-';
+    const std::size_t ganzAnfang = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+        ++pos;
+    const std::size_t ganzEnde = pos;
+    std::size_t bruchAnfang = pos;
+    std::size_t bruchEnde = pos;
+    if (pos < text.size() && (text[pos] == ',' || text[pos] == '.')) {
+        bruchAnfang = ++pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos;
+        bruchEnde = pos;
+    }
+    if (pos != text.size() || (ganzEnde == ganzAnfang && bruchEnde == bruchAnfang))
+        return text;
+    std::size_t ganz = ganzAnfang;
+    while (ganz < ganzEnde && text[ganz] == '0')
+        ++ganz;
+    while (bruchEnde > bruchAnfang && text[bruchEnde - 1] == '0')
+        --bruchEnde;
+    std::string zahl;
+    if (negativ && (ganz < ganzEnde || bruchEnde > bruchAnfang))
+        zahl += '-';
+    if (ganz < ganzEnde)
+        zahl.append(text, ganz, ganzEnde - ganz);
+    else
+        zahl += '0';
+    if (bruchEnde > bruchAnfang) {
+        zahl += ',';
+        zahl.append(text, bruchAnfang, bruchEnde - bruchAnfang);
+    }
+    return zahl;
+}
+
+// The first `levelCount` levels of a point (all of them for 0 or less).
+IndexVector gekuerzt(const IndexVector& punkt, int levelCount)
+{
+    if (levelCount <= 0 || static_cast<std::size_t>(levelCount) >= punkt.size())
+        return punkt;
+    return IndexVector(punkt.begin(), punkt.begin() + levelCount);
+}
+
+} // namespace
+
+int RuleOperations::findEqualRows(const IterationState& state, const TemplateList& list, int levelCount,
+                                  std::map<IndexVector, std::vector<std::string>>& equalRows,
+                                  std::map<IndexVector, std::vector<std::string>>& uniqueRows, bool& done) const
+{
+    if (!done) {
+        equalRows.clear();
+        uniqueRows.clear();
+        std::map<IndexVector, std::vector<std::string>> zeilen;
+        // One walk per template: the template's position in the list is the
+        // column, even when two templates name the same field.
+        TemplateList einzeln(1);
+        for (std::size_t spalte = 0; spalte < list.size(); ++spalte) {
+            einzeln[0] = list[spalte];
+            const bool unevaluable = walk(state, einzeln, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
+                const int s = presenceState(id, false);
+                if (s != 0)
+                    return s == 2;
+                IndexVector punkt{id.getUsbIndex()};
+                punkt.insert(punkt.end(), id.getIndices().begin(), id.getIndices().end());
+                std::vector<std::string>& zeile =
+                    zeilen.try_emplace(gekuerzt(punkt, levelCount), list.size()).first->second;
+                // Several points of one column on a row: the first filled value stands.
+                if (zeile[spalte].empty())
+                    zeile[spalte] = vergleichsText(presentText(id));
+                return false;
+            });
+            if (unevaluable)
+                return 2;
+        }
+        std::map<std::vector<std::string>, int> haeufigkeit;
+        for (const auto& zeile : zeilen)
+            ++haeufigkeit[zeile.second];
+        for (auto& zeile : zeilen) {
+            const bool gleich = haeufigkeit[zeile.second] > 1;
+            (gleich ? equalRows : uniqueRows).emplace(zeile.first, std::move(zeile.second));
+        }
+        done = true;
+    }
+    const IndexVector aktuell = gekuerzt(state.getValues(), levelCount);
+    if (equalRows.count(aktuell))
+        return 0;
+    return uniqueRows.count(aktuell) ? 1 : 2;
 }
 
 } // namespace varnokrules_35_0
