@@ -28,8 +28,8 @@ const T& wert(const boost::any& a) {
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                                                      const std::vector<std::string>* usbIndexFeldnamen, int vz,
                                                      const boost::gregorian::date* ergaenzungsDatum,
-                                                     bool quelldatenart, const std::map<std::string, int>* maxUsb,
-                                                     const std::map<std::string, int>* maxZeile)
+                                                     bool quelldatenart, const std::unordered_map<std::string, int>* maxUsb,
+                                                     const std::unordered_map<std::string, int>* maxZeile)
     : datenart_(datenart),
       dezimaltrenner_(dezimaltrenner),
       usbIndexFeldnamen_(usbIndexFeldnamen),

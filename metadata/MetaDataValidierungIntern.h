@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "metadata/IMetaDataValidierung.h"
@@ -19,7 +20,7 @@ public:
     MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                               const std::vector<std::string>* usbIndexFeldnamen, int vz,
                               const boost::gregorian::date* ergaenzungsDatum, bool quelldatenart,
-                              const std::map<std::string, int>* maxUsb, const std::map<std::string, int>* maxZeile);
+                              const std::unordered_map<std::string, int>* maxUsb, const std::unordered_map<std::string, int>* maxZeile);
 
     void setZeichensatz(const Zeichensatz& zeichen) override;
     const Zeichensatz& getZeichensatz() const override;
@@ -69,8 +70,8 @@ private:
     int vz_;
     const boost::gregorian::date* ergaenzungsDatum_;
     bool quelldatenart_;
-    const std::map<std::string, int>* maxUsb_;
-    const std::map<std::string, int>* maxZeile_;
+    const std::unordered_map<std::string, int>* maxUsb_;
+    const std::unordered_map<std::string, int>* maxZeile_;
     std::set<const RtInternalIdentifier*> keineIdentifier_;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -122,9 +123,11 @@ private:
     std::string name_;
     MetaEntity entity_;
     const IUebernahmeDefinition* uebernahme_ = nullptr;
-    std::map<std::string, IFormatDefinition*> formateNachId_;
+    // The name lookups below run several times for every value of every run, so they hash
+    // instead of walking an ordered tree of long, prefix-sharing paths.
+    std::unordered_map<std::string, IFormatDefinition*> formateNachId_;
     std::vector<std::unique_ptr<MetaContainer>> containerBesitz_;
-    std::map<std::string, MetaContainer*> containerNachPfad_;
+    std::unordered_map<std::string, MetaContainer*> containerNachPfad_;
     std::vector<const IMetaContainer*> vordrucke_;
     std::vector<MetaContainer*> vordruckeIntern_;
     std::map<std::string, MetaContainer*> vordruckeNachId_;
@@ -134,13 +137,13 @@ private:
     std::vector<std::string> usbIndexFeldnamen_;
     std::map<int, const IMetaFeld*> felderNachNummer_;
     std::vector<std::unique_ptr<MetaFeld>> felderBesitz_;
-    std::map<std::string, const IMetaFeld*> felderNachPfad_;
-    std::map<std::string, const IMetaFeld*> felderNachId_;
+    std::unordered_map<std::string, const IMetaFeld*> felderNachPfad_;
+    std::unordered_map<std::string, const IMetaFeld*> felderNachId_;
     std::vector<std::unique_ptr<MetaRegel>> regelnBesitz_;
     std::map<std::string, const IMetaRegel*> regelnNachPfad_;
     std::map<std::string, const IMetaRegel*> regelnNachName_;
     // Unique name -> field, resolved once after all fields exist (only when names are unique).
-    std::map<std::string, const IMetaFeld*> felderNachUniqueName_;
+    std::unordered_map<std::string, const IMetaFeld*> felderNachUniqueName_;
     std::map<std::string, std::vector<const IMetaFeld*>> vordruckPflichtfelder_;
     std::vector<const IMetaFeld*> globalePflichtfelder_;
     bool quelldatenart_ = false;
@@ -148,8 +151,8 @@ private:
     std::map<std::string, std::map<std::string, std::string>> wertZuordnungen_;
     std::unique_ptr<MetaDataValidierungIntern> validierung_;
     boost::gregorian::date ergaenzungsDatum_;
-    std::map<std::string, int> maxUsbNachName_;
-    std::map<std::string, int> maxZeileNachId_;
+    std::unordered_map<std::string, int> maxUsbNachName_;
+    std::unordered_map<std::string, int> maxZeileNachId_;
     std::set<std::string> unterstuetzteSchluessel_;
     SortInfo sortInfo_;
 };

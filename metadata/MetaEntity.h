@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "metadata/IMetaEntity.h"
 
@@ -34,7 +35,8 @@ private:
     void pruefeSchluessel(const std::string& key) const;
 
     std::set<std::string> schluessel_;
-    std::map<std::string, boost::any> werte_;
+    // Read for every field value of every run: hashed.
+    std::unordered_map<std::string, boost::any> werte_;
 };
 
 } // namespace varnokrules_35_0

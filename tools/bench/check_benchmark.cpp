@@ -19,6 +19,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -131,10 +132,21 @@ void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
 }
 
-#define QUOR_BEISPIEL(datei)                                                 \
-    BENCHMARK_CAPTURE(BM_SaxParse, datei, #datei ".xml")->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(BM_Read, datei, #datei ".xml")->Unit(benchmark::kMicrosecond);     \
-    BENCHMARK_CAPTURE(BM_ReadAndProcess, datei, #datei ".xml")->Unit(benchmark::kMicrosecond)
+// QUOR_BENCH_ITERATIONS=N runs every case exactly N times: with two such runs under an
+// instruction counter (callgrind) the difference gives a per-declaration cost that does
+// not depend on how busy the machine is.
+void festeIterationen(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond);
+    if (const char* n = std::getenv("QUOR_BENCH_ITERATIONS")) {
+        const long anzahl = std::strtol(n, nullptr, 10);
+        if (anzahl > 0) b->Iterations(anzahl);
+    }
+}
+
+#define QUOR_BEISPIEL(datei)                                                         \
+    BENCHMARK_CAPTURE(BM_SaxParse, datei, #datei ".xml")->Apply(festeIterationen); \
+    BENCHMARK_CAPTURE(BM_Read, datei, #datei ".xml")->Apply(festeIterationen);     \
+    BENCHMARK_CAPTURE(BM_ReadAndProcess, datei, #datei ".xml")->Apply(festeIterationen)
 
 QUOR_BEISPIEL(est2018_single_fds);
 QUOR_BEISPIEL(est2018_couple_children_fds);
