@@ -27,15 +27,15 @@ int resolveBound(int bound, const IterationState& state, std::size_t level)
 IterationSpace spaceOf(const RtIdentifierTemplate& tmpl, const IterationState& state)
 {
     const IndexRangeVector& ranges = tmpl.getEbenenBereiche();
-    std::vector<int> lower(ranges.size() + 1);
-    std::vector<int> upper(ranges.size() + 1);
+    IndexVector lower(ranges.size() + 1);
+    IndexVector upper(ranges.size() + 1);
     lower[0] = resolveBound(tmpl.getUsbBereich().von, state, 0);
     upper[0] = resolveBound(tmpl.getUsbBereich().bis, state, 0);
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         lower[i + 1] = resolveBound(ranges[i].von, state, i + 1);
         upper[i + 1] = resolveBound(ranges[i].bis, state, i + 1);
     }
-    IterationSpace space(std::move(lower), std::move(upper));
+    IterationSpace space = IterationSpace::fromBounds(std::move(lower), std::move(upper));
     space.setKey(state.getKey());
     return space;
 }
@@ -43,11 +43,11 @@ IterationSpace spaceOf(const RtIdentifierTemplate& tmpl, const IterationState& s
 IterationSpace spaceOf(const RtInternalIdentifier& identifier, const IterationState& state)
 {
     const IndexVector& indices = identifier.getIndices();
-    std::vector<int> values(indices.size() + 1);
+    IndexVector values(indices.size() + 1);
     values[0] = resolveBound(identifier.getUsbIndex(), state, 0);
     for (std::size_t i = 0; i < indices.size(); ++i)
         values[i + 1] = resolveBound(indices[i], state, i + 1);
-    IterationSpace space(values, values);
+    IterationSpace space = IterationSpace::fromBounds(values, values);
     space.setKey(state.getKey());
     return space;
 }
@@ -185,7 +185,7 @@ bool FieldGroupTemplate::coversFixedLevel(const std::vector<const RtInternalIden
 
 FieldGroupList::FieldGroupList(const RtIdentifierTemplate& groupTemplate, const std::vector<RtIdentifierTemplate>& fields,
                                const IterationState& state)
-    : outerSpace_(FieldGroupTemplate(groupTemplate, state).getSpace()), currentGroup_(0), hasMore_(true)
+    : outerSpace_(spaceOf(groupTemplate, state)), currentGroup_(0), hasMore_(true)
 {
     groups_.reserve(fields.size());
     for (const RtIdentifierTemplate& field : fields)

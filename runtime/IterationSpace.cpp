@@ -6,14 +6,28 @@
 
 namespace varnokrules_35_0 {
 
-IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper)
-    : IterationSpace(std::move(lower), std::move(upper), std::vector<std::string>(), nullptr, -1, nullptr)
+IterationSpace::IterationSpace(const std::vector<int>& lower, const std::vector<int>& upper)
+    : IterationSpace(nullptr, IndexVector(lower.begin(), lower.end()), IndexVector(upper.begin(), upper.end()),
+                     std::vector<std::string>(), -1, nullptr)
 {
 }
 
-IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper,
+IterationSpace::IterationSpace(const std::vector<int>& lower, const std::vector<int>& upper,
                                std::vector<std::string> keyNames, const FieldValueStore* keySource,
                                int restrictionLevel, const IndexPrefixIndex* dataFilter)
+    : IterationSpace(keySource, IndexVector(lower.begin(), lower.end()), IndexVector(upper.begin(), upper.end()),
+                     std::move(keyNames), restrictionLevel, dataFilter)
+{
+}
+
+IterationSpace IterationSpace::fromBounds(IndexVector lower, IndexVector upper)
+{
+    return IterationSpace(nullptr, std::move(lower), std::move(upper), std::vector<std::string>(), -1, nullptr);
+}
+
+IterationSpace::IterationSpace(const FieldValueStore* keySource, IndexVector lower, IndexVector upper,
+                               std::vector<std::string> keyNames, int restrictionLevel,
+                               const IndexPrefixIndex* dataFilter)
     : lower_(std::move(lower)), upper_(std::move(upper)), restrictionLevel_(restrictionLevel),
       keyedLevel_(-1), keyNames_(std::move(keyNames)), keySource_(keySource), dataFilter_(dataFilter)
 {

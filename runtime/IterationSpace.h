@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/IndexVector.h"
 #include "runtime/IterationState.h"
 
 namespace varnokrules_35_0 {
@@ -16,10 +17,13 @@ class IndexPrefixIndex;
 class IterationSpace {
 public:
     // A space without keys, filter or key; restriction level -1.
-    IterationSpace(std::vector<int> lower, std::vector<int> upper);
+    IterationSpace(const std::vector<int>& lower, const std::vector<int>& upper);
+    // As above, from bounds already held inline; every field group of a rule
+    // operation builds its space this way without touching the heap.
+    static IterationSpace fromBounds(IndexVector lower, IndexVector upper);
     // A space whose text-keyed level takes its keys from `keySource` for the
     // groups `keyNames`; `dataFilter` (may be null) is attached as given.
-    IterationSpace(std::vector<int> lower, std::vector<int> upper, std::vector<std::string> keyNames,
+    IterationSpace(const std::vector<int>& lower, const std::vector<int>& upper, std::vector<std::string> keyNames,
                    const FieldValueStore* keySource, int restrictionLevel = -1,
                    const IndexPrefixIndex* dataFilter = nullptr);
 
@@ -48,8 +52,8 @@ public:
     // The single key of a text-keyed level, when the space is for one point.
     void setKey(const std::string& key) { key_ = key; }
 
-    const std::vector<int>& getLower() const { return lower_; }
-    const std::vector<int>& getUpper() const { return upper_; }
+    const IndexVector& getLower() const { return lower_; }
+    const IndexVector& getUpper() const { return upper_; }
     int getRestrictionLevel() const { return restrictionLevel_; }
     // Position of the text-keyed level, -1 when there is none.
     int getKeyedLevel() const { return keyedLevel_; }
@@ -59,10 +63,15 @@ public:
     const std::string& getKey() const { return key_; }
 
 private:
+    // The key source leads so that no braced call of the public constructors can select this one.
+    IterationSpace(const FieldValueStore* keySource, IndexVector lower, IndexVector upper,
+                   std::vector<std::string> keyNames, int restrictionLevel, const IndexPrefixIndex* dataFilter);
     void findKeyedLevel();
 
-    std::vector<int> lower_;
-    std::vector<int> upper_;
+    // Inline up to four levels (all a rule set uses), so that the spaces built
+    // at every rule operation need no heap.
+    IndexVector lower_;
+    IndexVector upper_;
     int restrictionLevel_;
     int keyedLevel_;
     std::vector<std::string> keyNames_;

@@ -48,6 +48,14 @@ int resolveValue(int von, const IterationState& state, std::size_t position)
     return von;
 }
 
+// Whether a single-value range resolves without the point and without
+// turning the identifier into a keyed one (-1 takes the point's value, -6 and
+// -4 make toIdentifier take the point's key).
+bool isFixedValue(int von)
+{
+    return von != -1 && von != -6 && von != -4;
+}
+
 IndexRange parseRange(const std::string& item)
 {
     if (item == "e")
@@ -69,7 +77,7 @@ IndexRange parseRange(const std::string& item)
 } // namespace
 
 RtIdentifierTemplate::RtIdentifierTemplate()
-    : hasSemanticIndexTemplate_(false), wiederholbar_(false), kind_(KIND_UNSET)
+    : hasSemanticIndexTemplate_(false), wiederholbar_(false), kind_(KIND_UNSET), hasFixedIdentifier_(false)
 {
 }
 
@@ -83,8 +91,21 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string id, const IndexRange& usb
                                  : new SemanticIndexTemplate(semanticIndexTemplate)),
       hasSemanticIndexTemplate_(true), attribute_(std::move(attribute)),
       wiederholbar_(computeWiederholbar(usbBereich_, ebenenBereiche_)),
-      kind_(byFieldId ? KIND_FIELD : KIND_GROUP)
+      kind_(byFieldId ? KIND_FIELD : KIND_GROUP), hasFixedIdentifier_(false)
 {
+    if (wiederholbar_ || semanticIndexTemplate_ || usbBereich_.von == -1)
+        return;
+    IndexVector values;
+    values.reserve(ebenenBereiche_.size());
+    for (const IndexRange& r : ebenenBereiche_) {
+        if (!isFixedValue(r.von))
+            return;
+        values.push_back(r.von);
+    }
+    // The same identifier toIdentifier builds, with a sub-area of -6 read as -4.
+    fixedIdentifier_ = RtInternalIdentifier(id_, std::move(values), usbBereich_.von == -6 ? -4 : usbBereich_.von,
+                                            attribute_, SemanticIndex());
+    hasFixedIdentifier_ = true;
 }
 
 RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
@@ -93,7 +114,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
                                  ? new SemanticIndexTemplate(*other.semanticIndexTemplate_)
                                  : nullptr),
       hasSemanticIndexTemplate_(other.hasSemanticIndexTemplate_), attribute_(other.attribute_),
-      wiederholbar_(other.wiederholbar_), kind_(other.kind_)
+      wiederholbar_(other.wiederholbar_), kind_(other.kind_), hasFixedIdentifier_(other.hasFixedIdentifier_),
+      fixedIdentifier_(other.fixedIdentifier_)
 {
 }
 
@@ -121,6 +143,8 @@ void RtIdentifierTemplate::swap(RtIdentifierTemplate& other) noexcept
     attribute_.swap(other.attribute_);
     std::swap(wiederholbar_, other.wiederholbar_);
     std::swap(kind_, other.kind_);
+    std::swap(hasFixedIdentifier_, other.hasFixedIdentifier_);
+    std::swap(fixedIdentifier_, other.fixedIdentifier_);
 }
 
 const SemanticIndexTemplate* RtIdentifierTemplate::getSemanticIndexTemplate() const

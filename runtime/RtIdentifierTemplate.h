@@ -13,8 +13,9 @@ class SemanticIndexTemplate;
 
 // A field (or group) together with a value or range per index level, as a
 // generated rule names what it reads; at an iteration point it becomes an
-// RtInternalIdentifier. Built, copied and destroyed in every rule call, so
-// a template without a semantic index owns nothing on the heap.
+// RtInternalIdentifier. Rules build their templates once and read them on
+// every declaration; a template without a semantic index owns nothing on the
+// heap beyond its texts.
 class RtIdentifierTemplate {
 public:
     static constexpr int KIND_UNSET = 0;
@@ -51,6 +52,10 @@ public:
     // The identifier at an iteration point; std::invalid_argument for a
     // repeatable level.
     RtInternalIdentifier toIdentifier(const IterationState& state) const;
+    // The identifier toIdentifier gives at every point, when it does not
+    // depend on the point (no level taken from the point, no wildcard, no
+    // semantic index template); null otherwise.
+    const RtInternalIdentifier* getFixedIdentifier() const { return hasFixedIdentifier_ ? &fixedIdentifier_ : nullptr; }
 
     const std::string& getId() const { return id_; }
     const IndexRange& getUsbBereich() const { return usbBereich_; }
@@ -80,6 +85,10 @@ private:
     std::string attribute_;
     bool wiederholbar_;
     int kind_;
+    // Most templates name one fixed field; their identifier is built here once
+    // instead of at every read of every rule.
+    bool hasFixedIdentifier_;
+    RtInternalIdentifier fixedIdentifier_;
 };
 
 } // namespace varnokrules_35_0

@@ -23,7 +23,8 @@ bool RuleOperations::walk(const IterationState& state, const TemplateList& list,
 {
     for (const RtIdentifierTemplate& tmpl : list) {
         if (!tmpl.isWiederholbar()) {
-            if (visit(tmpl.toIdentifier(state)))
+            const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier();
+            if (fixed ? visit(*fixed) : visit(tmpl.toIdentifier(state)))
                 return true;
             continue;
         }

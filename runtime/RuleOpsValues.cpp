@@ -36,6 +36,8 @@ bool RuleOperations::hasUtf8() const
 
 ZRVString RuleOperations::getString(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
+        return getString(*fixed);
     return getString(tmpl.toIdentifier(state));
 }
 
@@ -51,6 +53,8 @@ ZRVString RuleOperations::getString(const RtInternalIdentifier& identifier) cons
 
 ZRVRationalNumber RuleOperations::getNumber(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
+        return getNumber(*fixed);
     return getNumber(tmpl.toIdentifier(state));
 }
 
@@ -66,6 +70,8 @@ ZRVRationalNumber RuleOperations::getNumber(const RtInternalIdentifier& identifi
 
 ZRVDate RuleOperations::getDate(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
+        return getDate(*fixed);
     return getDate(tmpl.toIdentifier(state));
 }
 

@@ -118,6 +118,49 @@ INSTANTIATE_TEST_SUITE_P(
                  RtInternalIdentifier("F", {-4, 1}, -2), "K"}),
     [](const ::testing::TestParamInfo<ToIdCase>& i) { return std::string(i.param.name); });
 
+struct FixedCase {
+    const char* name;
+    const char* text;
+    bool fixed; // toIdentifier gives the same identifier at every point
+};
+
+class RtTemplateFixedIdentifier : public ::testing::TestWithParam<FixedCase> {};
+
+// The identifier built once must be exactly the one toIdentifier builds, at
+// any point; templates that depend on the point must not offer one.
+TEST_P(RtTemplateFixedIdentifier, IsWhatToIdentifierGivesAtAnyPoint)
+{
+    const FixedCase& c = GetParam();
+    const RtIdentifierTemplate original = RtIdentifierTemplate::parse(c.text);
+    RtIdentifierTemplate moved(original);
+    const RtIdentifierTemplate t(std::move(moved));
+    const RtInternalIdentifier* fixed = t.getFixedIdentifier();
+    ASSERT_EQ(fixed != nullptr, c.fixed);
+    if (!fixed)
+        return;
+    for (const IterationState& point : {IterationState({5, 3, 7, 9}, "K"), IterationState({-2, 1, 1, 1}, "")}) {
+        const RtInternalIdentifier built = t.toIdentifier(point);
+        EXPECT_EQ(*fixed, built);
+        EXPECT_EQ(fixed->getAttribute(), built.getAttribute());
+        EXPECT_EQ(fixed->getSemanticIndex(), built.getSemanticIndex());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtTemplateFixedIdentifier,
+    ::testing::Values(FixedCase{"PlainField", "0100801@-2@1@1", true},
+                      FixedCase{"WithAttribute", "0100801@3@2->Text", true},
+                      FixedCase{"GroupWithoutLevels", "/ESt1A/G@-2", true},
+                      FixedCase{"KeyedSubArea", "F@-6@1", true},
+                      FixedCase{"AnySubArea", "F@-4@1", true},
+                      FixedCase{"SubAreaOfThePoint", "F@e@1", false},
+                      FixedCase{"LevelOfThePoint", "F@-2@1@e", false},
+                      FixedCase{"KeyedLevel", "F@-2@-6@1", false},
+                      FixedCase{"AnyLevel", "F@-2@-4@1", false},
+                      FixedCase{"SemanticIndex", "F@-2@1#Y@-2@1", false},
+                      FixedCase{"Repeatable", "F@-2@1@1-5", false}),
+    [](const ::testing::TestParamInfo<FixedCase>& i) { return std::string(i.param.name); });
+
 TEST(RtIdentifierTemplate, ToIdentifierRefusesRepeatableLevels)
 {
     RtIdentifierTemplateBuilder b;
