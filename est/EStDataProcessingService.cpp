@@ -43,7 +43,7 @@ EStDataProcessingService::EStDataProcessingService(quor_10_2018::VRValidator_quo
       druckvorlage_(&druckvorlage), tolmPruefen_(tolmPruefen), testmerkerPruefen_(testmerkerPruefen) {}
 
 int EStDataProcessingService::readFds(iface::IProcessingRequest* request) {
-    zrv2::ErklaerungssteuerReader reader(getPluginContext());
+    zrv2::ErklaerungssteuerReader reader(getPluginContext(), &parser_);
     const int code = reader.readFds(*request, validator_->getMeta());
     const iface::IControlData& controlData = *request->getControlData();
     // After a failed read the request holds no new payload list; the reader's
@@ -85,7 +85,7 @@ int EStDataProcessingService::pruefeTolmGruppen(iface::IProcessingRequest& reque
 }
 
 int EStDataProcessingService::readNds(iface::IProcessingRequest* request) {
-    zrv2::ErklaerungssteuerReader reader(getPluginContext());
+    zrv2::ErklaerungssteuerReader reader(getPluginContext(), &parser_);
     return reader.readNds(*request, validator_->getMeta());
 }
 

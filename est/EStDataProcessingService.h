@@ -1,6 +1,7 @@
 #pragma once
 #include "comp/quorzrv2/BasePluginService.h"
 #include "comp/quorzrv2/DruckvorlageInfo.h"
+#include "comp/quorzrv2/SaxReaderPool.h"
 #include "host/iface/IVarnokDataProcessingService.h"
 
 #include <string>
@@ -14,7 +15,9 @@ namespace quor::est {
 // The data-processing service of both income-tax data kinds: reads a
 // declaration (FDS or NDS) into the request's payload list, writes it back as
 // NDS, runs the processing pipeline with its result document, and prints.
-// Keeps no state between calls; the validator is shared and only read.
+// Keeps no state between calls besides idle parsers for the next read; the
+// validator is shared and only read. Destroyed before the host terminates
+// the parser library, as every plug-in object is.
 class EStDataProcessingService
     : public quor::zrv2::BasePluginService<quor::plugin2::iface::IVarnokDataProcessingService> {
 public:
@@ -62,6 +65,8 @@ private:
     const quor::zrv2::DruckvorlageInfo* druckvorlage_;
     bool tolmPruefen_;
     bool testmerkerPruefen_;
+    // Reading is called from many threads at once; each read borrows a parser.
+    quor::zrv2::SaxReaderPool parser_;
 };
 
 } // namespace quor::est

@@ -40,8 +40,13 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
                                 "aufgebaut.");
                 continue;
             }
-            const std::string kennzeichen = boost::any_cast<std::string>(metaFeld->getWert(varnokrules_35_0::MetaKey::EingefuegtKennzeichen));
-            if (kennzeichen == "J" || kennzeichen == "P") {
+            // Read in place: the mark is looked at for every value of the block.
+            const auto* kennzeichen = boost::any_cast<std::string>(
+                &metaFeld->getWert(varnokrules_35_0::MetaKey::EingefuegtKennzeichen));
+            if (kennzeichen == nullptr) {
+                throw boost::bad_any_cast();
+            }
+            if (*kennzeichen == "J" || *kennzeichen == "P") {
                 logZeile(4, "Nutzdaten enthalten das Feld \"" + pfad +
                                 "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
                 gefunden = true;

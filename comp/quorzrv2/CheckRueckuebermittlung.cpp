@@ -6,6 +6,8 @@
 #include "util/Conversion.h"
 #include "util/Utf8.h"
 
+#include <boost/lexical_cast.hpp>
+
 #include <string>
 
 namespace quor::zrv2 {
@@ -26,6 +28,14 @@ std::string laengeGeprueft(const std::string& text, int maxZeichen, const std::s
         return text;
     }
     return quor::util::trim(text, kLeerzeichen);
+}
+
+// The manufacturer id as a decimal int, -1 when it is none. The non-throwing
+// form of the conversion: most manufacturer ids are not numbers, and an
+// exception per request costs more than the whole check.
+int herstellerNummer(const std::string& text) {
+    int nummer = -1;
+    return boost::conversion::try_lexical_convert(text, nummer) ? nummer : -1;
 }
 
 } // namespace
@@ -55,7 +65,7 @@ int CheckRueckuebermittlung::run(quor::plugin2::iface::IControlData& controlData
     }
 
     const bool privilegiert =
-        quor::util::fromStringOrDefault<int>(controlData.getHerstellerId(), -1) == kHerstellerIdRueckuebermittlungPK;
+        herstellerNummer(controlData.getHerstellerId()) == kHerstellerIdRueckuebermittlungPK;
     const bool artFalsch = (bescheid == "ja" && art != "INTERNET") || (bescheid != "ja" && !art.empty());
     if (artFalsch && !(privilegiert && art == "PK")) {
         melde("Falls eine Bescheidabholung gewünscht ist, darf das Element <ArtRueckuebermittlung> nur den Wert "

@@ -42,6 +42,34 @@ bool istVorsatzText(const std::string& n) {
            n == v::Copyright;
 }
 
+// Appends the text when every unit is ASCII (its UTF-8 form is the units
+// themselves) and answers true; otherwise leaves `ziel` as it was. Names and
+// nearly all values of a declaration are ASCII, and the transcoder makes a
+// heap buffer per call.
+bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
+    std::size_t units = 0;
+    if (length >= 0) {
+        units = static_cast<std::size_t>(length);
+        for (std::size_t i = 0; i < units; ++i) {
+            if (text[i] >= 0x80) {
+                return false;
+            }
+        }
+    } else if (text != nullptr) {
+        for (; text[units] != 0; ++units) {
+            if (text[units] >= 0x80) {
+                return false;
+            }
+        }
+    }
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + units);
+    for (std::size_t i = 0; i < units; ++i) {
+        ziel[alt + i] = static_cast<char>(text[i]);
+    }
+    return true;
+}
+
 } // namespace
 
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
@@ -51,7 +79,9 @@ ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::if
 ErklHandler::~ErklHandler() = default;
 
 void ErklHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    text_ += transcode(chars, static_cast<long>(length));
+    if (!haengeAsciiAn(text_, chars, static_cast<long>(length))) {
+        text_ += transcode(chars, static_cast<long>(length));
+    }
 }
 
 void ErklHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
@@ -64,7 +94,7 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                const Attributes& attrs) {
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_.getSrcOffset();
-    startName_ = transcode(localname, -1);
+    assignName(startName_, localname);
     text_.clear();
     const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
     if (r == 1) {
@@ -403,10 +433,11 @@ void ErklHandler::storeFeld() {
         }
     }
 
-    const ZRVIdentifier identifier(pfad, std::vector<int>{lfdNr, index}, usb);
+    ZRVIdentifier identifier(std::move(pfad), std::vector<int>{lfdNr, index}, usb);
     if (usbNichtParsbar) {
         block_.addNichtParsbareUsb(identifier, usbText_);
-    } else if (!block_.addWert(identifier, wert_)) {
+    } else if (privateKennnummer_.empty() ? !block_.addWert(std::move(identifier), wert_)
+                                          : !block_.addWert(identifier, wert_)) {
         const std::string u = usbText_.empty() ? std::string() : "Usb " + usbText_;
         raiseError(RC_XML_UNLESBAR,
                    "Feld " + feldId + u + " lfdNr " + lfdNr_ + " Index " + index_ + " doppelt vorhanden");
@@ -438,8 +469,19 @@ void ErklHandler::raiseError(int code, const std::string& message) {
     throw ReaderException(code, position(zeile, spalte) + ": " + message);
 }
 
+void ErklHandler::assignName(std::string& ziel, const XMLCh* name) {
+    // The name of the previous element leaves its buffer to this one.
+    ziel.clear();
+    if (!haengeAsciiAn(ziel, name, -1)) {
+        ziel = transcode(name, -1);
+    }
+}
+
 std::string ErklHandler::transcode(const XMLCh* text, long length) {
     std::string ergebnis;
+    if (haengeAsciiAn(ergebnis, text, length)) {
+        return ergebnis;
+    }
     try {
         ergebnis = quor::util::transcodeToString(text, length, transcoder_, quor::util::transcodeRaise);
     } catch (const std::runtime_error& e) {
@@ -451,7 +493,7 @@ std::string ErklHandler::transcode(const XMLCh* text, long length) {
 void ErklHandler::endElementBase(const XMLCh* localname) {
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_.getSrcOffset();
-    endName_ = transcode(localname, -1);
+    assignName(endName_, localname);
     if (endName_ == v::DatenTeil) {
         datenteilEnd_ = previousEndOffset_;
     }

@@ -37,13 +37,29 @@ void logFehler(const std::string& text) {
     }
 }
 
+// A parser for declarations. Its features never change after this, so a
+// parser from the pool reads exactly as a new one would.
+std::unique_ptr<xercesc::SAX2XMLReader> neuerParser() {
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(
+        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, true);
+    // A schema location in the document must not make the parser load anything.
+    reader->setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    reader->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
+    quor::util::xml::configureSafeParsing(*reader);
+    return reader;
+}
+
 struct FortschrittLoeschen {
     void operator()(iface::IFortschritt* p) const { delete p; }
 };
 
 } // namespace
 
-ErklaerungssteuerReader::ErklaerungssteuerReader(iface::IPluginContext* context) : context_(context) {}
+ErklaerungssteuerReader::ErklaerungssteuerReader(iface::IPluginContext* context, SaxReaderPool* pool)
+    : context_(context), pool_(pool) {}
 
 int ErklaerungssteuerReader::readFds(iface::IProcessingRequest& request,
                                      const varnokrules_35_0::IMetaDatenartVZApp* meta) {
@@ -92,8 +108,13 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
         progress->progress(10, 0, inputLength);
     }
 
-    std::unique_ptr<xercesc::SAX2XMLReader> reader(
-        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
+    std::unique_ptr<xercesc::SAX2XMLReader> reader;
+    if (pool_ != nullptr) {
+        reader = pool_->take();
+    }
+    if (!reader) {
+        reader = neuerParser();
+    }
     std::unique_ptr<ErklHandler> handler;
     if (nds) {
         handler = std::make_unique<ErklNdsHandler>(block, inputLength, progress.get(), *reader);
@@ -102,13 +123,6 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
     }
     handler->setMeta(meta);
 
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, true);
-    // A schema location in the document must not make the parser load anything.
-    reader->setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    reader->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
-    quor::util::xml::configureSafeParsing(*reader);
     reader->setContentHandler(handler.get());
     reader->setErrorHandler(handler.get());
 
@@ -118,6 +132,13 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
         reader->parse(source);
         datenteilBegin_ = handler->getDatenteilBegin();
         datenteilEnd_ = handler->getDatenteilEnd();
+        if (pool_ != nullptr) {
+            // Only a parse that ended normally leaves the parser as good as
+            // new; after any failure the parser is dropped with the handler.
+            reader->setContentHandler(nullptr);
+            reader->setErrorHandler(nullptr);
+            pool_->giveBack(std::move(reader));
+        }
         if (progress) {
             progress->progress(10, inputLength, inputLength);
         }

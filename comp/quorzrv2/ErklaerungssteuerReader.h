@@ -1,4 +1,5 @@
 #pragma once
+#include "comp/quorzrv2/SaxReaderPool.h"
 #include "comp/quorzrv2/ZRVErklDaten.h"
 #include "host/iface/IPluginContext.h"
 #include "host/iface/IProcessingRequest.h"
@@ -19,8 +20,10 @@ namespace quor::zrv2 {
 // (apart from memory exhaustion).
 class ErklaerungssteuerReader {
 public:
-    // `context` (not owned) gives the progress factory its context.
-    explicit ErklaerungssteuerReader(quor::plugin2::iface::IPluginContext* context);
+    // `context` (not owned) gives the progress factory its context. With a
+    // `pool` (not owned, may be shared) parsers are taken from it and given
+    // back after a parse that ended normally; without one each read makes its own.
+    explicit ErklaerungssteuerReader(quor::plugin2::iface::IPluginContext* context, SaxReaderPool* pool = nullptr);
 
     // Reads the FDS form; 0 or 610301006, 610301109, 610301110. Only after
     // 0 the request gets the payload list and the payload span.
@@ -41,6 +44,7 @@ private:
              const varnokrules_35_0::IMetaDatenartVZApp* meta);
 
     quor::plugin2::iface::IPluginContext* context_;
+    SaxReaderPool* pool_;
     std::uint64_t datenteilBegin_ = 0;
     std::uint64_t datenteilEnd_ = 0;
 };

@@ -70,17 +70,42 @@ void ZRVDaten::addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(i
 
 bool ZRVDaten::addWert(const IIdentifier& feld, const std::string& wert) {
     pruefeIndizes(feld);
-    if (werte_.find(feld) != werte_.end()) {
+    // One descent finds both a stored value and the place for a new one.
+    const auto stelle = werte_.lower_bound(feld);
+    if (stelle != werte_.end() && !werte_.key_comp()(feld, stelle->first)) {
         return false;
     }
-    werte_.emplace(ZRVIdentifier(feld), wert);
+    werte_.emplace_hint(stelle, ZRVIdentifier(feld), wert);
+    return true;
+}
+
+bool ZRVDaten::addWert(ZRVIdentifier&& feld, const std::string& wert) {
+    pruefeIndizes(feld);
+    const auto stelle = werte_.lower_bound(feld);
+    if (stelle != werte_.end() && !(feld < stelle->first)) {
+        return false;
+    }
+    werte_.emplace_hint(stelle, std::move(feld), wert);
     return true;
 }
 
 bool ZRVDaten::hasVordruck(const std::string& vordruck) const {
-    const std::unique_ptr<varnokrules_35_0::IDatenIterator> it(getIterator());
-    for (; it->hasNext(); it->next()) {
-        if (ZRVIdentifier::getVordruck(*it->getIdentifier()) == vordruck) {
+    // The form id is compared where it stands in the path ("/<form>/..."), as
+    // ZRVIdentifier::getVordruck would cut it out, without a copy per value.
+    for (const auto& eintrag : werte_) {
+        const std::string& pfad = eintrag.first.getFeldId();
+        if (pfad.size() < 2) {
+            if (vordruck.empty()) {
+                return true;
+            }
+            continue;
+        }
+        const std::size_t zweiter = pfad.find('/', 1);
+        if (zweiter == std::string::npos) {
+            if (vordruck.empty()) {
+                return true;
+            }
+        } else if (pfad.compare(1, zweiter - 1, vordruck) == 0) {
             return true;
         }
     }

@@ -70,6 +70,8 @@ public:
     // Inserts the value when the identifier has none yet and answers true;
     // otherwise keeps the stored value and answers false.
     bool addWert(const varnokrules_35_0::IIdentifier& feld, const std::string& wert);
+    // The same; takes the identifier over when the value is inserted (it stays as it was on false).
+    bool addWert(ZRVIdentifier&& feld, const std::string& wert);
     // Whether any value belongs to the form id (first path component).
     bool hasVordruck(const std::string& vordruck) const;
     // All values in identifier order.

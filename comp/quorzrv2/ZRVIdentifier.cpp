@@ -36,6 +36,11 @@ ZRVIdentifier::ZRVIdentifier(const std::string& pfad, const std::vector<int>& in
     pruefeAnzahl(indizes_);
 }
 
+ZRVIdentifier::ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb)
+    : pfad_(std::move(pfad)), indizes_(std::move(indizes)), usb_(usb) {
+    pruefeAnzahl(indizes_);
+}
+
 ZRVIdentifier::ZRVIdentifier(const IIdentifier& other)
     : ZRVIdentifier(other.getFeldId(), other.getIndizes(), other.getUsb()) {}
 

@@ -31,6 +31,8 @@ public:
     ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes);
     // The path with indices and sub-area; same index check.
     ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes, int usb);
+    // The same, taking the path and the indices over.
+    ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb);
     // A copy of any identifier, read through its three getters; same index check.
     explicit ZRVIdentifier(const varnokrules_35_0::IIdentifier& other);
     ZRVIdentifier(const ZRVIdentifier&) = default;

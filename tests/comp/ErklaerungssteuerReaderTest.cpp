@@ -78,7 +78,7 @@ protected:
     // Reads the text; the block when the read ended with 0.
     int lies(const std::string& text, bool nds) {
         request_ = std::make_unique<standin::ProcessingRequest>(text);
-        ErklaerungssteuerReader reader(nullptr);
+        ErklaerungssteuerReader reader(nullptr, mitPool_ ? &pool_ : nullptr);
         return nds ? reader.readNds(*request_, &meta_) : reader.readFds(*request_, &meta_);
     }
     const ZRVErklDaten& block() const {
@@ -102,6 +102,9 @@ protected:
     standin::RecordingLogger log_;
     erkltest::TestMeta meta_;
     std::unique_ptr<standin::ProcessingRequest> request_;
+    // Parsers kept for the next read when a test asks for reuse.
+    quor::zrv2::SaxReaderPool pool_;
+    bool mitPool_ = false;
 };
 
 standin::XercesSession* ReaderTest::session_ = nullptr;
@@ -249,6 +252,62 @@ TEST_F(ReaderTest, SeveralThreadsReadAtOnce) {
     }
 }
 
+TEST_F(ReaderTest, SeveralThreadsShareOnePool) {
+    quor::zrv2::SaxReaderPool pool;
+    std::vector<std::size_t> anzahl(4, 0);
+    std::vector<int> fehler(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < anzahl.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int runde = 0; runde < 20; ++runde) {
+                // Every third document is broken: its parser must not come back.
+                const bool kaputt = runde % 3 == 2;
+                standin::ProcessingRequest request(kaputt ? kFds.substr(0, 700) : t % 2 == 0 ? kFds : kNds);
+                ErklaerungssteuerReader reader(nullptr, &pool);
+                const int code = t % 2 == 0 ? reader.readFds(request, &meta_) : reader.readNds(request, &meta_);
+                if (code != (kaputt ? 610301006 : 0)) {
+                    ++fehler[t];
+                } else if (!kaputt) {
+                    anzahl[t] = dynamic_cast<ZRVNutzdatenListe&>(*request.getNutzdaten()).get(0)->getWerte().size();
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t t = 0; t < anzahl.size(); ++t) {
+        EXPECT_EQ(fehler[t], 0);
+        EXPECT_EQ(anzahl[t], 4u + 11u);
+    }
+}
+
+// A parser that has read one document must read the next exactly as a new
+// one: values, payload span, warnings and the declared encoding.
+TEST_F(ReaderTest, ParserFromThePoolReadsAsANewOne) {
+    std::string iso = erkl(vorsatz("<Unbekannt/>") + "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"Stra\xDF" "e\"/>");
+    iso = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + iso;
+    const struct {
+        const char* name;
+        const std::string& text;
+        bool nds;
+    } folge[] = {{"Fds", kFds, false}, {"Nds", kNds, true}, {"Iso", iso, false}, {"FdsWieder", kFds, false}};
+    for (const auto& schritt : folge) {
+        mitPool_ = false;
+        log_.clear();
+        ASSERT_EQ(lies(schritt.text, schritt.nds), 0) << schritt.name;
+        const ZRVErklDaten::Werte neu = block().getWerte();
+        const std::string spanNeu = request_->getDatenteil();
+        const std::vector<std::string> warnungenNeu = zeilen(3);
+        mitPool_ = true;
+        log_.clear();
+        ASSERT_EQ(lies(schritt.text, schritt.nds), 0) << schritt.name;
+        EXPECT_EQ(block().getWerte(), neu) << schritt.name;
+        EXPECT_EQ(request_->getDatenteil(), spanNeu) << schritt.name;
+        EXPECT_EQ(zeilen(3), warnungenNeu) << schritt.name;
+    }
+}
+
 TEST_F(ReaderTest, DeclaredEncodingDecidesAndTextsArriveAsUtf8) {
     std::string doc = erkl(vorsatz() + "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"Stra\xDF" "e\"/>");
     doc.replace(doc.find("<AbsName>Muster"), 15, "<AbsName>M\xFCller");
@@ -353,6 +412,20 @@ TEST_P(ReaderFehlerTest, EndsWithCodeAndMessageAndHandsNothingOver) {
     EXPECT_EQ(lies(fall.text, fall.nds), fall.code);
     EXPECT_EQ(request_->getNutzdaten(), nullptr);
     EXPECT_FALSE(request_->hasDatenteil());
+    const auto fehler = zeilen(4);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0], fall.meldung);
+}
+
+// A parser that has finished a good document keeps every limit and
+// security setting: the broken document fails just as with a new parser.
+TEST_P(ReaderFehlerTest, SameThroughAParserThatReadBefore) {
+    const Fehlerfall& fall = GetParam();
+    mitPool_ = true;
+    ASSERT_EQ(lies(kFds, false), 0);
+    log_.clear();
+    EXPECT_EQ(lies(fall.text, fall.nds), fall.code);
+    EXPECT_EQ(request_->getNutzdaten(), nullptr);
     const auto fehler = zeilen(4);
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_EQ(fehler[0], fall.meldung);
