@@ -156,11 +156,31 @@ const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(c
 }
 
 bool MetaDataValidierungIntern::isIndexFeld(const std::string& uniqueName) const {
-    const std::string& pfad = getPfadName(uniqueName);
     const IMetaFeld* feld = datenart_->findFeldEindeutig(uniqueName);
     if (feld == nullptr) {
+        getPfadName(uniqueName);  // a name that is no group either is an error
         return false;
     }
+    const auto bekannt = indexfeld_.find(feld);
+    return bekannt != indexfeld_.end() ? bekannt->second : istIndexfeldDerGruppe(uniqueName, feld);
+}
+
+void MetaDataValidierungIntern::merkeIndexfelder(const std::vector<const IMetaFeld*>& felder) {
+    for (const IMetaFeld* feld : felder) {
+        const auto* name = boost::any_cast<std::string>(&feld->getWert(MetaKey::UniqueName));
+        if (name == nullptr || datenart_->findFeldEindeutig(*name) != feld) {
+            continue;
+        }
+        try {
+            indexfeld_[feld] = istIndexfeldDerGruppe(*name, feld);
+        } catch (const std::exception&) {
+            // No group at the field's path: left to the lookup, which raises the error.
+        }
+    }
+}
+
+bool MetaDataValidierungIntern::istIndexfeldDerGruppe(const std::string& uniqueName, const IMetaFeld* feld) const {
+    const std::string& pfad = getPfadName(uniqueName);
     const auto slash = pfad.rfind('/');
     const std::vector<const IMetaFeld*>* indexFelder =
         getIndexFields(slash == std::string::npos ? std::string() : pfad.substr(0, slash));

@@ -59,7 +59,14 @@ public:
     int getMaxZeile(const std::string& feldId) const override;
     const SortInfo& getSortInfo() const override;
 
+    // Works out isIndexFeld once for each of the data kind's fields; called by the data kind
+    // once all its fields and groups exist, before any run reads this view.
+    void merkeIndexfelder(const std::vector<const IMetaFeld*>& felder);
+
 private:
+    // isIndexFeld from the field's group, without the table.
+    bool istIndexfeldDerGruppe(const std::string& uniqueName, const IMetaFeld* feld) const;
+
     const IMetaEntity& containerOderFehler(const std::string& pfad) const;
     const IMetaEntity& feldOderFehler(const std::string& uniqueName) const;
 
@@ -73,6 +80,10 @@ private:
     const std::unordered_map<std::string, int>* maxUsb_;
     const std::unordered_map<std::string, int>* maxZeile_;
     std::set<const RtInternalIdentifier*> keineIdentifier_;
+    // Field -> whether it is an index field of its group. Asked for every stored value, and
+    // the answer would otherwise walk the path and the group's list each time. A field whose
+    // group is missing is not in the table, so asking for it still raises the group's error.
+    std::unordered_map<const IMetaFeld*, bool> indexfeld_;
 };
 
 } // namespace varnokrules_35_0

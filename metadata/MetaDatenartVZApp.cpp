@@ -146,6 +146,12 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
     validierung_.reset(new MetaDataValidierungIntern(this, kopf->dezimaltrenner, &usbIndexFeldnamen_, kopf->vz,
                                                      &ergaenzungsDatum_, quelldatenart_, &maxUsbNachName_,
                                                      &maxZeileNachId_));
+    std::vector<const IMetaFeld*> felder;
+    felder.reserve(felderBesitz_.size());
+    for (const auto& feld : felderBesitz_) {
+        felder.push_back(feld.get());
+    }
+    validierung_->merkeIndexfelder(felder);
 
     for (const char* const* k = MetaKey::DATENART_KEYS; *k != nullptr; ++k) {
         unterstuetzteSchluessel_.insert(*k);
