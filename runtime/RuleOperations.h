@@ -32,7 +32,8 @@ class Combiner;
 // 1 holds weakly, 2 does not hold or cannot be evaluated) or rule values
 // with their uncertainty flags. The rule context forwards to one of these,
 // built over its own members; the object holds references only, costs
-// nothing to build and never changes the store.
+// nothing to build and never changes the store. One object serves one
+// thread (it remembers one metadata answer, see feldnamenEindeutig).
 class RuleOperations {
 public:
     using TemplateList = std::vector<RtIdentifierTemplate>;
@@ -215,12 +216,17 @@ private:
     bool collectValues(const IterationState& state, const TemplateList& list, std::set<std::string>& texts,
                        bool& absent) const;
     bool readPeriod(const RtInternalIdentifier& identifier, long& begin, long& end) const;
+    // The metadata's unique-names switch, asked once per object: a strict
+    // presence test needs it for every identifier of a walk, and the metadata
+    // answers it with a keyed lookup.
+    bool feldnamenEindeutig() const;
 
     const FieldValueStore& store_;
     const IMetaDataValidierung& meta_;
     const ValidierungsModus& modus_;
     const boost::dynamic_bitset<>& mask_;
     const ValidationLogger* logger_;
+    mutable signed char feldnamenEindeutig_ = -1; // -1 not asked yet
 };
 
 } // namespace varnokrules_35_0

@@ -16,6 +16,35 @@ ZRVRationalNumber anzahl(long long count, bool mayBeGreater)
     return ZRVRationalNumber(RationalNumber(static_cast<std::int64_t>(count)), false, mayBeGreater, false);
 }
 
+// A template that names one point the same way as a field group would
+// enumerate it: fixed values only (no level from the point, no wildcard, no
+// semantic index) and no keyed sub-area, which a group resolves by the
+// point's key.
+bool namesOnePoint(const RtIdentifierTemplate& tmpl)
+{
+    return tmpl.getFixedIdentifier() && tmpl.getUsbBereich().von != -6;
+}
+
+// The field's identifier inside the group instance `group`: the levels both
+// share (sub-area first) are taken from the group, as the field group is
+// fixed to the instance it is enumerated in.
+bool sharesGroupLevels(const RtInternalIdentifier& group, const RtInternalIdentifier& field)
+{
+    if (group.getUsbIndex() != field.getUsbIndex())
+        return false;
+    const std::size_t shared = std::min(group.getIndices().size(), field.getIndices().size());
+    return std::equal(field.getIndices().begin(), field.getIndices().begin() + shared, group.getIndices().begin());
+}
+
+RtInternalIdentifier inGroupInstance(const RtInternalIdentifier& group, const RtInternalIdentifier& field)
+{
+    IndexVector indices = field.getIndices();
+    const std::size_t shared = std::min(group.getIndices().size(), indices.size());
+    std::copy(group.getIndices().begin(), group.getIndices().begin() + shared, indices.begin());
+    return RtInternalIdentifier(field.getPath(), std::move(indices), group.getUsbIndex(), field.getAttribute(),
+                                SemanticIndex());
+}
+
 long tagesnummer(const ZRVDate& d)
 {
     return d.getDatum().is_special() ? DatumBereich::kKeinDatum : static_cast<long>(d.getDatum().day_number());
@@ -147,7 +176,7 @@ ZRVRationalNumber RuleOperations::getSummeDerProdukte(const IterationState& stat
 
 ZRVRationalNumber RuleOperations::countPresent(const IterationState& state, const TemplateList& list) const
 {
-    const bool lenient = !meta_.isFeldnamenEindeutig();
+    const bool lenient = !feldnamenEindeutig();
     long long total = 0;
     long long count = 0;
     for (const RtIdentifierTemplate& tmpl : list) {
@@ -175,10 +204,32 @@ ZRVRationalNumber RuleOperations::countPresent(const IterationState& state, cons
 
 ZRVRationalNumber RuleOperations::countFilledGroupInstances(const IterationState& state, const TemplateMap& map) const
 {
-    const bool lenient = !meta_.isFeldnamenEindeutig();
+    const bool lenient = !feldnamenEindeutig();
     long long total = 0;
     long long count = 0;
     for (const auto& entry : map) {
+        // The rules' group maps name fixed points only: one group instance
+        // and one identifier per field, which the fields' templates hold
+        // ready. Walking them directly gives what the field group list gives
+        // (nothing to narrow, no filter on a single point) without building
+        // it; a partial check takes the full way for its coverage tests.
+        if (!isPartialCheck() && namesOnePoint(entry.first) &&
+            std::all_of(entry.second.begin(), entry.second.end(), namesOnePoint)) {
+            ++total;
+            const RtInternalIdentifier& group = *entry.first.getFixedIdentifier();
+            for (const RtIdentifierTemplate& field : entry.second) {
+                const RtInternalIdentifier& fixed = *field.getFixedIdentifier();
+                const int s = sharesGroupLevels(group, fixed) ? presenceState(fixed, false)
+                                                              : presenceState(inGroupInstance(group, fixed), false);
+                if (s == 2)
+                    return ZRVRationalNumber::ZAHL_UNGUELTIG;
+                if (s == 0) {
+                    ++count;
+                    break;
+                }
+            }
+            continue;
+        }
         FieldGroupList groups(entry.first, entry.second, state);
         if (isPartialCheck())
             for (const FieldGroupTemplate& group : groups.getGroups())

@@ -53,9 +53,16 @@ bool RuleOperations::isEvaluable(const RtInternalIdentifier& identifier, bool le
     return !store_.isUngueltig(resolved, lenient) && (!isPartialCheck() || isRelevant(resolved));
 }
 
+bool RuleOperations::feldnamenEindeutig() const
+{
+    if (feldnamenEindeutig_ < 0)
+        feldnamenEindeutig_ = meta_.isFeldnamenEindeutig() ? 1 : 0;
+    return feldnamenEindeutig_ == 1;
+}
+
 int RuleOperations::presenceState(const RtInternalIdentifier& identifier, bool strict) const
 {
-    const bool lenient = strict && !meta_.isFeldnamenEindeutig();
+    const bool lenient = strict && !feldnamenEindeutig();
     if (!isEvaluable(identifier, lenient))
         return 2;
     if (store_.hasWert(identifier))

@@ -9,6 +9,13 @@ namespace {
 
 using List = std::vector<RtIdentifierTemplate>;
 
+// The group template of one instance of a group, as the rules write it.
+RtIdentifierTemplate instanz(const std::string& path, int lfdNr)
+{
+    return RtIdentifierTemplate(path, IndexRange(-2, -2), IndexRangeVector{IndexRange(lfdNr, lfdNr)},
+                                SemanticIndexTemplate(), false, "");
+}
+
 struct AggregateCase {
     const char* name;
     std::function<ZRVRationalNumber(const RuleOperations&)> call;
@@ -124,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
                           return o.countFilledGroupInstances(kP, map);
                       },
                       "2 G"},
+        // Group and fields at fixed points: the fields are read inside the
+        // group's instance (and row, for a group template with a row level),
+        // and an instance counts once.
+        AggregateCase{"FilledFixedGroupInstances",
+                      [](const RuleOperations& o) {
+                          RuleOperations::TemplateMap map;
+                          const IndexRange eins(1, 1);
+                          map[instanz("/F", 1)] = {feld("B2", eins, IndexRange(2, 2)), feld("B1", eins, eins),
+                                                   feld("B2", eins, eins)};
+                          map[instanz("/F", 2)] = {feld("B2", eins, eins), feld("B1", eins, eins)};
+                          map[instanz("/G", 2)] = {feld("B2", eins, eins)};
+                          return o.countFilledGroupInstances(kP, map);
+                      },
+                      "2 G"},
+        AggregateCase{"FilledFixedGroupRow",
+                      [](const RuleOperations& o) {
+                          RuleOperations::TemplateMap map;
+                          const IndexRange eins(1, 1);
+                          map[feld("/F", eins, IndexRange(3, 3))] = {feld("B2", eins, IndexRange(2, 2))};
+                          return o.countFilledGroupInstances(kP, map);
+                      },
+                      "1"},
+        AggregateCase{"FilledFixedGroupInstancesDropped",
+                      [](const RuleOperations& o) {
+                          RuleOperations::TemplateMap map;
+                          const IndexRange eins(1, 1);
+                          map[instanz("/F", 1)] = {feld("B2", eins, IndexRange(2, 2)),
+                                                   feld("B3", eins, IndexRange(2, 2)), feld("B1", eins, eins)};
+                          return o.countFilledGroupInstances(kP, map);
+                      },
+                      "0 I"},
         AggregateCase{"FilledGroupInstancesDropped", [](const RuleOperations& o) {
                           RuleOperations::TemplateMap map;
                           RtIdentifierTemplate gruppe("/F", IndexRange(-2, -2), IndexRangeVector{IndexRange(1, 1)},
