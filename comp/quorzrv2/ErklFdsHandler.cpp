@@ -33,7 +33,7 @@ bool ErklFdsHandler::startFeldLevel(const Attributes& attrs) {
 }
 
 void ErklFdsHandler::storeVorsatzText(const std::string& text) {
-    if (endName_ == v::TeleNummer) {
+    if (v::ist(endName_, v::TeleNummer)) {
         logWarning("Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert " + text +
                    " wird nicht verwendet.");
         return;
@@ -50,20 +50,20 @@ void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& at
     bool hatWert = false;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::index) {
-            index_ = transcode(attrs.getValue(i), -1);
+        if (v::ist(name, v::index)) {
+            assignText(index_, attrs.getValue(i));
             hatIndex = true;
-        } else if (name == v::lfdNr) {
-            lfdNr_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::lfdNr)) {
+            assignText(lfdNr_, attrs.getValue(i));
             hatLfdNr = true;
-        } else if (name == v::nr) {
-            feldNr_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::nr)) {
+            assignText(feldNr_, attrs.getValue(i));
             hatNr = true;
-        } else if (name == v::wert) {
-            wert_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::wert)) {
+            assignText(wert_, attrs.getValue(i));
             hatWert = true;
-        } else if (name == v::alias) {
-            privateKennnummer_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::alias)) {
+            assignText(privateKennnummer_, attrs.getValue(i));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning("Unbekanntes Feldattribut " + name + "  wird ignoriert");
         }
@@ -86,10 +86,10 @@ void ErklFdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     endElementBase(localname);
     const std::string text = takeText();
     if (!closeCommonLevel()) {
-        if (endName_ == v::Usb) {
+        if (v::ist(endName_, v::Usb)) {
             usbText_.clear();
             usb_.seen = false;
-        } else if (endName_ == v::Feld) {
+        } else if (v::ist(endName_, v::Feld)) {
             if (feld_.seen) {
                 storeFeld();
             }

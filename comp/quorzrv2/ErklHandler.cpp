@@ -37,9 +37,9 @@ std::string position(XMLFileLoc zeile, XMLFileLoc spalte) {
 
 // Text elements of "Vorsatz" that both forms take.
 bool istVorsatzText(const std::string& n) {
-    return n == v::StNr || n == v::ID || n == v::IDEhefrau || n == v::Zeitraum || n == v::Erstelldatum ||
-           n == v::Erstellzeit || n == v::AbsName || n == v::AbsStr || n == v::AbsPlz || n == v::AbsOrt ||
-           n == v::Copyright;
+    return v::ist(n, v::StNr) || v::ist(n, v::ID) || v::ist(n, v::IDEhefrau) || v::ist(n, v::Zeitraum) || v::ist(n, v::Erstelldatum) ||
+           v::ist(n, v::Erstellzeit) || v::ist(n, v::AbsName) || v::ist(n, v::AbsStr) || v::ist(n, v::AbsPlz) || v::ist(n, v::AbsOrt) ||
+           v::ist(n, v::Copyright);
 }
 
 // Appends the text when every unit is ASCII (its UTF-8 form is the units
@@ -94,7 +94,7 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                const Attributes& attrs) {
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_.getSrcOffset();
-    assignName(startName_, localname);
+    assignText(startName_, localname);
     text_.clear();
     const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
     if (r == 1) {
@@ -124,7 +124,8 @@ void ErklHandler::fatalError(const xercesc::SAXParseException& exc) {
 }
 
 int ErklHandler::checkElement(const char* name, Ebene& ebene, int max, bool quiet) {
-    if (startName_ != name) {
+    const std::size_t laenge = std::char_traits<char>::length(name);
+    if (startName_.size() != laenge || std::char_traits<char>::compare(startName_.data(), name, laenge) != 0) {
         if (ebene.seen) {
             return 2;
         }
@@ -154,27 +155,27 @@ bool ErklHandler::startHeaderLevel(const Attributes& attrs) {
         return false;
     }
     const std::string& name = startName_;
-    if (name == v::NutzdatenTicket) {
+    if (v::ist(name, v::NutzdatenTicket)) {
         acceptNoAttributes(name, attrs);
-    } else if (name == v::Empfaenger) {
+    } else if (v::ist(name, v::Empfaenger)) {
         readEmpfaengerAttributes(name, attrs);
-    } else if (name == v::SigUser) {
+    } else if (v::ist(name, v::SigUser)) {
         // The signature user is the host's business.
     } else {
         const int r2 = checkElement(v::Hersteller, hersteller_, 1, true);
         if (r2 == 1) {
             acceptNoAttributes(name, attrs);
         } else if (r2 == 2) {
-            if (name == v::ProduktName || name == v::ProduktVersion) {
+            if (v::ist(name, v::ProduktName) || v::ist(name, v::ProduktVersion)) {
                 acceptNoAttributes(name, attrs);
             } else {
                 logWarning("Unbekanntes Element " + name + " in Hersteller wird ignoriert");
             }
-        } else if (name == v::DatenLieferant) {
+        } else if (v::ist(name, v::DatenLieferant)) {
             acceptNoAttributes(name, attrs);
-        } else if (name == v::RC) {
+        } else if (v::ist(name, v::RC)) {
             logWarning("Element RC soll nicht gesetzt werden - wird ignoriert");
-        } else if (name == v::Zusatz) {
+        } else if (v::ist(name, v::Zusatz)) {
             logWarning("Element Zusatz wird ignoriert");
         } else {
             logWarning("Unbekanntes Element " + name + " Nutzdatenheader wird ignoriert");
@@ -226,7 +227,7 @@ bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleN
         return false;
     }
     const std::string& name = startName_;
-    if ((mitTeleNummer && name == v::TeleNummer) || istVorsatzText(name)) {
+    if ((mitTeleNummer && v::ist(name, v::TeleNummer)) || istVorsatzText(name)) {
         acceptNoAttributes(name, attrs);
         return true;
     }
@@ -234,8 +235,8 @@ bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleN
     if (r2 == 1) {
         readRueckuebermittlungAttributes(attrs);
     } else if (r2 == 2) {
-        if (name == v::ArtRueckuebermittlung || name == v::SchluesselRueckuebermittlung ||
-            name == v::AdresseRueckuebermittlung) {
+        if (v::ist(name, v::ArtRueckuebermittlung) || v::ist(name, v::SchluesselRueckuebermittlung) ||
+            v::ist(name, v::AdresseRueckuebermittlung)) {
             acceptNoAttributes(name, attrs);
         } else {
             logWarning("Unbekanntes Element " + name + " in Rückübermittlung wird ignoriert");
@@ -263,7 +264,7 @@ void ErklHandler::acceptNoAttributes(const std::string& element, const Attribute
 void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::id) {
+        if (v::ist(name, v::id)) {
             block_.setEmpfaengerId(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + element);
@@ -274,7 +275,7 @@ void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Att
 void ErklHandler::readHeaderAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::version) {
+        if (v::ist(name, v::version)) {
             block_.setHeaderVersion(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + "Nutzdatenheader");
@@ -285,7 +286,7 @@ void ErklHandler::readHeaderAttributes(const Attributes& attrs) {
 void ErklHandler::readJahressteuerAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::version) {
+        if (v::ist(name, v::version)) {
             block_.setVersion(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Jahressteuererklaerung);
@@ -296,11 +297,11 @@ void ErklHandler::readJahressteuerAttributes(const Attributes& attrs) {
 void ErklHandler::readVorsatzAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::unterfallart) {
+        if (v::ist(name, v::unterfallart)) {
             block_.setUnterfallart(transcode(attrs.getValue(i), -1));
-        } else if (name == v::ordNrArt) {
+        } else if (v::ist(name, v::ordNrArt)) {
             block_.setOrdNrArt(transcode(attrs.getValue(i), -1));
-        } else if (name == v::vorgang) {
+        } else if (v::ist(name, v::vorgang)) {
             block_.setVorgang(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Vorsatz);
@@ -311,7 +312,7 @@ void ErklHandler::readVorsatzAttributes(const Attributes& attrs) {
 void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::bescheid) {
+        if (v::ist(name, v::bescheid)) {
             block_.setRueckuebermittlungBescheid(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Rueckuebermittlung);
@@ -322,7 +323,7 @@ void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attrs) {
 void ErklHandler::readUsbAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::nr) {
+        if (v::ist(name, v::nr)) {
             usbText_ = transcode(attrs.getValue(i), -1);
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Usb);
@@ -331,59 +332,59 @@ void ErklHandler::readUsbAttributes(const Attributes& attrs) {
 }
 
 void ErklHandler::storeHeaderText(const std::string& text) {
-    if (endName_ == v::NutzdatenTicket) {
+    if (v::ist(endName_, v::NutzdatenTicket)) {
         block_.setNutzdatenticket(text);
-    } else if (endName_ == v::Empfaenger) {
+    } else if (v::ist(endName_, v::Empfaenger)) {
         block_.setEmpfaenger(text);
-    } else if (endName_ == v::DatenLieferant) {
+    } else if (v::ist(endName_, v::DatenLieferant)) {
         block_.setDatenLieferant(text);
     }
 }
 
 void ErklHandler::storeHerstellerText(const std::string& text) {
-    if (endName_ == v::ProduktName) {
+    if (v::ist(endName_, v::ProduktName)) {
         block_.setProduktName(text);
-    } else if (endName_ == v::ProduktVersion) {
+    } else if (v::ist(endName_, v::ProduktVersion)) {
         block_.setProduktVersion(text);
     }
 }
 
 void ErklHandler::storeRueckuebermittlungText(const std::string& text) {
-    if (endName_ == v::SchluesselRueckuebermittlung) {
+    if (v::ist(endName_, v::SchluesselRueckuebermittlung)) {
         block_.setSchluesselRueckuebermittlung(text);
-    } else if (endName_ == v::AdresseRueckuebermittlung) {
+    } else if (v::ist(endName_, v::AdresseRueckuebermittlung)) {
         block_.setAdresseRueckuebermittlung(text);
-    } else if (endName_ == v::ArtRueckuebermittlung) {
+    } else if (v::ist(endName_, v::ArtRueckuebermittlung)) {
         block_.setArtRueckuebermittlung(text);
     }
 }
 
 void ErklHandler::storeVorsatzText(const std::string& text) {
     const std::string& n = endName_;
-    if (n == v::Rueckuebermittlung) {
+    if (v::ist(n, v::Rueckuebermittlung)) {
         return;
     }
-    if (n == v::StNr) {
+    if (v::ist(n, v::StNr)) {
         block_.setStNr(text);
-    } else if (n == v::ID) {
+    } else if (v::ist(n, v::ID)) {
         block_.setID(text);
-    } else if (n == v::IDEhefrau) {
+    } else if (v::ist(n, v::IDEhefrau)) {
         block_.setIDEhefrau(text);
-    } else if (n == v::Zeitraum) {
+    } else if (v::ist(n, v::Zeitraum)) {
         block_.setZeitraum(text);
-    } else if (n == v::Erstelldatum) {
+    } else if (v::ist(n, v::Erstelldatum)) {
         block_.setErstelldatum(text);
-    } else if (n == v::Erstellzeit) {
+    } else if (v::ist(n, v::Erstellzeit)) {
         block_.setErstellzeit(text);
-    } else if (n == v::AbsName) {
+    } else if (v::ist(n, v::AbsName)) {
         block_.setAbsName(text);
-    } else if (n == v::AbsStr) {
+    } else if (v::ist(n, v::AbsStr)) {
         block_.setAbsStr(text);
-    } else if (n == v::AbsPlz) {
+    } else if (v::ist(n, v::AbsPlz)) {
         block_.setAbsPlz(text);
-    } else if (n == v::AbsOrt) {
+    } else if (v::ist(n, v::AbsOrt)) {
         block_.setAbsOrt(text);
-    } else if (n == v::Copyright) {
+    } else if (v::ist(n, v::Copyright)) {
         block_.setCopyright(text);
     }
 }
@@ -469,11 +470,11 @@ void ErklHandler::raiseError(int code, const std::string& message) {
     throw ReaderException(code, position(zeile, spalte) + ": " + message);
 }
 
-void ErklHandler::assignName(std::string& ziel, const XMLCh* name) {
-    // The name of the previous element leaves its buffer to this one.
+void ErklHandler::assignText(std::string& ziel, const XMLCh* text) {
+    // The text of the previous element or field leaves its buffer to this one.
     ziel.clear();
-    if (!haengeAsciiAn(ziel, name, -1)) {
-        ziel = transcode(name, -1);
+    if (!haengeAsciiAn(ziel, text, -1)) {
+        ziel = transcode(text, -1);
     }
 }
 
@@ -493,8 +494,8 @@ std::string ErklHandler::transcode(const XMLCh* text, long length) {
 void ErklHandler::endElementBase(const XMLCh* localname) {
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_.getSrcOffset();
-    assignName(endName_, localname);
-    if (endName_ == v::DatenTeil) {
+    assignText(endName_, localname);
+    if (v::ist(endName_, v::DatenTeil)) {
         datenteilEnd_ = previousEndOffset_;
     }
 }
@@ -508,19 +509,19 @@ std::string ErklHandler::takeText() {
 bool ErklHandler::closeCommonLevel() {
     const std::string& n = endName_;
     Ebene* ebene = nullptr;
-    if (n == v::Nutzdatenblock) {
+    if (v::ist(n, v::Nutzdatenblock)) {
         ebene = &nutzdatenblock_;
-    } else if (n == v::Nutzdaten) {
+    } else if (v::ist(n, v::Nutzdaten)) {
         ebene = &nutzdaten_;
-    } else if (n == v::NutzdatenHeader) {
+    } else if (v::ist(n, v::NutzdatenHeader)) {
         ebene = &nutzdatenHeader_;
-    } else if (n == v::Hersteller) {
+    } else if (v::ist(n, v::Hersteller)) {
         ebene = &hersteller_;
-    } else if (n == v::Jahressteuererklaerung) {
+    } else if (v::ist(n, v::Jahressteuererklaerung)) {
         ebene = &jahressteuererklaerung_;
-    } else if (n == v::Vorsatz) {
+    } else if (v::ist(n, v::Vorsatz)) {
         ebene = &vorsatz_;
-    } else if (n == v::Rueckuebermittlung) {
+    } else if (v::ist(n, v::Rueckuebermittlung)) {
         ebene = &rueckuebermittlung_;
     }
     if (ebene == nullptr) {

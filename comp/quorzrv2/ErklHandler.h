@@ -112,8 +112,8 @@ protected:
     bool closeCommonLevel();
     // Hands the text of an ended element to the header operation its levels call for.
     void dispatchText(const std::string& text);
-    // Sets `ziel` to an element name as UTF-8, reusing its buffer.
-    void assignName(std::string& ziel, const XMLCh* name);
+    // Sets `ziel` to a name or attribute value (up to its 0 unit) as UTF-8, reusing its buffer.
+    void assignText(std::string& ziel, const XMLCh* text);
     // Takes the collected character data and clears it.
     std::string takeText();
     // Whether attribute i is in the XML Schema instance namespace (such an

@@ -44,7 +44,7 @@ bool ErklNdsHandler::startFeldLevel(const Attributes& attrs) {
 }
 
 void ErklNdsHandler::storeVorsatzText(const std::string& text) {
-    if (endName_ == v::TeleNummer) {
+    if (v::ist(endName_, v::TeleNummer)) {
         block_.setTeleNummer(text);
         return;
     }
@@ -59,16 +59,16 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
     bool hatWert = false;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::index) {
-            index_ = transcode(attrs.getValue(i), -1);
+        if (v::ist(name, v::index)) {
+            assignText(index_, attrs.getValue(i));
             hatIndex = true;
-        } else if (name == v::nr) {
-            feldNr_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::nr)) {
+            assignText(feldNr_, attrs.getValue(i));
             hatNr = true;
-        } else if (name == v::wert) {
-            wert_ = transcode(attrs.getValue(i), -1);
+        } else if (v::ist(name, v::wert)) {
+            assignText(wert_, attrs.getValue(i));
             hatWert = true;
-        } else if (name == v::format) {
+        } else if (v::ist(name, v::format)) {
             // Written for the reader's eyes only; the metadata knows the format.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logPlain("Unbekanntes Feldattribut " + name + " wird ignoriert");
@@ -88,9 +88,9 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
 void ErklNdsHandler::readVordruckAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::lfdNr) {
-            lfdNr_ = transcode(attrs.getValue(i), -1);
-        } else if (name == v::name) {
+        if (v::ist(name, v::lfdNr)) {
+            assignText(lfdNr_, attrs.getValue(i));
+        } else if (v::ist(name, v::name)) {
             // The form's display name; the fields' paths come from the metadata.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logPlain(v::UnbekanntesAttribut + name + " in Vordruck wird ignoriert");
@@ -101,9 +101,9 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attrs) {
 void ErklNdsHandler::readKzAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
-        if (name == v::usb) {
-            usbText_ = transcode(attrs.getValue(i), -1);
-        } else if (name == v::nr || name == v::sb || name == v::wert) {
+        if (v::ist(name, v::usb)) {
+            assignText(usbText_, attrs.getValue(i));
+        } else if (v::ist(name, v::nr) || v::ist(name, v::sb) || v::ist(name, v::wert)) {
             // Print codes of the paper form; not part of the value.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
             logPlain(v::UnbekanntesAttribut + name + " in Kennzahl wird ignoriert");
@@ -115,10 +115,10 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     endElementBase(localname);
     const std::string text = takeText();
     if (!closeCommonLevel()) {
-        if (endName_ == v::Vordruck) {
+        if (v::ist(endName_, v::Vordruck)) {
             vordruck_.seen = false;
             lfdNr_.clear();
-        } else if (endName_ == v::Feld) {
+        } else if (v::ist(endName_, v::Feld)) {
             if (feld_.seen) {
                 storeFeld();
             }
@@ -128,7 +128,7 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
             wert_.clear();
             usbText_.clear();
             kz_.count = 0;
-        } else if (endName_ == v::Kz) {
+        } else if (v::ist(endName_, v::Kz)) {
             kz_.seen = false;
         }
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 
 // Element and attribute names of a declaration in both forms (FDS and NDS).
 // Readers compare them case-sensitively with local names; the NDS writer
@@ -67,5 +69,12 @@ inline constexpr char sb[] = "sb";
 // Pieces of the messages about unknown attributes.
 inline constexpr char UnbekanntesAttribut[] = "Unbekanntes Attribut ";
 inline constexpr char InElement[] = " in Element ";
+
+// Whether `name` is the word `wort`. The readers compare every element and
+// attribute name with many words; the lengths decide most of them at once.
+template <std::size_t N>
+inline bool ist(const std::string& name, const char (&wort)[N]) {
+    return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), wort, N - 1) == 0;
+}
 
 } // namespace quor::zrv2::vokabular

@@ -28,11 +28,11 @@ varnokrules_35_0::IDatenIterator* ZRVDaten::getIterator() const { return new ZRV
 
 void ZRVDaten::setWert(const IIdentifier& feld, const std::string& wert) {
     pruefeIndizes(feld);
-    const auto it = werte_.find(feld);
-    if (it != werte_.end()) {
-        it->second = wert;
+    const auto stelle = werte_.lower_bound(feld);
+    if (stelle != werte_.end() && !werte_.key_comp()(feld, stelle->first)) {
+        stelle->second = wert;
     } else {
-        werte_.emplace(ZRVIdentifier(feld), wert);
+        werte_.emplace_hint(stelle, ZRVIdentifier(feld), wert);
     }
 }
 

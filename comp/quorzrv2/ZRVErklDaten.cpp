@@ -9,6 +9,29 @@ using varnokrules_35_0::IIdentifier;
 
 namespace {
 const std::string kVorsatz = "/Vorsatzdat/Vorsatzdaten/";
+
+// The identifiers of the header values, made once for the process: the
+// reader sets them and most steps read them for every declaration.
+struct VorsatzIds {
+    const ZRVIdentifier unterfallart{kVorsatz + "unterfallart"};
+    const ZRVIdentifier ordNrArt{kVorsatz + "ordNrArt"};
+    const ZRVIdentifier vorgang{kVorsatz + "vorgang"};
+    const ZRVIdentifier StNr{kVorsatz + "StNr"};
+    const ZRVIdentifier ID{kVorsatz + "ID"};
+    const ZRVIdentifier IDEhefrau{kVorsatz + "IDEhefrau"};
+    const ZRVIdentifier Zeitraum{kVorsatz + "Zeitraum"};
+    const ZRVIdentifier Erstelldatum{kVorsatz + "Erstelldatum"};
+    const ZRVIdentifier Erstellzeit{kVorsatz + "Erstellzeit"};
+    const ZRVIdentifier AbsName{kVorsatz + "AbsName"};
+    const ZRVIdentifier AbsStr{kVorsatz + "AbsStr"};
+    const ZRVIdentifier AbsPlz{kVorsatz + "AbsPlz"};
+    const ZRVIdentifier AbsOrt{kVorsatz + "AbsOrt"};
+};
+
+const VorsatzIds& vorsatzIds() {
+    static const VorsatzIds ids;
+    return ids;
+}
 } // namespace
 
 ZRVErklDaten::ZRVErklDaten() : ZRVDaten(std::string()) {}
@@ -24,57 +47,57 @@ void ZRVErklDaten::dump() const {
     ZRVDaten::dump();
 }
 
-std::string ZRVErklDaten::getUnterfallart() const { return getWert(ZRVIdentifier(kVorsatz + "unterfallart")); }
+std::string ZRVErklDaten::getUnterfallart() const { return getWert(vorsatzIds().unterfallart); }
 
-void ZRVErklDaten::setUnterfallart(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "unterfallart"), wert); }
+void ZRVErklDaten::setUnterfallart(const std::string& wert) { setWert(vorsatzIds().unterfallart, wert); }
 
-std::string ZRVErklDaten::getOrdNrArt() const { return getWert(ZRVIdentifier(kVorsatz + "ordNrArt")); }
+std::string ZRVErklDaten::getOrdNrArt() const { return getWert(vorsatzIds().ordNrArt); }
 
-void ZRVErklDaten::setOrdNrArt(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "ordNrArt"), wert); }
+void ZRVErklDaten::setOrdNrArt(const std::string& wert) { setWert(vorsatzIds().ordNrArt, wert); }
 
-std::string ZRVErklDaten::getVorgang() const { return getWert(ZRVIdentifier(kVorsatz + "vorgang")); }
+std::string ZRVErklDaten::getVorgang() const { return getWert(vorsatzIds().vorgang); }
 
-void ZRVErklDaten::setVorgang(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "vorgang"), wert); }
+void ZRVErklDaten::setVorgang(const std::string& wert) { setWert(vorsatzIds().vorgang, wert); }
 
-std::string ZRVErklDaten::getStNr() const { return getWert(ZRVIdentifier(kVorsatz + "StNr")); }
+std::string ZRVErklDaten::getStNr() const { return getWert(vorsatzIds().StNr); }
 
-void ZRVErklDaten::setStNr(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "StNr"), wert); }
+void ZRVErklDaten::setStNr(const std::string& wert) { setWert(vorsatzIds().StNr, wert); }
 
-std::string ZRVErklDaten::getID() const { return getWert(ZRVIdentifier(kVorsatz + "ID")); }
+std::string ZRVErklDaten::getID() const { return getWert(vorsatzIds().ID); }
 
-void ZRVErklDaten::setID(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "ID"), wert); }
+void ZRVErklDaten::setID(const std::string& wert) { setWert(vorsatzIds().ID, wert); }
 
-std::string ZRVErklDaten::getIDEhefrau() const { return getWert(ZRVIdentifier(kVorsatz + "IDEhefrau")); }
+std::string ZRVErklDaten::getIDEhefrau() const { return getWert(vorsatzIds().IDEhefrau); }
 
-void ZRVErklDaten::setIDEhefrau(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "IDEhefrau"), wert); }
+void ZRVErklDaten::setIDEhefrau(const std::string& wert) { setWert(vorsatzIds().IDEhefrau, wert); }
 
-std::string ZRVErklDaten::getZeitraum() const { return getWert(ZRVIdentifier(kVorsatz + "Zeitraum")); }
+std::string ZRVErklDaten::getZeitraum() const { return getWert(vorsatzIds().Zeitraum); }
 
-void ZRVErklDaten::setZeitraum(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "Zeitraum"), wert); }
+void ZRVErklDaten::setZeitraum(const std::string& wert) { setWert(vorsatzIds().Zeitraum, wert); }
 
-std::string ZRVErklDaten::getErstelldatum() const { return getWert(ZRVIdentifier(kVorsatz + "Erstelldatum")); }
+std::string ZRVErklDaten::getErstelldatum() const { return getWert(vorsatzIds().Erstelldatum); }
 
-void ZRVErklDaten::setErstelldatum(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "Erstelldatum"), wert); }
+void ZRVErklDaten::setErstelldatum(const std::string& wert) { setWert(vorsatzIds().Erstelldatum, wert); }
 
-std::string ZRVErklDaten::getErstellzeit() const { return getWert(ZRVIdentifier(kVorsatz + "Erstellzeit")); }
+std::string ZRVErklDaten::getErstellzeit() const { return getWert(vorsatzIds().Erstellzeit); }
 
-void ZRVErklDaten::setErstellzeit(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "Erstellzeit"), wert); }
+void ZRVErklDaten::setErstellzeit(const std::string& wert) { setWert(vorsatzIds().Erstellzeit, wert); }
 
-std::string ZRVErklDaten::getAbsName() const { return getWert(ZRVIdentifier(kVorsatz + "AbsName")); }
+std::string ZRVErklDaten::getAbsName() const { return getWert(vorsatzIds().AbsName); }
 
-void ZRVErklDaten::setAbsName(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "AbsName"), wert); }
+void ZRVErklDaten::setAbsName(const std::string& wert) { setWert(vorsatzIds().AbsName, wert); }
 
-std::string ZRVErklDaten::getAbsStr() const { return getWert(ZRVIdentifier(kVorsatz + "AbsStr")); }
+std::string ZRVErklDaten::getAbsStr() const { return getWert(vorsatzIds().AbsStr); }
 
-void ZRVErklDaten::setAbsStr(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "AbsStr"), wert); }
+void ZRVErklDaten::setAbsStr(const std::string& wert) { setWert(vorsatzIds().AbsStr, wert); }
 
-std::string ZRVErklDaten::getAbsPlz() const { return getWert(ZRVIdentifier(kVorsatz + "AbsPlz")); }
+std::string ZRVErklDaten::getAbsPlz() const { return getWert(vorsatzIds().AbsPlz); }
 
-void ZRVErklDaten::setAbsPlz(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "AbsPlz"), wert); }
+void ZRVErklDaten::setAbsPlz(const std::string& wert) { setWert(vorsatzIds().AbsPlz, wert); }
 
-std::string ZRVErklDaten::getAbsOrt() const { return getWert(ZRVIdentifier(kVorsatz + "AbsOrt")); }
+std::string ZRVErklDaten::getAbsOrt() const { return getWert(vorsatzIds().AbsOrt); }
 
-void ZRVErklDaten::setAbsOrt(const std::string& wert) { setWert(ZRVIdentifier(kVorsatz + "AbsOrt"), wert); }
+void ZRVErklDaten::setAbsOrt(const std::string& wert) { setWert(vorsatzIds().AbsOrt, wert); }
 
 void ZRVErklDaten::setPrivateKennnummer(const IIdentifier& feld, const std::string& kennnummer) {
     ZRVIdentifier id(feld);
