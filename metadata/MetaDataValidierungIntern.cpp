@@ -37,7 +37,14 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* da
       ergaenzungsDatum_(ergaenzungsDatum),
       quelldatenart_(quelldatenart),
       maxUsb_(maxUsb),
-      maxZeile_(maxZeile) {}
+      maxZeile_(maxZeile) {
+    if (const bool* utf8 = boost::any_cast<bool>(&datenart_->getWert(MetaKey::EncodingUTF8))) {
+        utf8_ = *utf8;
+    }
+    if (const bool* eindeutig = boost::any_cast<bool>(&datenart_->getWert(MetaKey::Feldnamen_Eindeutig))) {
+        feldnamenEindeutig_ = *eindeutig;
+    }
+}
 
 void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& zeichen) {
     if (&zeichen != &zeichensatz_) {
@@ -64,7 +71,7 @@ const std::string& MetaDataValidierungIntern::getDatenart() const {
 bool MetaDataValidierungIntern::isVZbasiert() const { return wert<bool>(datenart_->getWert(MetaKey::VZbasiert)); }
 
 bool MetaDataValidierungIntern::isEncodingUTF8() const {
-    return wert<bool>(datenart_->getWert(MetaKey::EncodingUTF8));
+    return utf8_ ? *utf8_ : wert<bool>(datenart_->getWert(MetaKey::EncodingUTF8));
 }
 
 const std::string& MetaDataValidierungIntern::getVZ() const { return wert<std::string>(datenart_->getWert(MetaKey::VZ)); }
@@ -148,7 +155,7 @@ bool MetaDataValidierungIntern::hasMetaFeldEindeutig(const std::string& uniqueNa
 }
 
 bool MetaDataValidierungIntern::isFeldnamenEindeutig() const {
-    return wert<bool>(datenart_->getWert(MetaKey::Feldnamen_Eindeutig));
+    return feldnamenEindeutig_ ? *feldnamenEindeutig_ : wert<bool>(datenart_->getWert(MetaKey::Feldnamen_Eindeutig));
 }
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& pfad) const {

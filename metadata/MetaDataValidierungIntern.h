@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/optional.hpp>
+
 #include "metadata/IMetaDataValidierung.h"
 
 namespace varnokrules_35_0 {
@@ -84,6 +86,9 @@ private:
     // the answer would otherwise walk the path and the group's list each time. A field whose
     // group is missing is not in the table, so asking for it still raises the group's error.
     std::unordered_map<const IMetaFeld*, bool> indexfeld_;
+    // Header values asked for every value; read from the data kind once when it has them.
+    boost::optional<bool> utf8_;
+    boost::optional<bool> feldnamenEindeutig_;
 };
 
 } // namespace varnokrules_35_0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "formats/IFormatDefinition.h"
 #include "formats/Utf8CodePoints.h"
@@ -35,7 +36,7 @@ bool enthaeltNull(const std::vector<unsigned long>& l) { return std::find(l.begi
 
 // Keys whose values the format answers; they bypass the field's own key list.
 bool istFormatSchluessel(const std::string& key) {
-    static const std::set<std::string> schluessel = {
+    static const std::unordered_set<std::string> schluessel = {
         MetaKey::MinLaenge, MetaKey::MaxLaenge, MetaKey::Feldtyp, MetaKey::Muster, MetaKey::Fehlertext,
         MetaKey::Zeilenumbruch, MetaKey::Nachkommastellen, MetaKey::MaxNachkommastellen, MetaKey::Vorzeichen,
         MetaKey::Vorkommastellen, MetaKey::NullErlaubt, MetaKey::FuehrendeNullen, MetaKey::Format,
@@ -116,6 +117,11 @@ const std::vector<unsigned long>& MetaFeld::getVordruckPflichtfeldListe() const 
 }
 
 const boost::any& MetaFeld::getWert(const std::string& key) const {
+    // The path and unique name are read for nearly every value a run checks, always through
+    // the key objects themselves: answer them before the comparisons with the other keys.
+    if (&key == &MetaKey::PfadName || &key == &MetaKey::UniqueName) {
+        return entity_.getWert(key);
+    }
     if (key == MetaKey::DezimalTrenner) {
         return datenart_->getWert(MetaKey::Dezimaltrenner);
     }
