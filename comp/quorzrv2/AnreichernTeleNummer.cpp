@@ -5,6 +5,8 @@
 #include "comp/quorzrv2/ZRVIdentifier.h"
 #include "util/RandomGenerator.h"
 
+#include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,38 @@
 namespace quor::zrv2 {
 
 namespace iface = quor::plugin2::iface;
+
+namespace {
+
+// A blocked list and the set the generator wants of it.
+struct Sperre {
+    std::vector<std::string> liste;
+    std::set<std::string> menge;
+};
+
+// The set of the host's blocked texts. The list is the same on nearly every
+// run, so the set made of the last list is shared by all threads and reused
+// while the list is equal; building it anew cost more than drawing the number.
+std::shared_ptr<const Sperre> sperre(std::vector<std::string>&& liste) {
+    static std::mutex mutex;
+    static std::shared_ptr<const Sperre> letzte;
+    std::shared_ptr<const Sperre> bekannt;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        bekannt = letzte;
+    }
+    if (bekannt && bekannt->liste == liste) {
+        return bekannt;
+    }
+    auto neu = std::make_shared<Sperre>();
+    neu->menge.insert(liste.begin(), liste.end());
+    neu->liste = std::move(liste);
+    const std::lock_guard<std::mutex> lock(mutex);
+    letzte = neu;
+    return neu;
+}
+
+} // namespace
 
 AnreichernTeleNummer::AnreichernTeleNummer(bool alsFeldwert, SeedQuelle seedQuelle)
     : alsFeldwert_(alsFeldwert), seedQuelle_(std::move(seedQuelle)) {}
@@ -25,12 +59,11 @@ int AnreichernTeleNummer::run(iface::IControlData&, ZRVErklDaten& erklaerung, co
     if (context.getSteuernummerService() == nullptr) {
         throw std::invalid_argument("AnreichernTeleNummer: kein Steuernummer-Service");
     }
-    const std::vector<std::string> sperrliste = context.getSteuernummerService()->getTeleNummerSperrliste();
+    const std::shared_ptr<const Sperre> gesperrt = sperre(context.getSteuernummerService()->getTeleNummerSperrliste());
     // A generator per run: requests share no random state.
     quor::util::RandomGenerator generator = seedQuelle_ ? quor::util::RandomGenerator(seedQuelle_())
                                                         : quor::util::RandomGenerator();
-    const std::string teleNummer =
-        generator.randomId(3, std::set<std::string>(sperrliste.begin(), sperrliste.end()));
+    const std::string teleNummer = generator.randomId(3, gesperrt->menge);
     erklaerung.setTeleNummer(teleNummer);
     ergebnis.setTelenummer(teleNummer);
     if (alsFeldwert_) {

@@ -6,6 +6,7 @@
 #include "comp/quorzrv2/ResultCodes.h"
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
+#include "metadata/MetaSchluessel.h"
 
 #include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
@@ -417,7 +418,12 @@ void ErklHandler::storeFeld() {
     std::string pfad = feldId;
     const varnokrules_35_0::IMetaFeld* metaFeld = nullptr;
     if (meta_ != nullptr) {
-        const boost::any antwort = meta_->getWertParams("MetaFeld", std::vector<boost::any>{boost::any(feldId)});
+        // One parameter list serves every field of the read.
+        if (metaParameter_.empty()) {
+            metaParameter_.emplace_back();
+        }
+        metaParameter_[0] = feldId;
+        const boost::any antwort = meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, metaParameter_);
         if (const auto* gefunden = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(&antwort)) {
             metaFeld = *gefunden;
         }
@@ -425,7 +431,7 @@ void ErklHandler::storeFeld() {
     if (metaFeld == nullptr) {
         logWarning("Feld " + feldId + " unbekannt");
     } else {
-        const boost::any& pfadWert = metaFeld->getWert("PfadName");
+        const boost::any& pfadWert = metaFeld->getWert(varnokrules_35_0::MetaKey::PfadName);
         const auto* pfadText = boost::any_cast<std::string>(&pfadWert);
         if (pfadText == nullptr) {
             logWarning("Feldwert-Typ vom Feld " + feldId + " unbekannt");

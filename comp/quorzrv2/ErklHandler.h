@@ -6,7 +6,10 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include <boost/any.hpp>
+
 #include <string>
+#include <vector>
 
 namespace varnokrules_35_0 {
 class IMetaDatenartVZApp;
@@ -153,6 +156,7 @@ protected:
     std::string usbText_;
     std::string wert_;
     std::string privateKennnummer_;
+    std::vector<boost::any> metaParameter_;
 };
 
 } // namespace quor::zrv2

@@ -162,6 +162,25 @@ TEST_F(TeleNummer, NeverHoldsBlockedTextsNorOOrZero) {
     }
 }
 
+// The blocked texts are taken from the host on every run: a changed list
+// takes effect at once and the former one no longer applies.
+TEST_F(TeleNummer, ChangedBlockedListTakesEffectAtOnce) {
+    int seed = 0;
+    AnreichernTeleNummer schritt(false, [&] { return seed; });
+    const auto ziehe = [&](const std::vector<std::string>& liste, const char* zeichen) {
+        steuernummern.sperrliste = liste;
+        int treffer = 0;
+        for (seed = 0; seed < 300; ++seed) {
+            schritt.run(control, erkl, context, ergebnis);
+            treffer += erkl.getTeleNummer().find(zeichen) != std::string::npos ? 1 : 0;
+        }
+        return treffer;
+    };
+    EXPECT_EQ(ziehe({"C"}, "C"), 0);
+    EXPECT_GT(ziehe({"D"}, "C"), 0);
+    EXPECT_EQ(ziehe({"D"}, "D"), 0);
+}
+
 TEST_F(TeleNummer, UnseededRunsDrawFreshNumbers) {
     AnreichernTeleNummer schritt(false);
     std::set<std::string> gesehen;
