@@ -9,6 +9,7 @@
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include "formats/Matcher.h"
+#include "formats/PatternCache.h"
 
 namespace varnokrules_35_0 {
 
@@ -124,7 +125,10 @@ std::vector<char> getDatumsBestandteile(const std::string& format) {
     return teile;
 }
 
-Pattern createDatumsPattern(const std::string& format) {
+namespace {
+
+// The regular expression that reads a date of the format, one group per piece and separator.
+std::string datumsMuster(const std::string& format) {
     std::string muster = format;
     ersetzeAlle(muster, getDatumsTrenner(format), "(.)");
     ersetzeAlle(muster, "MM", "([0-1][0-9])");
@@ -133,14 +137,19 @@ Pattern createDatumsPattern(const std::string& format) {
     ersetzeAlle(muster, "dd", "([0-3][0-9])");
     ersetzeAlle(muster, "d", "([0-3]?[0-9])");
     ersetzeAlle(muster, "yyyy", "([0-9]{4})");
-    return Pattern(muster, true);
+    return muster;
 }
+
+}  // namespace
+
+Pattern createDatumsPattern(const std::string& format) { return Pattern(datumsMuster(format), true); }
 
 std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std::string& format) {
     std::vector<std::uint16_t> zahlen;
     try {
-        const Pattern pattern = createDatumsPattern(format);
-        Matcher matcher(pattern, wert);
+        // Compiling costs far more than matching, and every run reads dates of the same few
+        // formats: the compiled pattern is shared.
+        Matcher matcher(PatternCache::get(datumsMuster(format), true), wert);
         if (!matcher.matches()) {
             return {};
         }
