@@ -23,6 +23,8 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
                                     Verarbeitungsergebnis&) {
     const std::unique_ptr<varnokrules_35_0::IDatenIterator> iterator(daten.getIterator());
     bool gefunden = false;
+    // One parameter list serves the lookups of all values.
+    std::vector<boost::any> parameter(1);
     for (; iterator->hasNext(); iterator->next()) {
         const varnokrules_35_0::IIdentifier* feld = iterator->getIdentifier();
         if (feld == nullptr) {
@@ -31,7 +33,7 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
         }
         const std::string& pfad = feld->getFeldId();
         try {
-            const std::vector<boost::any> parameter{boost::any(pfad)};
+            parameter[0] = pfad;
             const auto* metaFeld =
                 boost::any_cast<const varnokrules_35_0::IMetaFeld*>(meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, parameter));
             if (metaFeld == nullptr) {
