@@ -6,16 +6,16 @@
 
 namespace varnokrules_35_0 {
 
-RtInternalIdentifier::RtInternalIdentifier() : usbIndex_(-2) {}
+RtInternalIdentifier::RtInternalIdentifier() : usbIndex_(-2), pathHead_(0) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex)
-    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path))
+    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_))
 {
 }
 
 RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex,
                                            std::string attribute, SemanticIndex semanticIndex)
-    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)),
+    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_)),
       semanticIndex_(std::move(semanticIndex)), attribute_(std::move(attribute))
 {
 }
@@ -27,20 +27,8 @@ std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const
 {
-    return usbIndex_ == other.usbIndex_ && indices_ == other.indices_ && path_ == other.path_;
-}
-
-bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
-{
-    if (path_.size() != other.path_.size())
-        return path_.size() < other.path_.size();
-    int c = path_.compare(other.path_);
-    if (c != 0)
-        return c < 0;
-    if (usbIndex_ != other.usbIndex_)
-        return usbIndex_ < other.usbIndex_;
-    return std::lexicographical_compare(indices_.begin(), indices_.end(), other.indices_.begin(),
-                                        other.indices_.end());
+    return usbIndex_ == other.usbIndex_ && pathHead_ == other.pathHead_ && indices_ == other.indices_ &&
+           path_ == other.path_;
 }
 
 RtInternalIdentifier RtInternalIdentifier::withIndex(std::size_t position, int value) const

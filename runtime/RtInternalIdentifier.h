@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,7 +36,22 @@ public:
     bool operator==(const RtInternalIdentifier& other) const;
     bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
     // Shorter path first, then path bytes, sub-area, indices (a proper prefix first).
-    bool operator<(const RtInternalIdentifier& other) const;
+    bool operator<(const RtInternalIdentifier& other) const
+    {
+        if (path_.size() != other.path_.size())
+            return path_.size() < other.path_.size();
+        if (pathHead_ != other.pathHead_)
+            return pathHead_ < other.pathHead_;
+        if (path_.size() > kHeadBytes) {
+            const int c = path_.compare(kHeadBytes, std::string::npos, other.path_, kHeadBytes, std::string::npos);
+            if (c != 0)
+                return c < 0;
+        }
+        if (usbIndex_ != other.usbIndex_)
+            return usbIndex_ < other.usbIndex_;
+        return std::lexicographical_compare(indices_.begin(), indices_.end(), other.indices_.begin(),
+                                            other.indices_.end());
+    }
 
     // A copy with the index at `position` replaced and no semantic index.
     RtInternalIdentifier withIndex(std::size_t position, int value) const;
@@ -60,9 +77,23 @@ public:
     void clearSemanticIndex() { semanticIndex_ = SemanticIndex(); }
 
 private:
+    static constexpr std::size_t kHeadBytes = 8;
+    // The first kHeadBytes bytes of a path as one big-endian number (zero-filled).
+    static std::uint64_t headOf(const std::string& path)
+    {
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < kHeadBytes; ++i)
+            head = (head << 8) | (i < path.size() ? static_cast<unsigned char>(path[i]) : 0u);
+        return head;
+    }
+
     int usbIndex_;
     IndexVector indices_;
     std::string path_;
+    // Ordered sets and maps of identifiers compare paths all the time, and field paths are
+    // short ids of one length: for paths of equal length, comparing these numbers orders
+    // them as their first bytes do, without a call into memcmp.
+    std::uint64_t pathHead_;
     SemanticIndex semanticIndex_;
     std::string attribute_;
 };
