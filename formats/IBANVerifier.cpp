@@ -1,6 +1,7 @@
 #include "formats/IBANVerifier.h"
 
 #include "formats/IFeldtypVordefiniertFehlerIds.h"
+#include "formats/PatternCache.h"
 #include "formats/VerifierHilfen.h"
 #include "formats/VerifierLaenderTabellen.h"
 
@@ -46,9 +47,8 @@ int IBANVerifier::verify(const std::string& wert, IDefdatenSteuernummer*) const 
     if (!m.matches()) return IFeldtypVordefiniertFehlerIds::IBAN_FORMAT;
     const laendertabellen::IbanLand* land = laendertabellen::findeIbanLand(m.group(1));
     if (land == nullptr) return IFeldtypVordefiniertFehlerIds::IBAN_LAND;
-    // Compiled per test on purpose: 35 small patterns, rarely used fields.
-    const Pattern landMuster(land->muster, true);
-    if (!verifier::passtGanz(landMuster, wert)) return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERFORMAT;
+    // The country patterns come from a fixed table: each is compiled once, on its first use.
+    if (!verifier::passtGanz(PatternCache::get(land->muster, true), wert)) return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERFORMAT;
     if (!pruefzifferStimmt(wert)) return IFeldtypVordefiniertFehlerIds::IBAN_PRUEFZIFFER;
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
