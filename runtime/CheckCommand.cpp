@@ -378,7 +378,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         if (logger_.isTraceEnabled()) {
             logger_.trace("Field == " + daten->getFeldname(feld));
         }
-        const RtInternalIdentifier intern = toRtInternalIdentifier(feld, *meta_);
+        const std::vector<int>& indizes = feld.getIndizes();
+        const RtInternalIdentifier intern(uniqueName, IndexVector(indizes.begin(), indizes.end()), feld.getUsb());
         if (istRelevant(intern)) {
             pruefeWert(feld, intern, akzeptiert, ergebnis);
         }
