@@ -28,6 +28,12 @@ public:
     // SchluesselNichtDefiniertException for a key that is not allowed, storing nothing.
     void setWert(const std::string& key, const boost::any& wert);
 
+    // The stored value itself, or null when the key has none; no key check. The address stays
+    // valid while the key keeps a value.
+    const boost::any* findeWert(const std::string& key) const {
+        const auto it = werte_.find(key);
+        return it == werte_.end() ? nullptr : &it->second;
+    }
     // The process-wide empty value that keys without a value answer.
     static const boost::any& leererWert();
 

@@ -82,6 +82,8 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const GenFeldRecord* reco
         }
         entity_.setWert(MetaKey::SbKzRepetition1, ebenen);
     }
+    pfadNameWert_ = entity_.findeWert(MetaKey::PfadName);
+    uniqueNameWert_ = entity_.findeWert(MetaKey::UniqueName);
 }
 
 MetaFeld::~MetaFeld() = default;
@@ -117,10 +119,16 @@ const std::vector<unsigned long>& MetaFeld::getVordruckPflichtfeldListe() const 
 }
 
 const boost::any& MetaFeld::getWert(const std::string& key) const {
-    // The path and unique name are read for nearly every value a run checks, always through
-    // the key objects themselves: answer them before the comparisons with the other keys.
-    if (&key == &MetaKey::PfadName || &key == &MetaKey::UniqueName) {
-        return entity_.getWert(key);
+    // The path, unique name and index maxima are read for nearly every value a run checks,
+    // always through the key objects themselves: answer them from the values kept aside.
+    if (&key == &MetaKey::PfadName && pfadNameWert_ != nullptr) {
+        return *pfadNameWert_;
+    }
+    if (&key == &MetaKey::UniqueName && uniqueNameWert_ != nullptr) {
+        return *uniqueNameWert_;
+    }
+    if (&key == &MetaKey::MaxIndices && maxIndicesWert_ != nullptr) {
+        return *maxIndicesWert_;
     }
     if (key == MetaKey::DezimalTrenner) {
         return datenart_->getWert(MetaKey::Dezimaltrenner);
@@ -212,6 +220,7 @@ void MetaFeld::setMaxIndices(const IMetaDatenartVZApp* datenart) {
     }
     maxIndices.push_back(*boost::any_cast<long>(&entity_.getWert(MetaKey::MaxZeile)));
     entity_.setWert(MetaKey::MaxIndices, maxIndices);
+    maxIndicesWert_ = entity_.findeWert(MetaKey::MaxIndices);
 
     SbKzMap sbKz;
     for (int e = 0; e < anzahlSbKz_ && sbKz_ != nullptr; ++e) {

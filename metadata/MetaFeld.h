@@ -89,6 +89,11 @@ private:
     mutable boost::any textMaxLaenge_;
     mutable std::once_flag nameFlag_;
     mutable boost::any name_;
+    // The entity's own values of the three most read keys (null until set); these keys are
+    // written only while the field is built, so the addresses stay valid.
+    const boost::any* pfadNameWert_ = nullptr;
+    const boost::any* uniqueNameWert_ = nullptr;
+    const boost::any* maxIndicesWert_ = nullptr;
     mutable std::once_flag pflichtFlag_;
     mutable boost::any pflicht_;
     mutable std::once_flag vordruckPflichtFlag_;
