@@ -1,9 +1,8 @@
 #pragma once
 // A small stand-in for the data kind's metadata: just the keys the
 // declaration reader and the NDS writer ask for.
-#include "metadata/IMetaContainer.h"
 #include "metadata/IMetaDatenartVZApp.h"
-#include "metadata/IMetaFeld.h"
+#include "tests/comp/MetaFakes.h"
 
 #include <boost/any.hpp>
 
@@ -15,51 +14,8 @@
 
 namespace erkltest {
 
-class TestEntity {
-public:
-    const boost::any& wert(const std::string& key) const {
-        static const boost::any leer;
-        const auto it = werte.find(key);
-        return it == werte.end() ? leer : it->second;
-    }
-    std::map<std::string, boost::any> werte;
-};
-
-class TestFeld : public varnokrules_35_0::IMetaFeld {
-public:
-    const std::set<std::string>& getSchluessel() const override {
-        static const std::set<std::string> keys{"PfadName", "TransientField", "FormatKennzeichen", "Name"};
-        return keys;
-    }
-    const std::string& getName() const override { return name; }
-    const boost::any& getWert(const std::string& key) const override { return entity.wert(key); }
-    const std::string& getKennzahl(const std::vector<long>&, const std::string&) const override { return leer; }
-    boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override {
-        return entity.wert(key);
-    }
-    const std::string& getSachbereich(const std::vector<long>&, const std::string&) const override { return leer; }
-    std::string convert(const std::string& wert, const varnokrules_35_0::DarstellungsInformation*, bool,
-                        varnokrules_35_0::IDefdatenSteuernummer*) const override {
-        return wert;
-    }
-
-    std::string name;
-    std::string leer;
-    TestEntity entity;
-};
-
-class TestContainer : public varnokrules_35_0::IMetaContainer {
-public:
-    const std::set<std::string>& getSchluessel() const override {
-        static const std::set<std::string> keys{"Name"};
-        return keys;
-    }
-    const std::string& getName() const override { return name; }
-    const boost::any& getWert(const std::string& key) const override { return entity.wert(key); }
-
-    std::string name;
-    TestEntity entity;
-};
+using TestFeld = metafakes::Feld;
+using TestContainer = metafakes::Container;
 
 // Containers "Vorsatzdat", "ESt1A", "Kind" in this order; the header fields
 // under "/Vorsatzdat/Vorsatzdaten/"; fields are added by the tests.
@@ -69,11 +25,11 @@ public:
         for (const char* c : {"Vorsatzdat", "ESt1A", "Kind"}) {
             auto container = std::make_unique<TestContainer>();
             container->name = c;
-            container->entity.werte["Name"] = std::string(c);
+            container->werte.set("Name", std::string(c));
             containerListe_.push_back(container.get());
             container_.push_back(std::move(container));
         }
-        entity_.werte["ContainerListe"] = containerListe_;
+        entity_.set("ContainerListe", containerListe_);
         for (const char* h : {"unterfallart", "ordNrArt", "vorgang", "StNr", "ID", "IDEhefrau", "Zeitraum",
                               "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr", "AbsPlz", "AbsOrt"}) {
             addFeld(h, std::string("/Vorsatzdat/Vorsatzdaten/") + h);
@@ -84,9 +40,9 @@ public:
     TestFeld& addFeld(const std::string& id, const std::string& pfad, bool transient = false) {
         auto feld = std::make_unique<TestFeld>();
         feld->name = id;
-        feld->entity.werte["PfadName"] = pfad;
-        feld->entity.werte["TransientField"] = transient;
-        feld->entity.werte["FormatKennzeichen"] = std::string("C");
+        feld->werte.set("PfadName", pfad);
+        feld->werte.set("TransientField", transient);
+        feld->werte.set("FormatKennzeichen", std::string("C"));
         TestFeld& ref = *feld;
         felder_[id] = std::move(feld);
         return ref;
@@ -97,19 +53,19 @@ public:
         return keys;
     }
     const std::string& getName() const override { return name_; }
-    const boost::any& getWert(const std::string& key) const override { return entity_.wert(key); }
+    const boost::any& getWert(const std::string& key) const override { return entity_.get(key); }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
         if (key == "MetaFeld") {
             const auto it = felder_.find(boost::any_cast<std::string>(params.at(0)));
             return static_cast<const varnokrules_35_0::IMetaFeld*>(it == felder_.end() ? nullptr : it->second.get());
         }
-        return entity_.wert(key);
+        return entity_.get(key);
     }
     bool isFlag5() const override { return false; }
 
 private:
     std::string name_ = "ESt";
-    TestEntity entity_;
+    metafakes::Werte entity_;
     std::vector<std::unique_ptr<TestContainer>> container_;
     std::vector<const varnokrules_35_0::IMetaContainer*> containerListe_;
     std::map<std::string, std::unique_ptr<TestFeld>> felder_;
