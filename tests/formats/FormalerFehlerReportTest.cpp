@@ -165,27 +165,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportAntwortTest, ::testing::ValuesIn(kAnswers)
 #include "formats/FormatPruefKontext.h"
 #include "metadata/WertDarstellung.h"
 #include "runtime/IDaten.h"
+#include "metadata/LoggerImpl.h"
 #include "runtime/ILogger.h"
 #include "runtime/ValidationLogger.h"
 #include "ErwarteteFehlertexte.h"
 
 namespace {
-
-class StillerLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return false; }
-    bool isTraceEnabled() const override { return false; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return false; }
-};
 
 // Gives every field the display name "Vorname".
 class NamensDaten : public IDaten {
@@ -205,7 +190,7 @@ struct Kontext {
     RtExternalIdentifier feld{"/ESt1A/Allgemein/0100001", {1, 1}, -2};
     SammelErgebnis ergebnis;
     WertDarstellung darstellung;
-    StillerLogger still;
+    LoggerImpl still;
     ValidationLogger logger;
     NamensDaten daten;
     FormatPruefKontext kontext;
