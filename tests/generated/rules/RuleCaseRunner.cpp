@@ -15,11 +15,15 @@
 //                                     one field value: form id ("ESt1A", "Vorsatzdat"),
 //                                     field id or header field name, instance, row; the value
 //                                     is the rest of the line after "= " (kept as written)
-//   expect <number> [at <field> <inst> <row>]
-//                                     some finding of that rule number (on that field value)
+//   expect <number> [at <field> <inst> <row>] [as error|hint]
+//                                     some finding of that rule number (on that field value;
+//                                     with "as", of that kind)
 //   message <text>                    the exact message of the expect line above it
 //   expect-not <number>               no finding with that rule number
 //   count <number> <n>                exactly n findings with that rule number
+//   order <number> [at <field> <inst> <row>] before <number> [at <field> <inst> <row>]
+//                                     both findings reported, the first before the second
+//   today <DD.MM.YYYY>                the date the rules read as today (default: the real date)
 //   formal <field>                    the value of <field> is meant to fail its formal check;
 //                                     any other formal finding fails the case, so values
 //                                     that are meant to be valid are valid
@@ -48,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/date_time/gregorian/gregorian.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "generated/quor_10_2018/Meta_quor_10_2018.h"
@@ -73,6 +78,13 @@ struct Value {
     std::string value;
 };
 
+// A finding named by its rule number and, optionally, its field value.
+struct FindingRef {
+    std::string number;
+    std::string field;  // empty: any field
+    int instance = 0, row = 0;
+};
+
 struct Expectation {
     int line = 0;
     std::string number;
@@ -80,8 +92,14 @@ struct Expectation {
     int count = -1;            // count <number> <n>
     std::string field;         // empty: any field
     int instance = 0, row = 0;
+    std::string kind;          // "error", "hint" or empty: either
     bool hasMessage = false;
     std::string message;
+};
+
+struct Order {
+    int line = 0;
+    FindingRef first, second;
 };
 
 struct Case {
@@ -92,6 +110,8 @@ struct Case {
     std::vector<Value> partial;
     std::vector<Value> values;
     std::vector<Expectation> expectations;
+    std::vector<Order> orders;
+    std::string today;  // DD.MM.YYYY; empty: the real date
     std::set<std::string> formal;
     std::set<std::string> unnamed;
 };
@@ -106,6 +126,19 @@ std::string trim(const std::string& s) {
 }
 
 bool readInt(std::istringstream& in, int& v) { return static_cast<bool>(in >> v); }
+
+// "<number> [at <field> <inst> <row>]" up to the word `stop` or the end of the line; false
+// when malformed.
+bool readRef(std::istringstream& in, FindingRef& ref, std::string& next, const std::string& stop) {
+    next.clear();
+    if (!(in >> ref.number) || ref.number == stop) return false;
+    if (!(in >> next)) return true;
+    if (next != "at") return true;
+    if (!(in >> ref.field) || !readInt(in, ref.instance) || !readInt(in, ref.row)) return false;
+    next.clear();
+    in >> next;
+    return true;
+}
 
 std::vector<Case> parseFile(const std::string& dir, const std::string& file) {
     std::vector<Case> cases;
@@ -165,13 +198,37 @@ std::vector<Case> parseFile(const std::string& dir, const std::string& file) {
             Expectation e;
             e.line = lineNo;
             e.wanted = word == "expect";
-            if (!(words >> e.number)) fail("expect without rule number");
-            std::string at;
-            if (words >> at) {
-                if (at != "at" || !(words >> e.field) || !readInt(words, e.instance) || !readInt(words, e.row))
-                    fail("expect <number> [at <field> <instance> <row>]");
-            }
+            FindingRef ref;
+            std::string next, rest;
+            bool ok = readRef(words, ref, next, "");
+            if (ok && next == "as")
+                ok = e.wanted && (words >> e.kind) && (e.kind == "error" || e.kind == "hint") && !(words >> rest);
+            else if (ok)
+                ok = next.empty();
+            if (!ok) fail("expect <number> [at <field> <instance> <row>] [as error|hint]");
+            e.number = ref.number;
+            e.field = ref.field;
+            e.instance = ref.instance;
+            e.row = ref.row;
             cur->expectations.push_back(e);
+        } else if (word == "order") {
+            Order o;
+            o.line = lineNo;
+            std::string next, rest;
+            if (!readRef(words, o.first, next, "before") || next != "before" || !readRef(words, o.second, next, "") ||
+                !next.empty())
+                fail("order <number> [at <field> <instance> <row>] before <number> [at <field> <instance> <row>]");
+            cur->orders.push_back(o);
+        } else if (word == "today") {
+            words >> cur->today;
+            try {
+                boost::gregorian::date d(std::stoi(cur->today.substr(6)), std::stoi(cur->today.substr(3, 2)),
+                                         std::stoi(cur->today.substr(0, 2)));
+                (void)d;
+                if (cur->today.size() != 10 || cur->today[2] != '.' || cur->today[5] != '.') throw std::out_of_range("");
+            } catch (const std::exception&) {
+                fail("today <DD.MM.YYYY>");
+            }
         } else if (word == "count") {
             Expectation e;
             e.line = lineNo;
@@ -348,6 +405,9 @@ TEST_P(RuleCases, ReportsWhatTheCaseExpects) {
     }
     ValidierungsModus modus;
     modus.setRegelart(c.run == "errors" ? 0 : c.run == "hints" ? 1 : 2);
+    if (!c.today.empty())
+        modus.setAktuellesDatumFuerTest(boost::gregorian::date(
+            std::stoi(c.today.substr(6)), std::stoi(c.today.substr(3, 2)), std::stoi(c.today.substr(0, 2))));
     quor_10_2018::VRValidator_quor_10_2018 validator;
     Ergebnis ergebnis;
     StillerLogger logger;
@@ -377,14 +437,20 @@ TEST_P(RuleCases, ReportsWhatTheCaseExpects) {
         });
         EXPECT_TRUE(seen) << "no formal finding on " << f << ":" << all;
     }
+    // Whether finding f is a rule's finding that `ref` names.
+    auto names = [](const FindingRef& ref, const Finding& f) {
+        if (f.rule.empty() || f.rule[0] != '/' || f.number != ref.number) return false;
+        return ref.field.empty() || (idOf(f.field) == ref.field && f.indices.size() >= 2 &&
+                                     f.indices[0] == ref.instance && f.indices[1] == ref.row);
+    };
     for (const Expectation& e : c.expectations) {
         int n = 0;
         bool placed = false, worded = false;
+        const FindingRef ref{e.number, e.field, e.instance, e.row};
         for (const Finding& f : ergebnis.findings) {
             if (f.rule.empty() || f.rule[0] != '/' || f.number != e.number) continue;
             ++n;
-            const bool here = e.field.empty() || (idOf(f.field) == e.field && f.indices.size() >= 2 &&
-                                                  f.indices[0] == e.instance && f.indices[1] == e.row);
+            const bool here = names(ref, f) && (e.kind.empty() || f.error == (e.kind == "error"));
             placed = placed || here;
             worded = worded || (here && (!e.hasMessage || f.message == e.message));
         }
@@ -395,9 +461,23 @@ TEST_P(RuleCases, ReportsWhatTheCaseExpects) {
             EXPECT_EQ(n, 0) << where << "unexpected finding " << e.number << ":" << all;
         } else {
             EXPECT_TRUE(placed) << where << "missing finding " << e.number
-                                << (e.field.empty() ? "" : " at " + e.field) << ":" << all;
-            if (placed && e.hasMessage) EXPECT_TRUE(worded) << where << "message of " << e.number << " differs:" << all;
+                                << (e.field.empty() ? "" : " at " + e.field)
+                                << (e.kind.empty() ? "" : " as " + e.kind) << ":" << all;
+            if (placed && e.hasMessage) {
+                EXPECT_TRUE(worded) << where << "message of " << e.number << " differs:" << all;
+            }
         }
+    }
+    for (const Order& o : c.orders) {
+        auto position = [&](const FindingRef& ref) {
+            for (std::size_t k = 0; k < ergebnis.findings.size(); ++k)
+                if (names(ref, ergebnis.findings[k])) return static_cast<long>(k);
+            return -1L;
+        };
+        const long a = position(o.first), b = position(o.second);
+        const std::string where = c.file + ":" + std::to_string(o.line) + ": ";
+        EXPECT_TRUE(a >= 0 && b >= 0 && a < b)
+            << where << "expected " << o.first.number << " before " << o.second.number << ":" << all;
     }
     for (const std::string& t : logger.fehler) ADD_FAILURE() << "run failed: " << t;
 }

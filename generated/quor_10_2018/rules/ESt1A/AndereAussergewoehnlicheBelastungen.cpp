@@ -12,10 +12,10 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen(MainValidatorController& ctx, 
     static const Rule rule{"/ESt1A/Aussergewoehnliche_Belastungen/Au_ergewoehnlicheBelastungen", kFehler, "1171",
                            "0111602", "Bei den anderen außergewöhnlichen Belastungen wurde die Art der Belastung nicht erklärt ($#1$. Angabemöglichkeit)."};
     declare(ctx, rule);
-    IterationSpace space = rows(ctx, 50);
-    if (!space.restrictTo(index)) return;
-    static const List betraege = list({fieldAtRow("0111602"), fieldAtRow("0111603")});
-    static const List art = list({fieldAtRow("0111601")});
+    IterationSpace space = kit::space(ctx, only(1), upTo(50));
+    if (!narrow(space, index)) return;
+    static const List betraege = list({field("0111602", 1, r), field("0111603", 1, r)});
+    static const List art = list({field("0111601", 1, r)});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, betraege)) && holds(ctx.nonePresent(p, art));
     });
@@ -28,11 +28,11 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungenSummenpruefung_1(MainValidatorC
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List summe = fields({"0111904"});
-    static const List zeilen = list({fieldRows("0111602", 1, 50)});
+    static const List zeilen = list({field("0111602", 1, span(1, 50))});
     static const RtIdentifierTemplate summenfeld = field("0111904");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, zeilen)) &&
-               holds(ctx.compareNumbers(9, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
+               holds(ctx.compareNumbers(kDiff5, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
     });
 }
 
@@ -43,11 +43,11 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungenSummenpruefung_2(MainValidatorC
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List summe = fields({"0111905"});
-    static const List zeilen = list({fieldRows("0111603", 1, 50)});
+    static const List zeilen = list({field("0111603", 1, span(1, 50))});
     static const RtIdentifierTemplate summenfeld = field("0111905");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, zeilen)) &&
-               holds(ctx.compareNumbers(9, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
+               holds(ctx.compareNumbers(kDiff5, ctx.getNumber(p, summenfeld), ctx.getSumme(p, zeilen)));
     });
 }
 
@@ -56,7 +56,7 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1154(MainValidatorController& 
                            "1154", "0111904", "Bei den anderen außergewöhnlichen Belastungen wurden einzelne Aufwendungen angegeben, die Summe der Aufwendungen wurde jedoch nicht erklärt."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    static const List zeilen = list({fieldRows("0111602", 1, 50)});
+    static const List zeilen = list({field("0111602", 1, span(1, 50))});
     static const List summe = fields({"0111904"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, zeilen)) && holds(ctx.nonePresent(p, summe));
@@ -68,7 +68,7 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1158(MainValidatorController& 
                            "1158", "0111905", "Bei den anderen außergewöhnlichen Belastungen wurden einzelne Beträge zu erhaltenen / zu erwartenden Versicherungsleistungen, Beihilfen, Unterstützungen, Wert des Nachlasses und so weiter angegeben, die Summe aus diesen Beträgen wurde jedoch nicht erklärt"};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    static const List zeilen = list({fieldRows("0111603", 1, 50)});
+    static const List zeilen = list({field("0111603", 1, span(1, 50))});
     static const List summe = fields({"0111905"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, zeilen)) && holds(ctx.nonePresent(p, summe));
@@ -93,7 +93,7 @@ void R_quor_10_2018::Au_ergewoehnlicheBelastungen_1197(MainValidatorController& 
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List enthalten = fields({"0106813", "0106906", "0107005"});
-    static const List zeilen = list({fieldRows("0111602", 1, 50), fieldRows("0111603", 1, 50)});
+    static const List zeilen = list({field("0111602", 1, span(1, 50)), field("0111603", 1, span(1, 50))});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, enthalten)) && holds(ctx.nonePresent(p, zeilen));
     });

@@ -65,7 +65,7 @@ void R_quor_10_2018::Bankverbindungen_1032(MainValidatorController& ctx, const s
         if (holds(ctx.nonePresent(p, ibanAusland)) && holds(ctx.allPresent(p, bic))) return true;
         if (!holds(ctx.allPresent(p, ibanAusland))) return false;
         const auto land = [&](const char* code) {
-            return holds(MainValidatorController::compareString(3, ctx.getSubstring(ctx.makeIdentifier(p, iban), 0, 2),
+            return holds(MainValidatorController::compareString(kEq, ctx.getSubstring(ctx.makeIdentifier(p, iban), 0, 2),
                                                                 code));
         };
         if (!(land("CH") || land("SM") || land("MC"))) return false;

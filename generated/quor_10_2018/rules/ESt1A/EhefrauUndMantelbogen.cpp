@@ -80,7 +80,7 @@ void R_quor_10_2018::Ehefrau_3(MainValidatorController& ctx, const std::vector<i
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!holds(ctx.allPresent(p, geburtsdatum))) return false;
         const ZRVRationalNumber vz = assessmentYear(*metaAccess_);
-        return holds(ctx.compareNumbers(0, MainValidatorController::getYear(ctx.getDate(p, datum)), vz));
+        return holds(ctx.compareNumbers(kGt, MainValidatorController::getYear(ctx.getDate(p, datum)), vz));
     });
 }
 

@@ -14,7 +14,7 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_101100067(MainValidatorController
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List anzahl = fields({"0107606"});
-    static const List personen = list({fieldRows("0104706", 1, 12)});
+    static const List personen = list({field("0104706", 1, span(1, 12))});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return (holds(ctx.allPresent(p, anzahl)) && holds(ctx.nonePresent(p, personen))) ||
                (holds(ctx.nonePresent(p, anzahl)) && holds(ctx.anyPresent(p, personen)));
@@ -26,7 +26,7 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_101100071(MainValidatorController
                            kFehler, "101100071", "0107606", "Es wurden Angaben zur Kürzung der gesetzlichen Höchstbeträge bei Alleinstehenden bei gemeinsamem Haushalt mit weiteren alleinstehenden Personen eingegeben. Diese Angabe ist nur sinnvoll, wenn der Steuerpflichtige alleinstehend ist."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    static const List haushalt = list({field("0107606"), fieldRows("0104706", 1, 12)});
+    static const List haushalt = list({field("0107606"), field("0104706", 1, span(1, 12))});
     static const List personBOderEinzel = fields({"0100801", "0102602"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, haushalt)) && holds(ctx.anyPresent(p, personBOderEinzel));
@@ -38,10 +38,10 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12201(MainValidatorController& ct
                            kFehler, "12201", "0104706", "Ein ganzjähriger gemeinsamer Haushalt mit einer oder mehreren anderen alleinstehenden Person(en) ist nur zu erklären, wenn gleichzeitig eine Steuerermäßigung für Aufwendungen für haushaltsnahe Beschäftigungsverhältnisse oder die Inanspruchnahme haushaltsnaher Dienstleistungen, Pflege- und Betreuungsleistungen, Heimunterbringung oder Handwerkerleistungen für Renovierungs-, Erhaltungs- und Modernisierungsmaßnahmen beantragt wird."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    static const List haushalt = list({fieldRows("0104706", 1, 12), field("0107606")});
+    static const List haushalt = list({field("0104706", 1, span(1, 12)), field("0107606")});
     static const List aufwendungen =
-               list({fieldRows("0104206", 1, 12), fieldRows("0104108", 1, 12), field("0104109"), fieldRows("0107206", 1, 50),
-                     fieldRows("0107207", 1, 50), field("0107208"), fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50),
+               list({field("0104206", 1, span(1, 12)), field("0104108", 1, span(1, 12)), field("0104109"), field("0107206", 1, span(1, 50)),
+                     field("0107207", 1, span(1, 50)), field("0107208"), field("0111217", 1, span(1, 50)), field("0111214", 1, span(1, 50)),
                      field("0111215"), field("0106813"), field("0106906"), field("0107005")});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, haushalt)) && holds(ctx.nonePresent(p, aufwendungen));
@@ -66,9 +66,9 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12001(MainValidatorController& ct
     static const Rule rule{"/ESt1A/Haushaltsnahe_Beschaeftigungsverhaeltnisse/Haushaltsbeschaeftigungen_12001",
                            kFehler, "12001", "0104206", "Bei den Aufwendungen für geringfügige Beschäftigungen im Privathaushalt müssen Betrag und Art der Aufwendung gemeinsam angegeben werden ($#1$. Erklärungsmöglichkeit)"};
     declare(ctx, rule);
-    IterationSpace space = rows(ctx, 12);
-    if (!space.restrictTo(index)) return;
-    static const List zeile = list({fieldAtRow("0104206"), fieldAtRow("0104108")});
+    IterationSpace space = kit::space(ctx, only(1), upTo(12));
+    if (!narrow(space, index)) return;
+    static const List zeile = list({field("0104206", 1, r), field("0104108", 1, r)});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
 }
 
@@ -76,9 +76,9 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_ab08_8(MainValidatorController& c
     static const Rule rule{"/ESt1A/Haushaltsnahe_Beschaeftigungsverhaeltnisse/Haushaltsbeschaeftigungen_ab08_8",
                            kFehler, "10821", "0111217", "Bei der Steuerermäßigung bei Aufwendungen für Handwerkerleistungen für Renovierungs-, Erhaltungs- und Modernisierungsmaßnahmen muss für jede Aufwendung die Beschreibung der Handwerkerleistung und die Höhe der Aufwendungen für die Handwerkerleistung angegeben werden ($#1$. Aufwendung)"};
     declare(ctx, rule);
-    IterationSpace space = rows(ctx, 50);
-    if (!space.restrictTo(index)) return;
-    static const List zeile = list({fieldAtRow("0111217"), fieldAtRow("0111214")});
+    IterationSpace space = kit::space(ctx, only(1), upTo(50));
+    if (!narrow(space, index)) return;
+    static const List zeile = list({field("0111217", 1, r), field("0111214", 1, r)});
     visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
 }
 
@@ -88,7 +88,7 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_10817(MainValidatorController& ct
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List summe = fields({"0111215"});
-    static const List zeilen = list({fieldRows("0111217", 1, 50), fieldRows("0111214", 1, 50)});
+    static const List zeilen = list({field("0111217", 1, span(1, 50)), field("0111214", 1, span(1, 50))});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, summe)) && holds(ctx.nonePresent(p, zeilen));
     });
@@ -100,12 +100,12 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_12204(MainValidatorController& ct
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List summe = fields({"0111215"});
-    static const List betraege = list({fieldRows("0111214", 1, 50)});
+    static const List betraege = list({field("0111214", 1, span(1, 50))});
     static const RtIdentifierTemplate summenfeld = field("0111215");
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!(holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, betraege)))) return false;
         const ZRVRationalNumber zeilensumme = ctx.getSumme(p, betraege);
-        return holds(ctx.compareNumbers(10, ctx.getNumber(p, summenfeld), zeilensumme));
+        return holds(ctx.compareNumbers(kDiff2, ctx.getNumber(p, summenfeld), zeilensumme));
     });
 }
 
@@ -115,12 +115,12 @@ void R_quor_10_2018::Haushaltsbeschaeftigungen_6(MainValidatorController& ctx, c
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List summe = fields({"0104109"});
-    static const List betraege = list({fieldRows("0104108", 1, 12)});
+    static const List betraege = list({field("0104108", 1, span(1, 12))});
     static const RtIdentifierTemplate summenfeld = field("0104109");
     visit(ctx, space, rule, [&](const IterationState& p) {
         if (!(holds(ctx.allPresent(p, summe)) && holds(ctx.anyPresent(p, betraege)))) return false;
         const ZRVRationalNumber zeilensumme = ctx.getSumme(p, betraege);
-        return holds(ctx.compareNumbers(10, ctx.getNumber(p, summenfeld), zeilensumme));
+        return holds(ctx.compareNumbers(kDiff2, ctx.getNumber(p, summenfeld), zeilensumme));
     });
 }
 
@@ -191,14 +191,14 @@ void R_quor_10_2018::Opfergrenzen_2(MainValidatorController& ctx, const std::vec
 void R_quor_10_2018::Pflegepauschbetrag_9(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/Pflegepauschbetrag_9", kFehler, "6402", "0106507", "Es wurde angegeben, dass die Pflege einer ständig hilflosen Person durch die Ehefrau / Person B beziehungsweise durch Ehemann / Person A und Ehefrau / Person B gemeinsam erfolgte. Es handelt sich jedoch um eine Einzelveranlagung, die Angaben zum Ehegatten / Lebenspartner sind daher nicht plausibel."};
     declare(ctx, rule);
-    IterationSpace space = rows(ctx, 5);
-    if (!space.restrictTo(index)) return;
-    static const List pflegendeZeile = list({fieldAtRow("0106507")});
-    static const RtIdentifierTemplate pflegende = fieldAtRow("0106507");
+    IterationSpace space = kit::space(ctx, only(1), upTo(5));
+    if (!narrow(space, index)) return;
+    static const List pflegendeZeile = list({field("0106507", 1, r)});
+    static const RtIdentifierTemplate pflegende = field("0106507", 1, r);
     static const List vornameB = fields({"0100801"});
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, pflegendeZeile)) &&
-               holds(MainValidatorController::compareString(1, ctx.getString(p, pflegende), "1")) &&
+               holds(MainValidatorController::compareString(kNe, ctx.getString(p, pflegende), "1")) &&
                holds(ctx.nonePresent(p, vornameB));
     });
 }

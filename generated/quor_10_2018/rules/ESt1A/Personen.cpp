@@ -8,6 +8,23 @@ namespace quor_10_2018 {
 
 using namespace kit;
 
+namespace {
+
+// A person's postcode and place in Germany and postcode, place and state abroad.
+struct Anschrift {
+    List inland, ausland;
+};
+
+// An address both in Germany and abroad.
+void inlandUndAusland(MainValidatorController& ctx, const Rule& rule, const Anschrift& a) {
+    declare(ctx, rule);
+    visit(ctx, onePoint(), rule, [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, a.inland)) && holds(ctx.anyPresent(p, a.ausland));
+    });
+}
+
+} // namespace
+
 void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100052(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/AngabenSteuerpflichtigePerson_101100052", kFehler, "101100052",
                            "0100201", "Bitte geben Sie den Namen und Vornamen an (steuerpflichtige Person / Ehemann / Person A)."};
@@ -44,25 +61,15 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100054(MainValidatorContro
 void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100055(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/AngabenSteuerpflichtigePerson_101100055", kFehler, "101100055",
                            "0100601", "Es wurden sowohl Postleitzahl und Wohnort im Inland als auch Postleitzahl, Wohnort und Staat im Ausland eingetragen (Anschrift steuerpflichtige Person / Ehemann / Person A)."};
-    declare(ctx, rule);
-    const IterationSpace space = onePoint();
-    static const List inland = fields({"0100601", "0100602"});
-    static const List ausland = fields({"0101404", "0101403"});
-    visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, inland)) && holds(ctx.anyPresent(p, ausland));
-    });
+    static const Anschrift anschrift{fields({"0100601", "0100602"}), fields({"0101404", "0101403"})};
+    inlandUndAusland(ctx, rule, anschrift);
 }
 
 void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100060(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/ESt1A/Allgemeine_Angaben/AngabenSteuerpflichtigePerson_101100060", kFehler, "101100060",
                            "0101701", "Es wurden sowohl Postleitzahl und Wohnort im Inland als auch Postleitzahl, Wohnort und Staat im Ausland eingetragen (Anschrift Ehefrau / Person B)."};
-    declare(ctx, rule);
-    const IterationSpace space = onePoint();
-    static const List inland = fields({"0101701", "0101702"});
-    static const List ausland = fields({"0102405", "0102404"});
-    visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, inland)) && holds(ctx.anyPresent(p, ausland));
-    });
+    static const Anschrift anschrift{fields({"0101701", "0101702"}), fields({"0102405", "0102404"})};
+    inlandUndAusland(ctx, rule, anschrift);
 }
 
 void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100065(MainValidatorController& ctx, const std::vector<int>&) {
@@ -75,7 +82,7 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_101100065(MainValidatorContro
     static const RtIdentifierTemplate getrenntSeit = field("0100704");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.anyPresent(p, personBOderEinzel)) && holds(ctx.allPresent(p, getrennt)) &&
-               holds(ctx.compareNumbers(2, MainValidatorController::getYear(ctx.getDate(p, getrenntSeit)),
+               holds(ctx.compareNumbers(kLt, MainValidatorController::getYear(ctx.getDate(p, getrenntSeit)),
                                         assessmentYear(*metaAccess_)));
     });
 }
@@ -98,10 +105,9 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_3(MainValidatorController& ct
                            "Es wurde kein Geburtsdatum angegeben (steuerpflichtige Person / Ehemann / Person A)."};
     declare(ctx, rule);
     const IterationSpace space = onePoint();
-    static const RtIdentifierTemplate leer;
     static const List geburtsdatum = fields({"0100401"});
     visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.isGroupInstancePresent("ESt1A", 1, -2, p, leer)) && holds(ctx.nonePresent(p, geburtsdatum));
+        return holds(groupInstancePresent(ctx, p, "ESt1A", 1)) && holds(ctx.nonePresent(p, geburtsdatum));
     });
 }
 
@@ -114,7 +120,7 @@ void R_quor_10_2018::AngabenSteuerpflichtigePerson_4(MainValidatorController& ct
     static const RtIdentifierTemplate datum = field("0100401");
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, geburtsdatum)) &&
-               holds(ctx.compareNumbers(0, MainValidatorController::getYear(ctx.getDate(p, datum)),
+               holds(ctx.compareNumbers(kGt, MainValidatorController::getYear(ctx.getDate(p, datum)),
                                         assessmentYear(*metaAccess_)));
     });
 }

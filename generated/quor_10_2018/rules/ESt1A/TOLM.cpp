@@ -48,7 +48,7 @@ void R_quor_10_2018::TOLM_01(MainValidatorController& ctx, const std::vector<int
                                       .add(group(kDigitalSteuerberater), digitalSteuerberater())
                                       .build();
     visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.compareNumbers(0, ctx.countFilledGroupInstances(p, zustellung), ZRVRationalNumber("1")));
+        return holds(ctx.compareNumbers(kGt, ctx.countFilledGroupInstances(p, zustellung), ZRVRationalNumber("1")));
     });
 }
 
@@ -60,7 +60,7 @@ void R_quor_10_2018::TOLM_02(MainValidatorController& ctx, const std::vector<int
     static const List papier = papierSteuerberater();
     static const List signiert = fields({"0100013"});
     visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
+        return holds(ctx.compareNumbers(kEq, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.nonePresent(p, signiert));
     });
 }
@@ -73,7 +73,7 @@ void R_quor_10_2018::TOLM_03(MainValidatorController& ctx, const std::vector<int
     static const List papier = papierSteuerberater();
     static const List idNrA = fields({"0100081"});
     visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
+        return holds(ctx.compareNumbers(kEq, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.nonePresent(p, idNrA));
     });
 }
@@ -87,7 +87,7 @@ void R_quor_10_2018::TOLM_04(MainValidatorController& ctx, const std::vector<int
     static const List zusammen = fields({"0101201"});
     static const List idNrB = fields({"0100082"});
     visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.compareNumbers(3, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
+        return holds(ctx.compareNumbers(kEq, ctx.countFilledGroupInstances(p, elektronisch), ZRVRationalNumber("1"))) &&
                holds(ctx.nonePresent(p, papier)) && holds(ctx.allPresent(p, zusammen)) &&
                holds(ctx.nonePresent(p, idNrB));
     });
@@ -127,7 +127,7 @@ void R_quor_10_2018::TOLM_Zertifikat_02(MainValidatorController& ctx, const std:
                (holds(ctx.allPresent(p, einzel)) ||
                 (holds(ctx.nonePresent(p, keineVeranlagungsart)) && holds(ctx.nonePresent(p, vornameB)))) &&
                holds(ctx.allPresent(p, idNrA)) && holds(ctx.allPresent(p, zertifikatIdNr)) &&
-               holds(MainValidatorController::compareStrings(1, ctx.getString(p, idNrAFeld),
+               holds(MainValidatorController::compareStrings(kNe, ctx.getString(p, idNrAFeld),
                                                              ctx.getString(p, zertifikatFeld)));
     });
 }
@@ -149,9 +149,9 @@ void R_quor_10_2018::TOLM_Zertifikat_03(MainValidatorController& ctx, const std:
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, stpfl)) &&
                holds(ctx.nonePresent(p, berater)) && holds(ctx.allPresent(p, zusammen)) &&
                holds(ctx.allPresent(p, idNrAB)) && holds(ctx.allPresent(p, zertifikatIdNr)) &&
-               holds(MainValidatorController::compareStrings(1, ctx.getString(p, idNrAFeld),
+               holds(MainValidatorController::compareStrings(kNe, ctx.getString(p, idNrAFeld),
                                                              ctx.getString(p, zertifikatFeld))) &&
-               holds(MainValidatorController::compareStrings(1, ctx.getString(p, idNrBFeld),
+               holds(MainValidatorController::compareStrings(kNe, ctx.getString(p, idNrBFeld),
                                                              ctx.getString(p, zertifikatFeld)));
     });
 }
@@ -170,9 +170,9 @@ void R_quor_10_2018::TOLM_Zertifikat_04(MainValidatorController& ctx, const std:
     visit(ctx, space, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, online)) && holds(ctx.anyPresent(p, berater)) &&
                holds(ctx.nonePresent(p, andere)) && holds(ctx.allPresent(p, zertifikatIdNr)) &&
-               (holds(MainValidatorController::compareStrings(3, ctx.getString(p, idNrAFeld),
+               (holds(MainValidatorController::compareStrings(kEq, ctx.getString(p, idNrAFeld),
                                                               ctx.getString(p, zertifikatFeld))) ||
-                holds(MainValidatorController::compareStrings(3, ctx.getString(p, idNrBFeld),
+                holds(MainValidatorController::compareStrings(kEq, ctx.getString(p, idNrBFeld),
                                                               ctx.getString(p, zertifikatFeld))));
     });
 }

@@ -39,7 +39,7 @@ bool gleich(const MainValidatorController& ctx, const IterationState& p, const R
             const RtIdentifierTemplate& person) {
     const varnokrules_35_0::ZRVString b = ctx.getString(p, berater);
     const varnokrules_35_0::ZRVString a = ctx.getString(p, person);
-    return holds(MainValidatorController::compareStrings(3, a, b));
+    return holds(MainValidatorController::compareStrings(kEq, a, b));
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void R_quor_10_2018::TOLM_digital_Steuerberater_01(MainValidatorController& ctx,
         if (!(zustellungAnBerater(ctx, p, berater, andere) && holds(ctx.allPresent(p, zustellnummer)))) return false;
         for (const char* land : {"11", "30", "24", "26", "40", "27", "41"}) {
             const ZRVRationalNumber code(land);
-            if (holds(ctx.compareNumbers(3, ctx.getSubstringNumber(ctx.makeIdentifier(p, finanzamt), 0, 2), code))) {
+            if (holds(ctx.compareNumbers(kEq, substringNumber(ctx, p, finanzamt, 0, 2), code))) {
                 return true;
             }
         }
@@ -109,13 +109,13 @@ void R_quor_10_2018::TOLM_digital_Steuerberater_04(MainValidatorController& ctx,
         if (holds(ctx.allPresent(p, strasseHausnummer)) && holds(ctx.nonePresent(p, zusatz))) {
             const ZRVRationalNumber lh = ctx.getLength(p, hausnummer);
             const ZRVRationalNumber ls = ctx.getLength(p, strasse);
-            if (holds(ctx.compareNumbers(0, ls + lh, ZRVRationalNumber("24")))) return true;
+            if (holds(ctx.compareNumbers(kGt, ls + lh, ZRVRationalNumber("24")))) return true;
         }
         if (!holds(ctx.allPresent(p, strasseHausnummerZusatz))) return false;
         const ZRVRationalNumber lz = ctx.getLength(p, hausnummerzusatz);
         const ZRVRationalNumber lh = ctx.getLength(p, hausnummer);
         const ZRVRationalNumber ls = ctx.getLength(p, strasse);
-        return holds(ctx.compareNumbers(0, (ls + lh) + lz, ZRVRationalNumber("23")));
+        return holds(ctx.compareNumbers(kGt, (ls + lh) + lz, ZRVRationalNumber("23")));
     });
 }
 
@@ -206,7 +206,7 @@ void R_quor_10_2018::TOLM_digital_Steuerberater_11(MainValidatorController& ctx,
         if (!(zustellungAnBerater(ctx, p, berater, andere) && holds(ctx.allPresent(p, beide)))) return false;
         const varnokrules_35_0::ZRVString b = ctx.getString(p, wiederholung);
         const varnokrules_35_0::ZRVString a = ctx.getString(p, adresse);
-        return holds(MainValidatorController::compareStrings(1, a, b));
+        return holds(MainValidatorController::compareStrings(kNe, a, b));
     });
 }
 

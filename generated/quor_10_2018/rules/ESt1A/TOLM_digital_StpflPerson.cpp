@@ -96,7 +96,7 @@ void R_quor_10_2018::TOLM_digital_StpflPerson_05(MainValidatorController& ctx, c
         if (!(zustellungAnSteuerpflichtige(ctx, p, stpfl, berater) && holds(ctx.allPresent(p, beide)))) return false;
         const varnokrules_35_0::ZRVString b = ctx.getString(p, wiederholung);
         const varnokrules_35_0::ZRVString a = ctx.getString(p, adresse);
-        return holds(MainValidatorController::compareStrings(1, a, b));
+        return holds(MainValidatorController::compareStrings(kNe, a, b));
     });
 }
 
