@@ -2,6 +2,7 @@
 
 #include "comp/quorzrv2/LogZeile.h"
 #include "comp/quorzrv2/ResultCodes.h"
+#include "comp/quorzrv2/Warnungsarten.h"
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/MetaSchluessel.h"
@@ -23,13 +24,24 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
                                     Verarbeitungsergebnis&) {
     const std::unique_ptr<varnokrules_35_0::IDatenIterator> iterator(daten.getIterator());
     bool gefunden = false;
+    const char* const unbekanntVor = "Unbekanntes Feld \"";
+    const std::string unbekanntNach =
+        "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.";
+    // A block of many unknown fields names the first few and counts the rest.
+    Warnungsarten unbekannt;
+    const auto ende = [&unbekannt](int code) {
+        for (const std::string& zeile : unbekannt.zusammenfassung()) {
+            logZeile(3, zeile);
+        }
+        return code;
+    };
     // One parameter list serves the lookups of all values.
     std::vector<boost::any> parameter(1);
     for (; iterator->hasNext(); iterator->next()) {
         const varnokrules_35_0::IIdentifier* feld = iterator->getIdentifier();
         if (feld == nullptr) {
             logZeile(4, "Daten-Iterator liefert einen ungueltigen Identifier");
-            return RC_INTERNER_FEHLER;
+            return ende(RC_INTERNER_FEHLER);
         }
         const std::string& pfad = feld->getFeldId();
         try {
@@ -37,9 +49,9 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
             const auto* metaFeld =
                 boost::any_cast<const varnokrules_35_0::IMetaFeld*>(meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, parameter));
             if (metaFeld == nullptr) {
-                logZeile(3, "Unbekanntes Feld \"" + pfad +
-                                "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                                "aufgebaut.");
+                if (unbekannt.zaehle(unbekanntVor, unbekanntNach)) {
+                    logZeile(3, unbekanntVor + pfad + unbekanntNach);
+                }
                 continue;
             }
             // Read in place: the mark is looked at for every value of the block.
@@ -56,10 +68,10 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
         } catch (const std::runtime_error& fehler) {
             logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" + pfad + "\" : " +
                             fehler.what());
-            return RC_INTERNER_FEHLER;
+            return ende(RC_INTERNER_FEHLER);
         }
     }
-    return gefunden ? RC_EINGEFUEGT : RC_OK;
+    return ende(gefunden ? RC_EINGEFUEGT : RC_OK);
 }
 
 boost::shared_ptr<INutzdatenProcessingStep>

@@ -25,17 +25,17 @@ bool ErklFdsHandler::startFeldLevel(const Attributes& attrs) {
     if (r2 == 1) {
         readFeldAttributes(startName_, attrs);
     } else if (r2 == 2) {
-        logWarning("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+        warne("Unbekanntes Element ", startName_, " in Feld wird ignoriert");
     } else {
-        logWarning("Unbekanntes Element " + startName_ + " wird ignoriert");
+        warne("Unbekanntes Element ", startName_, " wird ignoriert");
     }
     return true;
 }
 
 void ErklFdsHandler::storeVorsatzText(const std::string& text) {
     if (v::ist(endName_, v::TeleNummer)) {
-        logWarning("Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert " + text +
-                   " wird nicht verwendet.");
+        warne("Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert ", text,
+              " wird nicht verwendet.");
         return;
     }
     ErklHandler::storeVorsatzText(text);
@@ -65,7 +65,7 @@ void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& at
         } else if (v::ist(name, v::alias)) {
             assignText(privateKennnummer_, attrs.getValue(i));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning("Unbekanntes Feldattribut " + name + "  wird ignoriert");
+            warne("Unbekanntes Feldattribut ", name, "  wird ignoriert");
         }
     }
     if (!hatIndex) {

@@ -7,6 +7,7 @@
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/MetaSchluessel.h"
+#include "util/xml/SafeXmlParsing.h"
 
 #include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
@@ -75,7 +76,10 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
 
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
                          xercesc::SAX2XMLReader& reader)
-    : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_() {}
+    : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_(),
+      // Without defaults, attribute text comes from the input and from entities.
+      attributTextGrenze_(static_cast<std::size_t>(inputLength) +
+                          quor::util::xml::kMaxEntityExpansions * quor::util::xml::kMaxEntityLength) {}
 
 ErklHandler::~ErklHandler() = default;
 
@@ -91,12 +95,24 @@ void ErklHandler::endElement(const XMLCh* const, const XMLCh* const localname, c
 
 void ErklHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
 
-void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attrs) {
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_.getSrcOffset();
     assignText(startName_, localname);
     text_.clear();
+    if (++tiefe_ > kMaxTiefe) {
+        // The parser's cost per element grows with the depth; a document this
+        // deep is no declaration.
+        raiseError(RC_XML_UNLESBAR, "Elemente sind tiefer als " + std::to_string(kMaxTiefe) +
+                                        " Ebenen verschachtelt");
+    }
+    if (tiefe_ == 1) {
+        checkRoot(uri);
+    }
+    if (attributVorgaben_) {
+        countAttributeText(attrs);
+    }
     const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
     if (r == 1) {
         if (nutzdatenblock_.count == 2) {
@@ -107,8 +123,49 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
         datenteilBegin_ = previousStartOffset_;
     } else if (r == 2) {
         if (!startHeaderLevel(attrs) && !startNutzdatenLevel(attrs)) {
-            logWarning("Unbekanntes Element " + startName_ + " in Nutzdatenblock wird ignoriert");
+            warne("Unbekanntes Element ", startName_, " in Nutzdatenblock wird ignoriert");
         }
+    }
+}
+
+void ErklHandler::checkRoot(const XMLCh* uri) {
+    std::string namensraum;
+    if (!haengeAsciiAn(namensraum, uri, -1)) {
+        namensraum = transcode(uri, -1);
+    }
+    if (!v::ist(startName_, v::Varnok) || namensraum != v::VarnokNamensraum) {
+        raiseError(RC_XML_UNLESBAR, "Wurzelelement " + startName_ + " im Namensraum \"" + namensraum +
+                                        "\" ist keine Erklärung; erwartet wird " + v::Varnok +
+                                        " im Namensraum \"" + v::VarnokNamensraum + "\"");
+    }
+}
+
+void ErklHandler::internalEntityDecl(const XMLCh* const name, const XMLCh* const value) {
+    // Each expansion yields at most one replacement text, and the parser
+    // allows kMaxEntityExpansions of them: so entities add a bounded amount
+    // of text however they refer to each other.
+    if (xercesc::XMLString::stringLen(value) > quor::util::xml::kMaxEntityLength) {
+        raiseError(RC_XML_UNLESBAR, "Entität " + transcode(name, -1) + " ist länger als " +
+                                        std::to_string(quor::util::xml::kMaxEntityLength) + " Zeichen");
+    }
+}
+
+void ErklHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const,
+                                const XMLCh* const value) {
+    // A default value is copied into every element that lacks the attribute,
+    // however many there are.
+    if (value != nullptr) {
+        attributVorgaben_ = true;
+    }
+}
+
+void ErklHandler::countAttributeText(const Attributes& attrs) {
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        attributText_ += xercesc::XMLString::stringLen(attrs.getValue(i));
+    }
+    if (attributText_ > attributTextGrenze_) {
+        raiseError(RC_XML_UNLESBAR, "Attributwerte mit Vorgaben der Dokumenttyp-Deklaration sind länger als " +
+                                        std::to_string(attributTextGrenze_) + " Zeichen");
     }
 }
 
@@ -131,7 +188,7 @@ int ErklHandler::checkElement(const char* name, Ebene& ebene, int max, bool quie
             return 2;
         }
         if (!quiet) {
-            logWarning("Unbekanntes Element : " + startName_ + " wird ignoriert");
+            warne("Unbekanntes Element : ", startName_, " wird ignoriert");
         }
         return 0;
     }
@@ -170,16 +227,16 @@ bool ErklHandler::startHeaderLevel(const Attributes& attrs) {
             if (v::ist(name, v::ProduktName) || v::ist(name, v::ProduktVersion)) {
                 acceptNoAttributes(name, attrs);
             } else {
-                logWarning("Unbekanntes Element " + name + " in Hersteller wird ignoriert");
+                warne("Unbekanntes Element ", name, " in Hersteller wird ignoriert");
             }
         } else if (v::ist(name, v::DatenLieferant)) {
             acceptNoAttributes(name, attrs);
         } else if (v::ist(name, v::RC)) {
-            logWarning("Element RC soll nicht gesetzt werden - wird ignoriert");
+            warne("Element RC soll nicht gesetzt werden - wird ignoriert", std::string(), std::string());
         } else if (v::ist(name, v::Zusatz)) {
-            logWarning("Element Zusatz wird ignoriert");
+            warne("Element Zusatz wird ignoriert", std::string(), std::string());
         } else {
-            logWarning("Unbekanntes Element " + name + " Nutzdatenheader wird ignoriert");
+            warne("Unbekanntes Element ", name, " Nutzdatenheader wird ignoriert");
         }
     }
     return true;
@@ -196,7 +253,7 @@ bool ErklHandler::startNutzdatenLevel(const Attributes& attrs) {
     }
     if (r == 2) {
         if (!startJahressteuerLevel(attrs)) {
-            logWarning("Unbekanntes Element " + startName_ + " in Nutzdaten wird ignoriert");
+            warne("Unbekanntes Element ", startName_, " in Nutzdaten wird ignoriert");
         }
         return true;
     }
@@ -211,7 +268,7 @@ bool ErklHandler::startJahressteuerLevel(const Attributes& attrs) {
     }
     if (r == 2) {
         if (!startVorsatzLevel(attrs) && !startFeldLevel(attrs)) {
-            logWarning("Unbekanntes Element " + startName_ + " in Jahressteuer wird ignoriert");
+            warne("Unbekanntes Element ", startName_, " in Jahressteuer wird ignoriert");
         }
         return true;
     }
@@ -240,10 +297,10 @@ bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleN
             v::ist(name, v::AdresseRueckuebermittlung)) {
             acceptNoAttributes(name, attrs);
         } else {
-            logWarning("Unbekanntes Element " + name + " in Rückübermittlung wird ignoriert");
+            warne("Unbekanntes Element ", name, " in Rückübermittlung wird ignoriert");
         }
     } else {
-        logWarning("Unbekanntes Element " + name + " in Vorsatz wird ignoriert");
+        warne("Unbekanntes Element ", name, " in Vorsatz wird ignoriert");
     }
     return true;
 }
@@ -256,8 +313,7 @@ bool ErklHandler::isSchemaInstanceAttribute(const Attributes& attrs, XMLSize_t i
 void ErklHandler::acceptNoAttributes(const std::string& element, const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + transcode(attrs.getLocalName(i), -1) + " in " + element +
-                       " wird ignoriert");
+            warne(v::UnbekanntesAttribut, transcode(attrs.getLocalName(i), -1), " in " + element + " wird ignoriert");
         }
     }
 }
@@ -268,7 +324,7 @@ void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Att
         if (v::ist(name, v::id)) {
             block_.setEmpfaengerId(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + element);
+            warne(v::UnbekanntesAttribut, name, v::InElement + element);
         }
     }
 }
@@ -279,7 +335,7 @@ void ErklHandler::readHeaderAttributes(const Attributes& attrs) {
         if (v::ist(name, v::version)) {
             block_.setHeaderVersion(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + "Nutzdatenheader");
+            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + "Nutzdatenheader");
         }
     }
 }
@@ -290,7 +346,7 @@ void ErklHandler::readJahressteuerAttributes(const Attributes& attrs) {
         if (v::ist(name, v::version)) {
             block_.setVersion(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Jahressteuererklaerung);
+            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + v::Jahressteuererklaerung);
         }
     }
 }
@@ -305,7 +361,7 @@ void ErklHandler::readVorsatzAttributes(const Attributes& attrs) {
         } else if (v::ist(name, v::vorgang)) {
             block_.setVorgang(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Vorsatz);
+            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + v::Vorsatz);
         }
     }
 }
@@ -316,7 +372,7 @@ void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attrs) {
         if (v::ist(name, v::bescheid)) {
             block_.setRueckuebermittlungBescheid(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Rueckuebermittlung);
+            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + v::Rueckuebermittlung);
         }
     }
 }
@@ -327,7 +383,7 @@ void ErklHandler::readUsbAttributes(const Attributes& attrs) {
         if (v::ist(name, v::nr)) {
             usbText_ = transcode(attrs.getValue(i), -1);
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logWarning(v::UnbekanntesAttribut + name + v::InElement + v::Usb);
+            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + v::Usb);
         }
     }
 }
@@ -429,12 +485,12 @@ void ErklHandler::storeFeld() {
         }
     }
     if (metaFeld == nullptr) {
-        logWarning("Feld " + feldId + " unbekannt");
+        warne("Feld ", feldId, " unbekannt");
     } else {
         const boost::any& pfadWert = metaFeld->getWert(varnokrules_35_0::MetaKey::PfadName);
         const auto* pfadText = boost::any_cast<std::string>(&pfadWert);
         if (pfadText == nullptr) {
-            logWarning("Feldwert-Typ vom Feld " + feldId + " unbekannt");
+            warne("Feldwert-Typ vom Feld ", feldId, " unbekannt");
         } else {
             pfad = *pfadText;
         }
@@ -470,6 +526,24 @@ void ErklHandler::logPlain(const std::string& message) {
     }
 }
 
+void ErklHandler::warne(const char* vor, const std::string& teil, const std::string& nach, bool mitPosition) {
+    if (!warnungsarten_.zaehle(vor, nach)) {
+        return;
+    }
+    const std::string message = vor + teil + nach;
+    if (mitPosition) {
+        logWarning(message);
+    } else {
+        logPlain(message);
+    }
+}
+
+void ErklHandler::logAusgelasseneWarnungen() {
+    for (const std::string& zeile : warnungsarten_.zusammenfassung()) {
+        logPlain(zeile);
+    }
+}
+
 void ErklHandler::raiseError(int code, const std::string& message) {
     const XMLFileLoc zeile = locator_ != nullptr ? locator_->getLineNumber() : 0;
     const XMLFileLoc spalte = locator_ != nullptr ? locator_->getColumnNumber() : 0;
@@ -498,6 +572,7 @@ std::string ErklHandler::transcode(const XMLCh* text, long length) {
 }
 
 void ErklHandler::endElementBase(const XMLCh* localname) {
+    --tiefe_;
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_.getSrcOffset();
     assignText(endName_, localname);

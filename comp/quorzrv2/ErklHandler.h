@@ -1,4 +1,5 @@
 #pragma once
+#include "comp/quorzrv2/Warnungsarten.h"
 #include "comp/quorzrv2/ZRVErklDaten.h"
 #include "host/iface/IFortschritt.h"
 #include "util/xml/Transcoding.h"
@@ -30,6 +31,10 @@ public:
         int count = 0;
     };
 
+    // Deepest nesting of elements that a document may have; a declaration
+    // has about eight levels.
+    static constexpr int kMaxTiefe = 64;
+
     // Fills `block` (not owned) from a document of `inputLength` bytes;
     // `progress` may be null; `reader` is asked for source offsets.
     ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
@@ -40,6 +45,9 @@ public:
 
     // The metadata that maps field ids to paths (not owned; null: every id unknown).
     void setMeta(const varnokrules_35_0::IMetaDatenartVZApp* meta) { meta_ = meta; }
+    // Logs one line for each kind of warning of which some were left out:
+    // how many. Call it once the parse has ended.
+    void logAusgelasseneWarnungen();
     // Start of the payload text span: after the start tag before "Nutzdatenblock".
     XMLFilePos getDatenteilBegin() const { return datenteilBegin_; }
     // End of the payload text span: after the last end tag inside "DatenTeil".
@@ -51,6 +59,12 @@ public:
     void setDocumentLocator(const xercesc::Locator* const locator) override;
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
+    // An internal entity whose replacement text is longer than
+    // kMaxEntityLength ends the read with 610301006.
+    void internalEntityDecl(const XMLCh* const name, const XMLCh* const value) override;
+    // A declared default value turns on the count of attribute text (see startElement).
+    void attributeDecl(const XMLCh* const eName, const XMLCh* const aName, const XMLCh* const type,
+                       const XMLCh* const mode, const XMLCh* const value) override;
     // Parser warnings are of no concern to a declaration.
     void warning(const xercesc::SAXParseException& exc) override;
     // Ends the read with 610301006 and the parser's message.
@@ -124,6 +138,15 @@ protected:
     bool isSchemaInstanceAttribute(const xercesc::Attributes& attrs, XMLSize_t i) const;
     // Logs a line without position at level 3.
     static void logPlain(const std::string& message);
+    // Warns with the text vor + teil + nach (with the position unless
+    // `mitPosition` is false), unless enough warnings of its kind were logged
+    // (see Warnungsarten and logAusgelasseneWarnungen).
+    void warne(const char* vor, const std::string& teil, const std::string& nach, bool mitPosition = true);
+    // Refuses a root element that is not "Varnok" in the namespace of the formats.
+    void checkRoot(const XMLCh* uri);
+    // Adds the attribute values of an element to the text that default values
+    // of the document type declaration may inflate; ends the read past its bound.
+    void countAttributeText(const xercesc::Attributes& attrs);
 
     XMLFilePos datenteilBegin_ = 0;
     XMLFilePos datenteilEnd_ = 0;
@@ -157,6 +180,14 @@ protected:
     std::string wert_;
     std::string privateKennnummer_;
     std::vector<boost::any> metaParameter_;
+    Warnungsarten warnungsarten_;
+    // Elements open now.
+    int tiefe_ = 0;
+    // Whether the document type declaration gives attributes default values;
+    // from then on attribute text is counted against `attributTextGrenze_`.
+    bool attributVorgaben_ = false;
+    std::size_t attributText_ = 0;
+    std::size_t attributTextGrenze_ = 0;
 };
 
 } // namespace quor::zrv2

@@ -29,15 +29,15 @@ bool ErklNdsHandler::startFeldLevel(const Attributes& attrs) {
     if (r2 == 1) {
         readFeldAttributes(startName_, attrs);
     } else if (r2 == 0) {
-        logWarning("Unbekanntes Element " + startName_ + " in Vordruck wird ignoriert");
+        warne("Unbekanntes Element ", startName_, " in Vordruck wird ignoriert");
     } else {
         const int r3 = checkElement(v::Kz, kz_, 1, true);
         if (r3 == 1) {
             readKzAttributes(attrs);
         } else if (r3 == 2) {
-            logWarning("Unbekanntes Element " + startName_ + " in Kennzahl wird ignoriert");
+            warne("Unbekanntes Element ", startName_, " in Kennzahl wird ignoriert");
         } else {
-            logWarning("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+            warne("Unbekanntes Element ", startName_, " in Feld wird ignoriert");
         }
     }
     return true;
@@ -71,7 +71,7 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
         } else if (v::ist(name, v::format)) {
             // Written for the reader's eyes only; the metadata knows the format.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logPlain("Unbekanntes Feldattribut " + name + " wird ignoriert");
+            warne("Unbekanntes Feldattribut ", name, " wird ignoriert", false);
         }
     }
     if (!hatIndex) {
@@ -93,7 +93,7 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attrs) {
         } else if (v::ist(name, v::name)) {
             // The form's display name; the fields' paths come from the metadata.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logPlain(v::UnbekanntesAttribut + name + " in Vordruck wird ignoriert");
+            warne(v::UnbekanntesAttribut, name, " in Vordruck wird ignoriert", false);
         }
     }
 }
@@ -106,7 +106,7 @@ void ErklNdsHandler::readKzAttributes(const Attributes& attrs) {
         } else if (v::ist(name, v::nr) || v::ist(name, v::sb) || v::ist(name, v::wert)) {
             // Print codes of the paper form; not part of the value.
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            logPlain(v::UnbekanntesAttribut + name + " in Kennzahl wird ignoriert");
+            warne(v::UnbekanntesAttribut, name, " in Kennzahl wird ignoriert", false);
         }
     }
 }

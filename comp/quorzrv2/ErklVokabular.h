@@ -7,6 +7,10 @@
 // writes the same names.
 namespace quor::zrv2::vokabular {
 
+// The root element of both forms and its namespace.
+inline constexpr char Varnok[] = "Varnok";
+inline constexpr char VarnokNamensraum[] = "http://www.varnok.de/varnokxml/schema/v11";
+
 // Elements around and in the payload header.
 inline constexpr char DatenTeil[] = "DatenTeil";
 inline constexpr char Nutzdatenblock[] = "Nutzdatenblock";

@@ -125,6 +125,8 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
 
     reader->setContentHandler(handler.get());
     reader->setErrorHandler(handler.get());
+    // The handler bounds what the document type declaration can add.
+    reader->setDeclarationHandler(handler.get());
 
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(input.data()), input.size(),
                                       "FDS (in memory)", false);
@@ -137,6 +139,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
             // new; after any failure the parser is dropped with the handler.
             reader->setContentHandler(nullptr);
             reader->setErrorHandler(nullptr);
+            reader->setDeclarationHandler(nullptr);
             pool_->giveBack(std::move(reader));
         }
         if (progress) {
@@ -162,6 +165,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
         logFehler("Exception in quor::zrv2::ErklaerungssteuerReader::readErklXmlDaten");
         throw;
     }
+    handler->logAusgelasseneWarnungen();
     return result;
 }
 

@@ -1,7 +1,8 @@
 #include "host/standin/Einstellungen.h"
 
+#include "host/standin/RegulaereDatei.h"
+
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace quor::plugin2::standin {
@@ -98,12 +99,20 @@ void Einstellungen::loadText(const std::string& text, const std::string& quelle)
 }
 
 void Einstellungen::loadFile(const std::string& path) {
-    std::ifstream datei(path, std::ios::binary);
-    std::ostringstream inhalt;
-    if (!datei || !(inhalt << datei.rdbuf())) {
-        throw EinstellungenFehler("Die Einstellungsdatei \"" + path + "\" kann nicht gelesen werden", 0);
+    const DateiInhalt datei = leseRegulaereDatei(path, kMaxDateiGroesse);
+    const std::string name = "Die Einstellungsdatei \"" + path + "\"";
+    switch (datei.status) {
+    case DateiStatus::Gelesen:
+        break;
+    case DateiStatus::KeineRegulaereDatei:
+    case DateiStatus::Verzeichnis:
+        throw EinstellungenFehler(name + " ist keine regulaere Datei", 0);
+    case DateiStatus::ZuGross:
+        throw EinstellungenFehler(name + " ist groesser als " + groessenText(kMaxDateiGroesse), 0);
+    case DateiStatus::NichtLesbar:
+        throw EinstellungenFehler(name + " kann nicht gelesen werden", 0);
     }
-    loadText(inhalt.str(), path);
+    loadText(datei.inhalt, path);
 }
 
 } // namespace quor::plugin2::standin

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/iface/IEinstellungen.h"
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -44,8 +45,13 @@ public:
     // a line is malformed (no '=', empty key, a key given twice): the error
     // names the source and the line number. Values replace earlier ones.
     void loadText(const std::string& text, const std::string& quelle);
-    // loadText of a whole file; a file that cannot be read raises with line 0.
+    // loadText of a whole file; a file that cannot be read, is no regular
+    // file or is larger than kMaxDateiGroesse raises with line 0. An empty
+    // file holds no settings.
     void loadFile(const std::string& path);
+
+    // Largest settings file that loadFile reads.
+    static constexpr std::size_t kMaxDateiGroesse = std::size_t{1} << 20;
 
 private:
     mutable std::mutex mutex_;

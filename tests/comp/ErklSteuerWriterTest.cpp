@@ -91,7 +91,8 @@ TEST_F(WriterTest, WrittenBlockReadsBackAsTheSameBlockWithTabsAndLineBreaksIntac
     EXPECT_EQ(nds.find("transient"), std::string::npos);
     EXPECT_NE(nds.find("wert=\"Zeile 1&#10;Zeile 2&#9;Tab&#13;&lt;&amp;&quot;\""), std::string::npos) << nds;
 
-    standin::ProcessingRequest request("<DatenTeil>" + nds + "</DatenTeil>");
+    standin::ProcessingRequest request("<Varnok xmlns=\"http://www.varnok.de/varnokxml/schema/v11\"><DatenTeil>" + nds +
+                                       "</DatenTeil></Varnok>");
     ASSERT_EQ(ErklaerungssteuerReader(nullptr).readNds(request, &meta_), 0);
     const auto& gelesen = dynamic_cast<const ZRVErklDaten&>(*dynamic_cast<ZRVNutzdatenListe&>(*request.getNutzdaten()).get(0));
     ZRVErklDaten::Werte erwartet = block_->getWerte();

@@ -31,6 +31,11 @@ const std::string kKopf =
     "</Hersteller></NutzdatenHeader><Nutzdaten>";
 const std::string kFuss = "</Nutzdaten></Nutzdatenblock></DatenTeil></Varnok>";
 
+// The content under the root element of the formats, from line 2 on.
+std::string unterWurzel(const std::string& inhalt) {
+    return "<Varnok xmlns=\"http://www.varnok.de/varnokxml/schema/v11\">\n" + inhalt + "</Varnok>";
+}
+
 const std::string kVorsatzInhalt =
     "<StNr>9198012345678</StNr><Zeitraum>2018</Zeitraum><Erstelldatum>20190301</Erstelldatum>"
     "<Erstellzeit>121530</Erstellzeit><AbsName>Muster</AbsName><AbsStr>Weg 1</AbsStr><AbsPlz>12345</AbsPlz>"
@@ -209,12 +214,12 @@ TEST_F(ReaderTest, ProgressIsReportedBeforeEveryHundredTwentyEighthFieldAndAtThe
 }
 
 TEST_F(ReaderTest, BlockWithoutNutzdatenHoldsTheHeaderOnly) {
-    const std::string doc = "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T9"
-                            "</NutzdatenTicket></NutzdatenHeader></Nutzdatenblock></DatenTeil>";
-    ASSERT_EQ(lies(doc, false), 0);
+    const std::string datenteil = "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T9"
+                                  "</NutzdatenTicket></NutzdatenHeader></Nutzdatenblock></DatenTeil>";
+    ASSERT_EQ(lies(unterWurzel(datenteil), false), 0);
     EXPECT_EQ(block().getNutzdatenticket(), "T9");
     EXPECT_TRUE(block().getWerte().empty());
-    EXPECT_EQ(request_->getDatenteil(), doc.substr(11, doc.size() - 11 - 12));
+    EXPECT_EQ(request_->getDatenteil(), datenteil.substr(11, datenteil.size() - 11 - 12));
 }
 
 TEST_F(ReaderTest, NdsFormInstanceBelongsToItsVordruckAndKzToItsField) {
@@ -318,6 +323,33 @@ TEST_F(ReaderTest, DeclaredEncodingDecidesAndTextsArriveAsUtf8) {
     EXPECT_EQ(lies(doc, false), 610301006);
 }
 
+// A document type declaration within the bounds still reads: its entities
+// and the default values of its attributes take effect.
+TEST_F(ReaderTest, SmallEntitiesAndAttributeDefaultsOfADoctypeStillRead) {
+    const std::string doc = "<!DOCTYPE Varnok [<!ENTITY name \"Anna\"><!ATTLIST Feld lfdNr CDATA \"1\">]>" +
+                            erkl(vorsatz() + "<Feld nr=\"0100001\" index=\"1\" wert=\"&name; &amp; &name;\"/>");
+    ASSERT_EQ(lies(doc, false), 0) << testing::PrintToString(zeilen(4));
+    EXPECT_EQ(block().getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {1, 1})), "Anna & Anna");
+}
+
+// Of many warnings of one kind the first ten are logged, then one line with
+// the number left out; other kinds keep their own ten.
+TEST_F(ReaderTest, RepeatedWarningsOfOneKindAreSummarised) {
+    std::string felder;
+    for (int i = 1; i <= 25; ++i) {
+        felder += "<Feld nr=\"77" + std::to_string(100 + i) + "\" lfdNr=\"1\" index=\"1\" wert=\"a\"/>";
+    }
+    ASSERT_EQ(lies(erkl(vorsatz() + felder + "<Anlage/>"), false), 0);
+    const std::vector<std::string> warnungen = zeilen(3);
+    ASSERT_EQ(warnungen.size(), 12u) << testing::PrintToString(warnungen);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NE(warnungen[i].find(": Feld 77" + std::to_string(101 + i) + " unbekannt"), std::string::npos)
+            << warnungen[i];
+    }
+    EXPECT_NE(warnungen[10].find(": Unbekanntes Element Anlage wird ignoriert"), std::string::npos) << warnungen[10];
+    EXPECT_EQ(warnungen[11], "15 weitere Warnungen dieser Art werden nicht einzeln gemeldet: Feld … unbekannt");
+}
+
 struct Warnfall {
     const char* name;
     bool nds;
@@ -348,14 +380,14 @@ TEST_P(ReaderWarnTest, WarnsAndReadsOn) {
 }
 
 std::string header(const std::string& extra) {
-    return "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T</NutzdatenTicket>" + extra +
-           "</NutzdatenHeader></Nutzdatenblock></DatenTeil>";
+    return unterWurzel("<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T</NutzdatenTicket>" +
+                       extra + "</NutzdatenHeader></Nutzdatenblock></DatenTeil>");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Warnungen, ReaderWarnTest,
     testing::Values(
-        Warnfall{"UnbekanntImNutzdatenblock", false, "<Nutzdatenblock><Anhang/></Nutzdatenblock>",
+        Warnfall{"UnbekanntImNutzdatenblock", false, unterWurzel("<Nutzdatenblock><Anhang/></Nutzdatenblock>"),
                  {"Unbekanntes Element Anhang in Nutzdatenblock wird ignoriert"}},
         Warnfall{"HeaderKinder", false,
                  header("<RC>1</RC><Zusatz><Info>i</Info></Zusatz><Hersteller><Marke/></Hersteller><SigUser/>"
@@ -364,9 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unbekanntes Element Info Nutzdatenheader wird ignoriert",
                   "Unbekanntes Element Marke in Hersteller wird ignoriert",
                   "Unbekanntes Attribut art in Element Empfaenger"}},
-        Warnfall{"HeaderAttribut", false, "<Nutzdatenblock><NutzdatenHeader v=\"1\"/></Nutzdatenblock>",
+        Warnfall{"HeaderAttribut", false, unterWurzel("<Nutzdatenblock><NutzdatenHeader v=\"1\"/></Nutzdatenblock>"),
                  {"Unbekanntes Attribut v in Element Nutzdatenheader"}},
-        Warnfall{"UnbekanntInNutzdaten", false, "<Nutzdatenblock><Nutzdaten><Extra/></Nutzdaten></Nutzdatenblock>",
+        Warnfall{"UnbekanntInNutzdaten", false,
+                 unterWurzel("<Nutzdatenblock><Nutzdaten><Extra/></Nutzdaten></Nutzdatenblock>"),
                  {"Unbekanntes Element : Extra wird ignoriert", "Unbekanntes Element Extra in Nutzdaten wird ignoriert"}},
         Warnfall{"VorsatzUndRueckuebermittlung", false,
                  erkl("<Vorsatz art=\"1\"><Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"a\"/>"
@@ -433,8 +466,16 @@ TEST_P(ReaderFehlerTest, SameThroughAParserThatReadBefore) {
 
 std::string feld(const std::string& attribute) { return "<Feld " + attribute + "/>"; }
 
+std::string wiederholt(const std::string& text, int n) {
+    std::string ergebnis;
+    for (int i = 0; i < n; ++i) {
+        ergebnis += text;
+    }
+    return ergebnis;
+}
+
 const std::string kZweiBloecke =
-    "<DatenTeil><Nutzdatenblock></Nutzdatenblock>\n<Nutzdatenblock></Nutzdatenblock></DatenTeil>";
+    unterWurzel("<DatenTeil><Nutzdatenblock></Nutzdatenblock>\n<Nutzdatenblock></Nutzdatenblock></DatenTeil>");
 
 INSTANTIATE_TEST_SUITE_P(
     Fehler, ReaderFehlerTest,
@@ -444,17 +485,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"Abgeschnitten", false, kFds.substr(0, 700), 610301006,
                    "XML Reader: Zeile 2 (Spalte 288) : input ended before all started tags were ended; last tag started is 'Vorsatz'"},
         Fehlerfall{"ZweiNutzdatenbloecke", false, kZweiBloecke, 610301110,
-                   "XML Reader: Zeile 2 (Spalte 17): Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser "
+                   "XML Reader: Zeile 3 (Spalte 17): Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser "
                    "Datenart nicht erlaubt."},
         Fehlerfall{"ZweiNutzdaten", false,
-                   "<Nutzdatenblock><Nutzdaten></Nutzdaten><Nutzdaten></Nutzdaten></Nutzdatenblock>", 610301109,
-                   "XML Reader: Zeile 1 (Spalte 51): Zu Viele Nutzdaten Elemente gefunden"},
+                   unterWurzel("<Nutzdatenblock><Nutzdaten></Nutzdaten><Nutzdaten></Nutzdaten></Nutzdatenblock>"),
+                   610301109, "XML Reader: Zeile 2 (Spalte 51): Zu Viele Nutzdaten Elemente gefunden"},
         Fehlerfall{"HeaderVerschachtelt", false,
-                   "<Nutzdatenblock><NutzdatenHeader><NutzdatenHeader/></NutzdatenHeader></Nutzdatenblock>", 610301006,
-                   "XML Reader: Zeile 1 (Spalte 52): Element NutzdatenHeader darf nicht verschachtelt werden"},
+                   unterWurzel("<Nutzdatenblock><NutzdatenHeader><NutzdatenHeader/></NutzdatenHeader></Nutzdatenblock>"),
+                   610301006, "XML Reader: Zeile 2 (Spalte 52): Element NutzdatenHeader darf nicht verschachtelt werden"},
         Fehlerfall{"ZweiHeader", false,
-                   "<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/></Nutzdatenblock>", 610301006,
-                   "XML Reader: Zeile 1 (Spalte 53): Zu Viele NutzdatenHeader Elemente gefunden"},
+                   unterWurzel("<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/></Nutzdatenblock>"), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 53): Zu Viele NutzdatenHeader Elemente gefunden"},
         Fehlerfall{"ZweiVorsatz", false, erkl(vorsatz() + vorsatz()), 610301006,
                    "XML Reader: Zeile 2 (Spalte 388): Zu Viele Vorsatz Elemente gefunden"},
         Fehlerfall{"FeldOhneIndexUndLfdNr", false, erkl(feld("nr=\"0100001\" wert=\"a\"")), 610301006,
@@ -491,14 +532,35 @@ INSTANTIATE_TEST_SUITE_P(
                    610301006,
                    "XML Reader: Unter /ESt1A/Allgemeine_Angaben/0100001 ist bereits eine private Kennnummer hinterlegt "
                    "worden"},
-        Fehlerfall{"UngueltigesUtf8", false, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\x28</a>", 610301006,
+        Fehlerfall{"UngueltigesUtf8", false,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + unterWurzel("<a>\xC3\x28</a>"), 610301006,
                    "XML Reader: Zeile 1 (Spalte 39) : invalid byte '(' at position 2 of a 2-byte sequence"},
         Fehlerfall{"UnbekannteKodierung", false, "<?xml version=\"1.0\" encoding=\"KLINGONISCH\"?><a/>", 610301006,
                    "XML Reader: Zeile 1 (Spalte 45) : unable to create converter for 'KLINGONISCH' encoding"},
         Fehlerfall{"ExterneEntitaet", false,
-                   "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><Nutzdatenblock>&e;</Nutzdatenblock>",
-                   610301006,
-                   "XML Reader: Zeile 1 (Spalte 74) : unable to open external entity 'file:///etc/passwd'"}),
+                   "<!DOCTYPE Varnok [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + unterWurzel("&e;"), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 4) : unable to open external entity 'file:///etc/passwd'"},
+        Fehlerfall{"FremdeWurzel", false, "<Erklaerung xmlns=\"http://www.varnok.de/varnokxml/schema/v11\"/>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 64): Wurzelelement Erklaerung im Namensraum "
+                   "\"http://www.varnok.de/varnokxml/schema/v11\" ist keine Erklärung; erwartet wird Varnok im "
+                   "Namensraum \"http://www.varnok.de/varnokxml/schema/v11\""},
+        Fehlerfall{"FremderNamensraum", true, "<Varnok xmlns=\"urn:fremd\"><DatenTeil/></Varnok>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 27): Wurzelelement Varnok im Namensraum \"urn:fremd\" ist keine "
+                   "Erklärung; erwartet wird Varnok im Namensraum \"http://www.varnok.de/varnokxml/schema/v11\""},
+        Fehlerfall{"OhneNamensraum", false, "<Varnok><DatenTeil/></Varnok>", 610301006,
+                   "XML Reader: Zeile 1 (Spalte 9): Wurzelelement Varnok im Namensraum \"\" ist keine Erklärung; "
+                   "erwartet wird Varnok im Namensraum \"http://www.varnok.de/varnokxml/schema/v11\""},
+        Fehlerfall{"ZuTiefVerschachtelt", false, unterWurzel(wiederholt("<a>", 64)), 610301006,
+                   "XML Reader: Zeile 2 (Spalte 193): Elemente sind tiefer als 64 Ebenen verschachtelt"},
+        Fehlerfall{"LangeEntitaet", false,
+                   "<!DOCTYPE Varnok [<!ENTITY lang \"" + std::string(4097, 'x') + "\">]>" + unterWurzel("&lang;"),
+                   610301006, "XML Reader: Zeile 1 (Spalte 4133): Entität lang ist länger als 4096 Zeichen"},
+        // 1100 elements that take a default of 4000 characters each.
+        Fehlerfall{"AttributVorgabenOhneEnde", false,
+                   "<!DOCTYPE Varnok [<!ATTLIST a v CDATA \"" + std::string(4000, 'v') + "\">]>" +
+                       unterWurzel(wiederholt("<a/>", 1100)),
+                   610301006, "XML Reader: Zeile 2 (Spalte 4109): Attributwerte mit Vorgaben der "
+                              "Dokumenttyp-Deklaration sind länger als 4104511 Zeichen"}),
     [](const testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace standin = quor::plugin2::standin;
@@ -104,3 +105,61 @@ TEST(Einstellungen, UnreadableFileIsReportedWithLineZero) {
         EXPECT_EQ(fehler.getZeile(), 0);
     }
 }
+
+struct DateiFall {
+    const char* name;
+    std::string (*pfad)();
+    const char* meldung;  // empty: read without error
+};
+
+class EinstellungsDateien : public testing::TestWithParam<DateiFall> {};
+
+// Only a regular file up to the cap is read; a pipe or device would block or never end.
+TEST_P(EinstellungsDateien, OnlyRegularFilesUpToTheCap) {
+    const std::string pfad = GetParam().pfad();
+    standin::Einstellungen einstellungen;
+    einstellungen.setText("vorher", "bleibt");
+    std::string fehler;
+    try {
+        einstellungen.loadFile(pfad);
+    } catch (const standin::EinstellungenFehler& e) {
+        fehler = e.what();
+        EXPECT_EQ(e.getZeile(), 0);
+    }
+    if (*GetParam().meldung == '\0') {
+        EXPECT_EQ(fehler, "");
+    } else {
+        EXPECT_EQ(fehler, "Die Einstellungsdatei \"" + pfad + "\" " + GetParam().meldung);
+    }
+    std::string text;
+    EXPECT_EQ(einstellungen.getText("vorher", &text), 0);
+}
+
+std::string leereDatei() {
+    static TempFile datei("");
+    return datei.path();
+}
+
+std::string zuGrosseDatei() {
+    static TempFile datei("a = 1\n");
+    ::truncate(datei.path().c_str(), static_cast<off_t>(standin::Einstellungen::kMaxDateiGroesse) + 1);
+    return datei.path();
+}
+
+std::string fifo() {
+    const std::string pfad = testing::TempDir() + "quor_einstellungen_fifo";
+    ::unlink(pfad.c_str());
+    ::mkfifo(pfad.c_str(), 0600);
+    return pfad;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, EinstellungsDateien,
+    testing::Values(DateiFall{"Leer", leereDatei, ""},
+                    DateiFall{"ZuGross", zuGrosseDatei, "ist groesser als 1 MiB"},
+                    DateiFall{"Fifo", fifo, "ist keine regulaere Datei"},
+                    DateiFall{"Geraet", [] { return std::string("/dev/zero"); }, "ist keine regulaere Datei"},
+                    DateiFall{"Verzeichnis", [] { return std::string("/tmp"); }, "ist keine regulaere Datei"},
+                    DateiFall{"Fehlt", [] { return std::string("/nonexistent/quor.conf"); },
+                              "kann nicht gelesen werden"}),
+    [](const testing::TestParamInfo<DateiFall>& info) { return std::string(info.param.name); });

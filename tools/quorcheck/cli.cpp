@@ -124,8 +124,15 @@ bool parseLeseOptionen(const std::vector<std::string>& rest, bool mitPruefOption
     return true;
 }
 
-// An XML document starts, after an optional byte-order mark and white space, with "<".
+// An XML document in a one-byte encoding starts, after an optional byte-order
+// mark and white space, with "<". A text in UTF-16 or UTF-32 (a byte-order
+// mark of those or a 0 byte among the first four) is left to the XML parser,
+// which knows these encodings.
 bool siehtAusWieXml(const std::string& text) {
+    if (text.compare(0, 2, "\xFE\xFF") == 0 || text.compare(0, 2, "\xFF\xFE") == 0 ||
+        text.find('\0') < 4) {
+        return true;
+    }
     size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
     return i < text.size() && text[i] == '<';

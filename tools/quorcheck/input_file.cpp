@@ -1,40 +1,36 @@
 #include "tools/quorcheck/input_file.h"
 
-#include <sys/stat.h>
+#include "host/standin/RegulaereDatei.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace quorcheck {
 
+namespace standin = quor::plugin2::standin;
+
 bool readInputFile(const std::string& path, std::string& content, std::string& error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        error = "Datei '" + path + "' nicht lesbar: " + std::strerror(errno);
+    standin::DateiInhalt datei = standin::leseRegulaereDatei(path, kMaxDeclarationBytes);
+    switch (datei.status) {
+    case standin::DateiStatus::Gelesen:
+        break;
+    case standin::DateiStatus::NichtLesbar:
+        error = "Datei '" + path + "' nicht lesbar: " + std::strerror(datei.fehlerNummer);
         return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
+    case standin::DateiStatus::Verzeichnis:
         error = "'" + path + "' ist ein Verzeichnis, keine Datei";
         return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Datei '" + path + "' nicht lesbar: " + std::strerror(errno);
+    case standin::DateiStatus::KeineRegulaereDatei:
+        error = "'" + path + "' ist keine regulaere Datei";
+        return false;
+    case standin::DateiStatus::ZuGross:
+        error = "Datei '" + path + "' ist groesser als " + standin::groessenText(kMaxDeclarationBytes);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "Datei '" + path + "' konnte nicht gelesen werden";
-        return false;
-    }
-    content = buffer.str();
-    if (content.empty()) {
+    if (datei.inhalt.empty()) {
         error = "Datei '" + path + "' ist leer";
         return false;
     }
+    content = std::move(datei.inhalt);
     return true;
 }
 

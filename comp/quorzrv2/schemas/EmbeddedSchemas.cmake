@@ -3,6 +3,7 @@
 set(QUOR_SCHEMA_DIR ${CMAKE_SOURCE_DIR}/comp/quorzrv2/schemas)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2/EmbeddedSchemaBytes.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2
   COMMAND ${Python3_EXECUTABLE} ${QUOR_SCHEMA_DIR}/gen_embedded_schemas.py
           ${CMAKE_BINARY_DIR}/gen/comp/quorzrv2/EmbeddedSchemaBytes.inc
           kVarnokExternSchema=${QUOR_SCHEMA_DIR}/varnok11_fds_000002_extern.xsd
