@@ -24,6 +24,7 @@
 #include "comp/quorzrv2/NutzdatenProcessingSteps.h"
 #include "comp/quorzrv2/ZRVIdentifier.h"
 #include "comp/quorzrv2/ZrvValidator.h"
+#include "comp/quorzrv2/print/PrintUtils.h"
 #include "est/AnreichernStNr.h"
 #include "est/AnreichernTOLM.h"
 #include "est/CheckErklEmpfaenger.h"
@@ -50,15 +51,6 @@ zrv2::ZRVIdentifier ident(const std::string& feld, const IMetaDatenartVZApp& met
     return zrv2::ZRVIdentifier(zrv2::getPfadName(feld, meta));
 }
 
-// The print driver names the PDF files through the host's file-path object
-// (host factory 2). The print side is not part of this plug-in build, so no
-// name can be built: a request that asks for printing is refused by the print
-// check instead of being let through unchecked.
-std::string pdfDateiname(iface::IPluginContext*, const std::string&, const std::string&, bool) {
-    zrv2::logZeile(4, "Factory fuer Dateipfad-Klasse konnte nicht instanziiert werden");
-    return std::string();
-}
-
 template <class T, class... Args>
 boost::shared_ptr<T> neu(Args&&... args) {
     return boost::make_shared<T>(std::forward<Args>(args)...);
@@ -71,7 +63,7 @@ EStProcessingSteps::EStProcessingSteps(quor_10_2018::VRValidator_quor_10_2018& v
     : schritte_(neu<zrv2::ProcessingSteps>(datenart + "-Verarbeitung")), testmerkerPruefen_(testmerkerPruefen) {
     schritte_->add(zrv2::createNoSammeldatenAllowed());
     schritte_->add(zrv2::createCheckNutzdatenTickets());
-    schritte_->add(zrv2::createCheckPrintWriteAccess(&pdfDateiname));
+    schritte_->add(zrv2::createCheckPrintWriteAccess(&zrv2::PrintUtils::getPdfFileName));
 
     const IMetaDatenartVZApp& meta = *validator.getMeta();
 

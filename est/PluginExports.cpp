@@ -75,13 +75,11 @@ QUOR_EXPORT void getQuorSharedLibProductversion(char* buffer) {
     std::memcpy(buffer, quor::est::kProduktversion, std::strlen(quor::est::kProduktversion) + 1);
 }
 
-// The print template of "ESt" is not carried by this build (printing is not
-// part of it), so the service gets no template block; its descriptor still
-// names the template the registration announces.
 QUOR_EXPORT iface::IVarnokDataProcessingService* quor_plugin_get_dataprocessing_service_est(
     iface::IPluginContext* context) {
-    return new quor::est::EStDataProcessingService(quor::est::getValidatorInstance(), nullptr, 0,
-                                                   quor::zrv2::estDruckvorlage(), context, true, true);
+    return new quor::est::EStDataProcessingService(
+        quor::est::getValidatorInstance(), quor::zrv2::estDruckvorlageDaten(), quor::zrv2::estDruckvorlageLaenge(),
+        quor::zrv2::estDruckvorlage(), context, true, true);
 }
 
 QUOR_EXPORT iface::IVarnokDataProcessingService* quor_plugin_get_dataprocessing_service_estdueqzp(

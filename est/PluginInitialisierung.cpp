@@ -1,6 +1,7 @@
 #include "est/PluginInitialisierung.h"
 
 #include "comp/quorzrv2/DruckvorlageInfo.h"
+#include "comp/quorzrv2/print/PrintUtils.h"
 #include "generated/quor_10_2018/VRValidator_quor_10_2018.h"
 #include "util/Version.h"
 
@@ -72,7 +73,7 @@ void initialisiere(iface::IPluginRegistry& registry) {
                              kDatenartEStDueQZP, dueQzp);
     registry.registerService(iface::SERVICE_DATAPROCESSING, "quor_plugin_get_dataprocessing_service_estdueqzp",
                              kDatenartEStDueQZP, dueQzp);
-    est["Druckvorlage-Information"] = quor::zrv2::getDruckvorlageInformation(quor::zrv2::estDruckvorlage());
+    est["Druckvorlage-Information"] = quor::zrv2::PrintUtils::getDruckvorlageInformation(quor::zrv2::estDruckvorlage());
     registry.registerService(iface::SERVICE_DATAPROCESSING, "quor_plugin_get_dataprocessing_service_est",
                              kDatenartESt, est);
 }

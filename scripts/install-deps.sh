@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 PKGS="build-essential cmake ninja-build pkg-config libboost-dev libboost-thread-dev
       libboost-date-time-dev libpcre2-dev libxerces-c-dev zlib1g-dev libgtest-dev
-      libgmock-dev libxml2-utils python3"
+      libgmock-dev libxml2-utils python3 libcairo2-dev fonts-dejavu-core poppler-utils qpdf"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

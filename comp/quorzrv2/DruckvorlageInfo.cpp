@@ -2,8 +2,12 @@
 
 namespace quor::zrv2 {
 
+namespace {
+#include "comp/quorzrv2/DruckvorlageBytes.inc"
+} // namespace
+
 const DruckvorlageInfo& estDruckvorlage() {
-    static const DruckvorlageInfo info{"1.4-2.10", "10", "2018", "2018_10.xml", 1642668};
+    static const DruckvorlageInfo info{"1.4-2.10", "10", "2018", "2018_10.xml", kDruckvorlage2018_10Inflated};
     return info;
 }
 
@@ -12,8 +16,8 @@ const DruckvorlageInfo& leereDruckvorlage() {
     return info;
 }
 
-std::string getDruckvorlageInformation(const DruckvorlageInfo& info) {
-    return info.dateiname + "*" + info.version;
-}
+const unsigned char* estDruckvorlageDaten() { return kDruckvorlage2018_10; }
+
+int estDruckvorlageLaenge() { return kDruckvorlage2018_10Length; }
 
 } // namespace quor::zrv2

@@ -17,7 +17,12 @@ const DruckvorlageInfo& estDruckvorlage();
 // The all-empty descriptor (size 0) of a data kind without print template.
 const DruckvorlageInfo& leereDruckvorlage();
 
-// The registration text of a template: file name, "*", template version.
-std::string getDruckvorlageInformation(const DruckvorlageInfo& info);
+// The embedded print template "2018_10.xml": a zlib stream that inflates to
+// estDruckvorlage().groesse bytes of UTF-8 XML, followed by the tag
+// "@(#)DruckVorlage|<stream bytes>|<inflated bytes>|2018_10.xml" and a zero
+// byte. Constant data of the library.
+const unsigned char* estDruckvorlageDaten();
+// Its length: stream, tag and zero byte.
+int estDruckvorlageLaenge();
 
 } // namespace quor::zrv2

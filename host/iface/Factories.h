@@ -1,5 +1,6 @@
 #pragma once
 #include "host/iface/HostApi.h"
+#include "host/iface/IDateipfad.h"
 #include "host/iface/IEinstellungen.h"
 #include "host/iface/IFileSystemObject.h"
 #include "host/iface/IFortschritt.h"
@@ -36,6 +37,12 @@ template <> struct FactoryOf<FACTORY_EINSTELLUNGEN> {
     using Object = IEinstellungen;
     using Func = IEinstellungen* (*)(IPluginContext*);
     static constexpr bool callerOwns = false;
+};
+// File path; the caller deletes it.
+template <> struct FactoryOf<FACTORY_DATEIPFAD> {
+    using Object = IDateipfad;
+    using Func = IDateipfad* (*)(IPluginContext*);
+    static constexpr bool callerOwns = true;
 };
 // File-system object; the caller deletes it.
 template <> struct FactoryOf<FACTORY_DATEISYSTEM> {

@@ -42,6 +42,8 @@ iface::FactoryFunc fixedFunction(int id) {
     switch (id) {
     case iface::FACTORY_EINSTELLUNGEN:
         return reinterpret_cast<FactoryFunc>(&trampoline<iface::FACTORY_EINSTELLUNGEN>);
+    case iface::FACTORY_DATEIPFAD:
+        return reinterpret_cast<FactoryFunc>(&trampoline<iface::FACTORY_DATEIPFAD>);
     case iface::FACTORY_DATEISYSTEM:
         return reinterpret_cast<FactoryFunc>(&trampoline<iface::FACTORY_DATEISYSTEM>);
     case iface::FACTORY_FORTSCHRITT:

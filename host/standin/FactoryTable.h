@@ -12,10 +12,10 @@ using ObjectMaker = std::function<void*(iface::IPluginContext*)>;
 
 // The factories the stand-in host offers through getFactoryFuncById.
 //
-// On first use every id of the real host except the file path (1, 3, 4, 6, 7, 8)
-// is offered with a default maker (see StandardFactories.h). The function
-// pointers handed out are fixed per id and look up the current maker on every
-// call, so a caller that keeps a pointer (as the plug-in does) follows later
+// On first use every id of the real host (1, 2, 3, 4, 6, 7, 8) is offered
+// with a default maker (see StandardFactories.h). The function pointers
+// handed out are fixed per id and look up the current maker on every call,
+// so a caller that keeps a pointer (as the plug-in does) follows later
 // replacements; after withdraw() such a pointer answers null.
 class QUOR_HOST_API FactoryTable {
 public:

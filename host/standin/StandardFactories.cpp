@@ -1,5 +1,6 @@
 #include "host/standin/StandardFactories.h"
 
+#include "host/standin/Dateipfad.h"
 #include "host/standin/FileSystemObject.h"
 #include "host/standin/Hersteller.h"
 #include "host/standin/SchluesselPruefer.h"
@@ -31,6 +32,8 @@ const std::vector<std::pair<int, ObjectMaker>>& standardFactories() {
          [](iface::IPluginContext*) -> void* {
              return static_cast<iface::IEinstellungen*>(&standardEinstellungen());
          }},
+        {iface::FACTORY_DATEIPFAD,
+         [](iface::IPluginContext*) -> void* { return static_cast<iface::IDateipfad*>(new Dateipfad); }},
         {iface::FACTORY_DATEISYSTEM,
          [](iface::IPluginContext*) -> void* {
              return static_cast<iface::IFileSystemObject*>(new FileSystemObject);

@@ -11,6 +11,7 @@ namespace quor::plugin2::standin {
 
 // The default makers of the stand-in host's factories:
 //   1 settings    -> standardEinstellungen() (host-owned, shared)
+//   2 file path   -> a new Dateipfad
 //   3 file system -> a new FileSystemObject
 //   4 progress    -> a new Fortschritt over standardFortschrittsProtokoll()
 //   6 key checker -> a new SchluesselPruefer with the default rules

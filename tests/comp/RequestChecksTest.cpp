@@ -7,6 +7,7 @@
 #include "comp/quorzrv2/ResultCodes.h"
 #include "comp/quorzrv2/SichererDateinamensteil.h"
 #include "comp/quorzrv2/ZRVNutzdatenListe.h"
+#include "comp/quorzrv2/print/PrintUtils.h"
 #include "host/standin/ProcessingRequest.h"
 
 #include <dirent.h>
@@ -420,6 +421,22 @@ TEST_F(PrintWriteAccessTest, EinzelblockTicketGehtNichtInDenNamenEin) {
     tickets({"a/b"});
     EXPECT_EQ(run(), RC_OK);
     EXPECT_EQ(aufrufe_, (std::vector<NamensAufruf>{{ordner_.pfad() + "/ausdruck", "a/b", false}}));
+}
+
+// With the print driver's own name function and the stand-in host's file-path
+// and file-system objects, as the pipeline runs the check.
+TEST_F(PrintWriteAccessTest, MitDemDruckertreiberSchreibbaresZielBestehtUnschreibbaresNicht) {
+    const auto echt = createCheckPrintWriteAccess(&PrintUtils::getPdfFileName);
+    tickets({"A1", "B2"});
+    request_.controlData().setPdfName(ordner_.pfad() + "/Erkl.pdf");
+    EXPECT_EQ(echt->run(request_, context_, ergebnis_), RC_OK);
+    EXPECT_TRUE(zeilen().empty());
+    EXPECT_TRUE(ordner_.dateien().empty());  // the probe files are gone again
+
+    request_.controlData().setPdfName(ordner_.pfad() + "/fehlt/Erkl.pdf");
+    EXPECT_EQ(echt->run(request_, context_, ergebnis_), RC_PDF_NICHT_SCHREIBBAR);
+    EXPECT_EQ(zeilen(), (std::vector<Zeile>{{4, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " +
+                                                    ordner_.pfad() + "/fehlt/Erkl_A1.pdf"}}));
 }
 
 TEST(CheckPrintWriteAccessBau, OhneNamensfunktion) {

@@ -9,9 +9,9 @@
 namespace iface = quor::plugin2::iface;
 namespace standin = quor::plugin2::standin;
 
-TEST(FactoryTable, OffersTheHostIdsButNotTheFilePath) {
-    for (int id : {1, 3, 4, 6, 7, 8}) EXPECT_NE(iface::getFactoryFuncById(id), nullptr) << id;
-    for (int id : {0, 2, 5, 9, -1}) EXPECT_EQ(iface::getFactoryFuncById(id), nullptr) << id;
+TEST(FactoryTable, OffersTheHostIds) {
+    for (int id : {1, 2, 3, 4, 6, 7, 8}) EXPECT_NE(iface::getFactoryFuncById(id), nullptr) << id;
+    for (int id : {0, 5, 9, -1}) EXPECT_EQ(iface::getFactoryFuncById(id), nullptr) << id;
 }
 
 TEST(FactoryTable, KeptPointerFollowsReplacementAndWithdrawal) {

@@ -178,6 +178,11 @@ TEST(QuorcheckCli, InfoShowsRegistrationsAndProcessingInformation) {
                              "allowPrinting = true", "allowPrinting = false"}) {
         EXPECT_NE(o.output.find(text), std::string::npos) << text << "\n" << o.output;
     }
+    // The tag behind the embedded template: compressed and inflated size, file name.
+    const auto tag = o.output.find("Eingebettete Druckvorlage: DruckVorlage|");
+    ASSERT_NE(tag, std::string::npos) << o.output;
+    const std::string zeile = o.output.substr(tag, o.output.find('\n', tag) - tag);
+    EXPECT_NE(zeile.find("|2018_10.xml"), std::string::npos) << zeile;
 }
 
 TEST(QuorcheckCli, SchemaIsPrintedInflated) {

@@ -248,6 +248,19 @@ const char* const kInfoSchluessel[] = {"verfahren",
                                        "allowEchtfall",
                                        "isBetaVersion"};
 
+// The tag the plug-in carries behind its embedded print template,
+// "@(#)DruckVorlage|<packed>|<inflated>|<file name>", read from the library
+// file itself; empty when there is none.
+std::string druckvorlagenTag(const std::string& pluginPath) {
+    std::string inhalt, error;
+    if (!readInputFile(pluginPath, inhalt, error)) return std::string();
+    const std::string marke = "@(#)DruckVorlage|";
+    const auto start = inhalt.find(marke);
+    if (start == std::string::npos) return std::string();
+    const auto ende = inhalt.find('\0', start);
+    return inhalt.substr(start + 4, ende == std::string::npos ? std::string::npos : ende - start - 4);
+}
+
 int befehlInfo(const std::string& pluginPath, const std::vector<std::string>& rest) {
     if (!rest.empty()) return usageError("info erwartet keine Argumente");
     HostSession host;
@@ -263,6 +276,8 @@ int befehlInfo(const std::string& pluginPath, const std::vector<std::string>& re
             std::cout << "      " << key << " = " << wert << "\n";
         }
     }
+    const std::string tag = druckvorlagenTag(pluginPath);
+    std::cout << "\nEingebettete Druckvorlage: " << (tag.empty() ? std::string("keine") : tag) << "\n";
     const char* const exporte[] = {"quor_plugin_get_processinginformation_service_est",
                                    "quor_plugin_get_processinginformation_service_estdueqzp"};
     for (const char* name : exporte) {

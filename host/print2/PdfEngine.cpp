@@ -1,0 +1,470 @@
+#include "host/print2/PdfEngine.h"
+
+#include "host/print2/HostLog.h"
+#include "host/print2/ObjectFactory.h"
+#include "host/print2/PdfSatz.h"
+#include "host/print2/PrintKlassen.h"
+#include "host/print2/PrintNamen.h"
+#include "host/print2/Vorlagenbaum.h"
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+#include <unistd.h>
+
+namespace quor::print2 {
+
+namespace iface = quor::plugin2::iface;
+
+const char* const PdfEngine::VERSION = "1, 0, 0, 0";
+
+namespace {
+
+// A fault of the template or of the print set-up; ends the print with RC_FEHLER.
+class Vorlagenfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Vordruckinstanz : public FormatTemplateInstanceAbstract {
+public:
+    explicit Vordruckinstanz(std::string name) : name_(std::move(name)) {}
+    const std::string& getTemplate() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+// One value of the block, as the engine walks it.
+struct Feldeintrag {
+    const iface::IPrintIdentifier* id;
+    std::string wert;
+    std::string abschnitt; // second path component
+};
+
+// The path component at a position (0 is the form); empty when missing.
+std::string pfadteil(const std::string& pfad, int n) {
+    std::string::size_type start = pfad.empty() || pfad[0] != '/' ? 0 : 1;
+    for (int i = 0; i < n; ++i) {
+        start = pfad.find('/', start);
+        if (start == std::string::npos) return std::string();
+        ++start;
+    }
+    const auto ende = pfad.find('/', start);
+    // The last component is the field id, not a form or section.
+    if (ende == std::string::npos) return std::string();
+    return pfad.substr(start, ende - start);
+}
+
+double zahl(const std::string& text, double vorgabe) {
+    if (text.empty()) return vorgabe;
+    char* ende = nullptr;
+    const double wert = std::strtod(text.c_str(), &ende);
+    return (ende != nullptr && *ende == '\0' && wert >= 0 && wert < 1000) ? wert : vorgabe;
+}
+
+std::string getrimmt(const std::string& t) {
+    const auto a = t.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+class Lauf {
+public:
+    Lauf(const Vorlagenknoten& wurzel, ObjectFactory& factory, iface::IPrintDaten* daten,
+         const std::string& betriebsmodus)
+        : wurzel_(wurzel), factory_(factory), daten_(daten),
+          service_(new DataSetServiceQuorDataImpl(daten)) {
+        state_.setService(DataSetServiceQuorDataImpl::getDataSetServiceName(), service_);
+        const auto global = state_.getVariables(SCOPE_GLOBAL);
+        const iface::IControlData* steuerdaten = daten->getControlData();
+        global->setIntVariable(getQUORPRINT2_CONTEXT_PRINT_MODE(),
+                               steuerdaten != nullptr && steuerdaten->isVorschau() ? DRUCKMODUS_PREVIEW
+                                                                                   : DRUCKMODUS_LIVE);
+        global->setStringVariable("quor.betriebsmodus", betriebsmodus);
+        global->setStringVariable("quor.print.quorPrintVersion", PdfEngine::VERSION);
+        konfiguration_ = betriebsmodus == "1" ? "server" : "swhersteller";
+    }
+
+    std::string drucke() {
+        erzeugeAttendants();
+        state_.oeffneKontext(false);
+        if (const Vorlagenknoten* v = wurzel_.kind("variablen")) {
+            for (const Vorlagenknoten& k : v->kinder) {
+                if (k.name == "variable") lokal()->setStringVariable(k.attribut("name"), k.attribut("wert"));
+            }
+        }
+        if (const Vorlagenknoten* b = wurzel_.kind("beschriftungen")) {
+            for (const Vorlagenknoten& k : b->kinder) {
+                if (k.name == "beschriftung") beschriftungen_[k.attribut("feld")] = k.text;
+            }
+        }
+        sammleFelder();
+        std::vector<std::pair<IntrusivePtr<FormatFixationExternalClass>, const Vorlagenknoten*>> fixierungen;
+        for (const Vorlagenknoten& k : wurzel_.kinder) {
+            if (k.name != "fixierungsklasse") continue;
+            fixierungen.emplace_back(erzeuge<FormatFixationExternalClass>(k.attribut("name"), "Fixierungsklasse"), &k);
+            fixiere(*fixierungen.back().first, k);
+        }
+        for (auto& a : attendants_) a->beginIteration(&state_, nullptr);
+        const Vorlagenknoten* dokument = wurzel_.kind("dokument");
+        if (dokument == nullptr) throw Vorlagenfehler("Die Druckvorlage hat kein Element 'dokument'");
+        if (const Vorlagenknoten* k = dokument->kind("kopfzeile")) satz_.setKopfzeile(ersetze(k->text));
+        if (const Vorlagenknoten* k = dokument->kind("fusszeile")) satz_.setFusszeile(ersetze(k->text));
+        satz_.setTitel(ersetze(wurzel_.attribut("titel", "Ausdruck")));
+        for (const Vorlagenknoten& k : dokument->kinder) rendere(k);
+        for (auto& a : attendants_) a->endIteration(&state_, nullptr);
+        for (auto& f : fixierungen) f.first->finalize(&state_);
+        try {
+            return satz_.beende();
+        } catch (const std::runtime_error& e) {
+            throw Vorlagenfehler(e.what());
+        }
+    }
+
+private:
+    template <class T> IntrusivePtr<T> erzeuge(const std::string& klasse, const char* art) {
+        BaseIntrusivePtr objekt = factory_.create(klasse);
+        if (!objekt) throw Vorlagenfehler(std::string(art) + " '" + klasse + "' ist nicht registriert");
+        IntrusivePtr<T> typisiert = boost::dynamic_pointer_cast<T>(objekt);
+        if (!typisiert) throw Vorlagenfehler(std::string(art) + " '" + klasse + "' hat nicht die erwartete Art");
+        return typisiert;
+    }
+
+    IntrusivePtr<FormatStateVariables> lokal() const { return state_.getVariables(SCOPE_LOKAL); }
+
+    void erzeugeAttendants() {
+        const Vorlagenknoten* gewaehlt = nullptr;
+        for (const Vorlagenknoten& k : wurzel_.kinder) {
+            if (k.name != "konfiguration") continue;
+            if (gewaehlt == nullptr || k.attribut("name") == konfiguration_) gewaehlt = &k;
+            if (k.attribut("name") == konfiguration_) break;
+        }
+        if (gewaehlt == nullptr) return;
+        for (const Vorlagenknoten& komponente : gewaehlt->kinder) {
+            if (komponente.name != "komponente" || komponente.attribut("name") != "renderer") continue;
+            for (const Vorlagenknoten& a : komponente.kinder) {
+                if (a.name != "attendant") continue;
+                auto attendant = erzeuge<IteratorAttendant>(a.attribut("klasse"), "Attendant-Klasse");
+                attendant->setName(a.attribut("name", a.attribut("klasse")));
+                auto parameter = boost::make_shared<SimplyTypedMap>();
+                for (const Vorlagenknoten& p : a.kinder) {
+                    if (p.name == "parameter") parameter->setStringVariable(p.attribut("name"), p.attribut("wert"));
+                }
+                attendant->setParameterMap(parameter);
+                attendants_.push_back(attendant);
+            }
+        }
+    }
+
+    void fixiere(FormatFixationExternalClass& fixierung, const Vorlagenknoten& k) {
+        SimplyTypedMap parameter;
+        SimplyTypedMap variablen;
+        for (const Vorlagenknoten& v : k.kinder) {
+            if (v.name == "variable") parameter.setStringVariable(v.attribut("varname"), v.attribut("varstringwert"));
+        }
+        fixierung.evaluate(&state_, std::list<std::string>(), parameter, variablen);
+        const Vorlagenknoten* export_ = k.kind("exportvariablen");
+        if (export_ == nullptr) {
+            for (const auto& [name, wert] : variablen.getWerte()) lokal()->setStringVariable(name, wert);
+            return;
+        }
+        for (const std::string& roh : PrintUtil_splitStringX(export_->text, ",")) {
+            const std::string name = getrimmt(roh);
+            if (name.empty()) continue;
+            std::string wert;
+            variablen.getStringVariable(name, wert);
+            lokal()->setStringVariable(name, wert);
+        }
+    }
+
+    void sammleFelder() {
+        std::unique_ptr<iface::IPrintDatenIterator> it(daten_->getIterator());
+        for (; it && it->hasNext(); it->next()) {
+            const iface::IPrintIdentifier* id = it->getIdentifier();
+            if (id == nullptr || id->getIndizes().empty()) continue;
+            const std::string vordruck = pfadteil(id->getFeldId(), 0);
+            if (vordruck.empty()) continue;
+            if (std::find(vordruckfolge_.begin(), vordruckfolge_.end(), vordruck) == vordruckfolge_.end()) {
+                vordruckfolge_.push_back(vordruck);
+            }
+            felder_[vordruck][id->getIndizes().front()].push_back(
+                Feldeintrag{id, it->getWert(), pfadteil(id->getFeldId(), 1)});
+        }
+        for (auto& [vordruck, instanzen] : felder_) {
+            for (auto& [nr, liste] : instanzen) {
+                std::stable_sort(liste.begin(), liste.end(), [](const Feldeintrag& a, const Feldeintrag& b) {
+                    const auto& ia = a.id->getIndizes();
+                    const auto& ib = b.id->getIndizes();
+                    return std::forward_as_tuple(a.id->getUsb(), a.abschnitt, ia.back(), a.id->getFeldId(), ia) <
+                           std::forward_as_tuple(b.id->getUsb(), b.abschnitt, ib.back(), b.id->getFeldId(), ib);
+                });
+            }
+        }
+    }
+
+    // "${name}" replaced by the variable's text; values are expanded again, a few levels deep.
+    std::string ersetze(const std::string& text, int tiefe = 0) const {
+        if (text.find("${") == std::string::npos || tiefe > 4) return text;
+        std::string aus;
+        std::string::size_type pos = 0;
+        while (pos < text.size()) {
+            const auto start = text.find("${", pos);
+            const auto ende = start == std::string::npos ? start : text.find('}', start + 2);
+            if (ende == std::string::npos) {
+                aus += text.substr(pos);
+                break;
+            }
+            aus += text.substr(pos, start - pos);
+            const std::string name = text.substr(start + 2, ende - start - 2);
+            if (name == "seite.nummer") {
+                aus += text.substr(start, ende - start + 1);
+            } else {
+                std::string wert;
+                const auto l = lokal();
+                if (!(l && l->getText(name, wert))) state_.getVariables(SCOPE_GLOBAL)->getText(name, wert);
+                aus += ersetze(wert, tiefe + 1);
+            }
+            pos = ende + 1;
+        }
+        return aus;
+    }
+
+    Satzstil stil(const Vorlagenknoten& k) const {
+        Satzstil s;
+        s.groesse = zahl(ersetze(k.attribut("groesse")), 9.5);
+        s.fett = k.attribut("fett") == "ja";
+        const std::string a = k.attribut("ausrichtung");
+        s.ausrichtung = a == "mitte" ? 1 : a == "rechts" ? 2 : 0;
+        s.einzug = zahl(ersetze(k.attribut("einzug")), 0.0);
+        return s;
+    }
+
+    bool pruefe(const Vorlagenknoten& k) {
+        const std::string klasse = k.attribut("auswerten");
+        if (!klasse.empty()) {
+            auto& bedingung = bedingungen_[&k];
+            if (!bedingung) {
+                bedingung = erzeuge<FormatConditionalAssignmentPredicate>(klasse, "Bedingungsklasse");
+                SimplyTypedMap parameter;
+                for (const auto& [name, wert] : k.attribute) {
+                    if (name != "auswerten") parameter.setStringVariable(name, wert);
+                }
+                bedingung->setParameters(parameter);
+            }
+            return bedingung->evaluate(&state_, nullptr);
+        }
+        const std::string name = k.attribut("variable");
+        if (name.empty()) throw Vorlagenfehler("Bedingung ohne 'auswerten' und ohne 'variable'");
+        const std::string wert = ersetze("${" + name + "}");
+        const bool ja = k.attribute.count("gleich") != 0 ? wert == k.attribut("gleich") : !wert.empty();
+        return k.attribut("nicht") == "ja" ? !ja : ja;
+    }
+
+    void rendereKinder(const Vorlagenknoten& k) {
+        for (const Vorlagenknoten& kind : k.kinder) rendere(kind);
+    }
+
+    void rendere(const Vorlagenknoten& k) {
+        const double platzDavor = zahl(ersetze(k.attribut("platzDavor")), 0.0);
+        if (k.name == "kopfzeile" || k.name == "fusszeile") {
+            return;
+        } else if (k.name == "seite") {
+            satz_.neueSeite();
+        } else if (k.name == "text") {
+            satz_.absatz(ersetze(k.text), stil(k), platzDavor);
+        } else if (k.name == "zeile") {
+            std::vector<Satzspalte> spalten;
+            for (const Vorlagenknoten& s : k.kinder) {
+                if (s.name == "spalte") spalten.push_back(Satzspalte{ersetze(s.text), zahl(s.attribut("breite"), 0.0), stil(s)});
+            }
+            satz_.zeile(spalten, platzDavor);
+        } else if (k.name == "linie") {
+            satz_.linie(platzDavor);
+        } else if (k.name == "abstand") {
+            satz_.abstand(zahl(ersetze(k.attribut("hoehe")), 0.0));
+        } else if (k.name == "bedingung") {
+            if (pruefe(k)) rendereKinder(k);
+        } else if (k.name == "block") {
+            state_.oeffneKontext(false);
+            for (auto& a : attendants_) a->beginBlock(&state_, nullptr);
+            rendereKinder(k);
+            for (auto& a : attendants_) a->endBlock(&state_, nullptr);
+            state_.schliesseKontext();
+        } else if (k.name == "vordruck") {
+            druckeVordruck(k);
+        } else if (k.name == "felder") {
+            druckeFelder(k);
+        } else {
+            throw Vorlagenfehler("Unbekanntes Element '" + k.name + "' in Zeile " + std::to_string(k.zeile));
+        }
+    }
+
+    void druckeVordruck(const Vorlagenknoten& k) {
+        const std::string name = k.attribut("name");
+        std::vector<std::string> namen;
+        if (name == "*") {
+            std::set<std::string> benannt;
+            if (const Vorlagenknoten* dokument = wurzel_.kind("dokument")) {
+                for (const Vorlagenknoten& v : dokument->kinder) {
+                    if (v.name == "vordruck") benannt.insert(v.attribut("name"));
+                }
+            }
+            for (const std::string& v : vordruckfolge_) {
+                if (benannt.count(v) == 0) namen.push_back(v);
+            }
+        } else if (felder_.count(name) != 0) {
+            namen.push_back(name);
+        }
+        for (const std::string& vordruck : namen) {
+            Vordruckinstanz instanz(vordruck);
+            for (const auto& [nr, liste] : felder_[vordruck]) {
+                state_.oeffneKontext(false);
+                lokal()->setStringVariable("vordruck.titel", k.attribut("titel", vordruck));
+                aktuelleFelder_ = &liste;
+                for (auto& a : attendants_) a->beginPrintout(&state_, &instanz, nr);
+                rendereKinder(k);
+                for (auto& a : attendants_) a->endPrintout(&state_, &instanz, nr);
+                aktuelleFelder_ = nullptr;
+                state_.schliesseKontext();
+            }
+        }
+    }
+
+    void druckeFelder(const Vorlagenknoten& k) {
+        if (aktuelleFelder_ == nullptr) throw Vorlagenfehler("'felder' steht ausserhalb eines 'vordruck'");
+        const std::vector<Feldeintrag>& liste = *aktuelleFelder_;
+        state_.oeffneKontext(false);
+        for (auto& a : attendants_) a->beginBlock(&state_, nullptr);
+        bool imUsb = false;
+        bool inMzi = false;
+        int usb = DataItemDataField::KEIN_USB;
+        int mzi = 0;
+        std::string abschnitt;
+        for (const Feldeintrag& e : liste) {
+            const int feldUsb = e.id->getUsb();
+            const int feldMzi = e.id->getIndizes().back();
+            const bool neuerUsb = feldUsb != usb || &e == &liste.front();
+            if (neuerUsb || feldMzi != mzi || e.abschnitt != abschnitt) {
+                if (inMzi) for (auto& a : attendants_) a->endMzi(&state_, nullptr, mzi);
+                inMzi = false;
+            }
+            if (neuerUsb) {
+                if (imUsb) for (auto& a : attendants_) a->endUntersachbereich(&state_, nullptr, usb);
+                imUsb = feldUsb != DataItemDataField::KEIN_USB;
+                if (imUsb) for (auto& a : attendants_) a->beginUntersachbereich(&state_, nullptr, feldUsb);
+            }
+            if (!inMzi) {
+                for (auto& a : attendants_) a->beginMzi(&state_, nullptr, feldMzi);
+                inMzi = true;
+            }
+            usb = feldUsb;
+            mzi = feldMzi;
+            abschnitt = e.abschnitt;
+            druckeFeld(k, e);
+        }
+        if (inMzi) for (auto& a : attendants_) a->endMzi(&state_, nullptr, mzi);
+        if (imUsb) for (auto& a : attendants_) a->endUntersachbereich(&state_, nullptr, usb);
+        for (auto& a : attendants_) a->endBlock(&state_, nullptr);
+        state_.schliesseKontext();
+    }
+
+    void druckeFeld(const Vorlagenknoten& k, const Feldeintrag& e) {
+        IntrusivePtr<DataField> feld = service_->erzeugeDataField(*e.id, e.wert);
+        service_->setCurrentDataField(feld);
+        state_.oeffneKontext(true);
+        const std::string& pfad = e.id->getFeldId();
+        const std::string kennung = pfad.substr(pfad.rfind('/') + 1);
+        const auto b = beschriftungen_.find(kennung);
+        lokal()->setStringVariable("feld.beschriftung", b != beschriftungen_.end() ? b->second : kennung);
+        for (auto& a : attendants_) a->beginField(&state_, nullptr, feld);
+        rendereKinder(k);
+        for (auto& a : attendants_) a->endField(&state_, nullptr, feld);
+        state_.schliesseKontext();
+        service_->setCurrentDataField(nullptr);
+    }
+
+    const Vorlagenknoten& wurzel_;
+    ObjectFactory& factory_;
+    iface::IPrintDaten* daten_;
+    FormatState state_;
+    IntrusivePtr<DataSetServiceQuorDataImpl> service_;
+    std::string konfiguration_;
+    std::vector<IntrusivePtr<IteratorAttendant>> attendants_;
+    std::map<const Vorlagenknoten*, IntrusivePtr<FormatConditionalAssignmentPredicate>> bedingungen_;
+    std::map<std::string, std::string> beschriftungen_;
+    std::vector<std::string> vordruckfolge_;
+    std::map<std::string, std::map<int, std::vector<Feldeintrag>>> felder_;
+    const std::vector<Feldeintrag>* aktuelleFelder_ = nullptr;
+    PdfSatz satz_;
+};
+
+bool schreibeDatei(const std::string& name, const std::string& inhalt) {
+    int fd;
+    do {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0;
+}
+
+} // namespace
+
+PdfEngine::PdfEngine(std::string betriebsmodus) : betriebsmodus_(std::move(betriebsmodus)) {}
+
+PdfEngine::~PdfEngine() = default;
+
+int PdfEngine::createPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, ObjectFactory& factory,
+                         const std::string& vorlage, bool, int) {
+    if (daten == nullptr) {
+        hostLog(4, "Druck ohne Druckdaten aufgerufen");
+        return RC_FEHLER;
+    }
+    const std::string datei = daten->getDateiname();
+    if (datei.empty()) {
+        hostLog(4, "Fuer den Ausdruck ist kein PDF-Dateiname angegeben");
+        return RC_FEHLER;
+    }
+    std::string pdf;
+    try {
+        Vorlagenknoten wurzel;
+        try {
+            wurzel = parseVorlage(vorlage);
+        } catch (const std::runtime_error& e) {
+            throw Vorlagenfehler(std::string("kein wohlgeformtes XML: ") + e.what());
+        }
+        if (wurzel.name != "quorprint") {
+            throw Vorlagenfehler("Das Wurzelelement heisst '" + wurzel.name + "', nicht 'quorprint'");
+        }
+        Lauf lauf(wurzel, factory, daten, betriebsmodus_);
+        pdf = lauf.drucke();
+    } catch (const Vorlagenfehler& e) {
+        hostLog(4, std::string("Druckvorlage kann nicht verwendet werden: ") + e.what());
+        return RC_FEHLER;
+    }
+    if (!schreibeDatei(datei, pdf)) {
+        hostLog(4, "PDF-Datei kann nicht geschrieben werden: " + datei);
+        return RC_FEHLER;
+    }
+    return 0;
+}
+
+} // namespace quor::print2
