@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -252,13 +253,23 @@ const char* const kInfoSchluessel[] = {"verfahren",
 // "@(#)DruckVorlage|<packed>|<inflated>|<file name>", read from the library
 // file itself; empty when there is none.
 std::string druckvorlagenTag(const std::string& pluginPath) {
-    std::string inhalt, error;
-    if (!readInputFile(pluginPath, inhalt, error)) return std::string();
+    std::ifstream datei(pluginPath, std::ios::binary);
     const std::string marke = "@(#)DruckVorlage|";
-    const auto start = inhalt.find(marke);
-    if (start == std::string::npos) return std::string();
-    const auto ende = inhalt.find('\0', start);
-    return inhalt.substr(start + 4, ende == std::string::npos ? std::string::npos : ende - start - 4);
+    std::string fenster;
+    std::vector<char> puffer(1 << 16);
+    while (datei.read(puffer.data(), static_cast<std::streamsize>(puffer.size())) || datei.gcount() > 0) {
+        fenster.append(puffer.data(), static_cast<std::size_t>(datei.gcount()));
+        const auto start = fenster.find(marke);
+        if (start != std::string::npos) {
+            const auto ende = fenster.find('\0', start);
+            if (ende != std::string::npos) return fenster.substr(start + 4, ende - start - 4);
+            if (fenster.size() - start > 4096) return std::string();
+            continue;
+        }
+        // Keep enough to find a mark that spans two reads.
+        if (fenster.size() > marke.size()) fenster.erase(0, fenster.size() - marke.size());
+    }
+    return std::string();
 }
 
 int befehlInfo(const std::string& pluginPath, const std::vector<std::string>& rest) {
