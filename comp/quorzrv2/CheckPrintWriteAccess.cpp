@@ -52,9 +52,7 @@ int CheckPrintWriteAccess::run(iface::IProcessingRequest& request, const Process
         for (std::size_t i = 0; i < anzahl; ++i) {
             const std::string& ticket = liste->get(i)->getNutzdatenticket();
             if (!istSichererDateinamensteil(ticket)) {
-                logZeile(4, "Nutzdatenticket \"" + ticket +
-                                "\" ist als Teil des PDF-Dateinamens nicht zulaessig (erlaubt sind nur Buchstaben, "
-                                "Ziffern, \"-\", \"_\" und \".\", jedoch nicht \"..\")");
+                logZeile(4, unsicheresTicketMeldung(ticket));
                 return RC_PDF_NICHT_SCHREIBBAR;
             }
         }

@@ -16,4 +16,10 @@ bool istSichererDateinamensteil(const std::string& text) {
     return true;
 }
 
+std::string unsicheresTicketMeldung(const std::string& ticket) {
+    return "Nutzdatenticket \"" + ticket +
+           "\" ist als Teil des PDF-Dateinamens nicht zulaessig (erlaubt sind nur Buchstaben, Ziffern, \"-\", \"_\" "
+           "und \".\", jedoch nicht \"..\")";
+}
+
 } // namespace quor::zrv2

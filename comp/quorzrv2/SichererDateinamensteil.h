@@ -9,4 +9,7 @@ namespace quor::zrv2 {
 // the file nor name a folder of its own.
 bool istSichererDateinamensteil(const std::string& text);
 
+// The log line that refuses a payload ticket unfit for a file name.
+std::string unsicheresTicketMeldung(const std::string& ticket);
+
 } // namespace quor::zrv2

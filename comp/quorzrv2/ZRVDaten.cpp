@@ -114,6 +114,9 @@ bool ZRVDaten::hasVordruck(const std::string& vordruck) const {
 
 ZRVDatenIterator::ZRVDatenIterator(const ZRVDaten::Werte& werte) : aktuell_(werte.begin()), ende_(werte.end()) {}
 
+ZRVDatenIterator::ZRVDatenIterator(ZRVDaten::Werte::const_iterator position, ZRVDaten::Werte::const_iterator ende)
+    : aktuell_(position), ende_(ende) {}
+
 bool ZRVDatenIterator::hasNext() { return aktuell_ != ende_; }
 
 void ZRVDatenIterator::next() {

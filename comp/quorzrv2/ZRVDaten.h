@@ -101,6 +101,8 @@ class ZRVDatenIterator : public varnokrules_35_0::IDatenIterator,
 public:
     // Stands on the first value of `werte`.
     explicit ZRVDatenIterator(const ZRVDaten::Werte& werte);
+    // Walks from `position` up to `ende` (both of one value map).
+    ZRVDatenIterator(ZRVDaten::Werte::const_iterator position, ZRVDaten::Werte::const_iterator ende);
 
     // True while the iterator stands on a value.
     bool hasNext() override;

@@ -27,8 +27,9 @@ public:
     bool hasMzi() const { return mzi_ > 0; }
     int getMzi() const { return mzi_; }
     int getAnzahlNachkommastellen() const { return nachkommastellen_; }
-    // The date layout of a date field (its format text).
-    const std::string& getDatumsformat() const { return format_; }
+    // The date layout of a date field: its format text in the letters of a
+    // German layout ("TT.MM.JJJJ"; the metadata writes "dd.MM.yyyy").
+    const std::string& getDatumsformat() const { return datumsformat_; }
     // The field's type name, which names its formatter ("Zahl", "Datum", "Steuernummer", ...).
     const std::string& getFeldformatName() const { return feldformat_; }
     // The predefined type of a predefined field: its type name.
@@ -36,7 +37,7 @@ public:
 
     void setPfadName(const std::string& v) { pfadName_ = v; }
     void setWert(const std::string& v) { wert_ = v; }
-    void setFormat(const std::string& v) { format_ = v; }
+    void setFormat(const std::string& v);
     void setKennzahl(const std::string& v) { kennzahl_ = v; }
     void setSachbereich(const std::string& v) { sachbereich_ = v; }
     void setMzi(int v) { mzi_ = v; }
@@ -47,6 +48,7 @@ private:
     std::string pfadName_;
     std::string wert_;
     std::string format_;
+    std::string datumsformat_;
     std::string kennzahl_;
     std::string sachbereich_;
     int mzi_ = 0;
@@ -55,7 +57,7 @@ private:
 };
 
 // The value of a data-item property: a text, an int, an unsigned int, or a
-// flag (which no attendant publishes).
+// flag (the engine's items carry none; attendants publish no flags).
 using PropertyWert = std::variant<std::string, int, unsigned int, bool>;
 
 // The item behind a data field: its properties in a fixed order.
@@ -96,7 +98,7 @@ class QUOR_HOST_API DataItemSetQuorData2 {
 public:
     static const std::string& getPropertyFeldkennung();      // text: field id
     static const std::string& getPropertyKennzahl();         // text, only when the field has one
-    static const std::string& getPropertyKennzahl_ignoriert(); // flag
+    static const std::string& getPropertyKennzahl_ignoriert(); // int: 1 when ignored, else 0
     static const std::string& getPropertyLfdnr_vordruck();   // int: form instance
     static const std::string& getPropertyMzi();              // int: row
     static const std::string& getPropertySachbereich();      // text, only when the field has one
@@ -108,7 +110,7 @@ public:
     static const std::string& getPropertyAnzahlnachkommastellen(); // int
     static const std::string& getPropertyIndex();            // prefix of the index properties (int)
     static const std::string& getPropertyFeldformat();       // text
-    static const std::string& getPropertyErste_seite_feld(); // flag
+    static const std::string& getPropertyErste_seite_feld(); // int: 1 for a first-page field, else 0
 };
 
 } // namespace quor::print2

@@ -233,6 +233,15 @@ void FormatState::schliesseKontext() {
 }
 
 DataField::DataField() = default;
+
+void DataField::setFormat(const std::string& v) {
+    format_ = v;
+    datumsformat_ = v;
+    for (char& c : datumsformat_) {
+        if (c == 'd') c = 'T';
+        else if (c == 'y') c = 'J';
+    }
+}
 DataField::~DataField() = default;
 AbstractDataItem::~AbstractDataItem() = default;
 
@@ -313,7 +322,8 @@ IntrusivePtr<DataItemDataField> DataSetServiceQuorDataImpl::erzeugeDataField(con
     if (feld->hasKennzahl()) {
         item->addProperty(D::getPropertyKennzahl(), feld->getKennzahl());
     }
-    item->addProperty(D::getPropertyKennzahl_ignoriert(), daten_ != nullptr && daten_->isKennzahlIgnoriert(id));
+    item->addProperty(D::getPropertyKennzahl_ignoriert(),
+                      static_cast<int>(daten_ != nullptr && daten_->isKennzahlIgnoriert(id)));
     item->addProperty(D::getPropertyLfdnr_vordruck(), indizes.empty() ? 0 : indizes.front());
     item->addProperty(D::getPropertyMzi(), feld->getMzi());
     if (feld->hasSachbereich()) {
@@ -331,7 +341,8 @@ IntrusivePtr<DataItemDataField> DataSetServiceQuorDataImpl::erzeugeDataField(con
         item->addProperty(D::getPropertyIndex() + std::to_string(i + 1), indizes[i]);
     }
     item->addProperty(D::getPropertyFeldformat(), feld->getFeldformatName());
-    item->addProperty(D::getPropertyErste_seite_feld(), daten_ != nullptr && daten_->isErsteSeiteFeld(id));
+    item->addProperty(D::getPropertyErste_seite_feld(),
+                      static_cast<int>(daten_ != nullptr && daten_->isErsteSeiteFeld(id)));
     return feld;
 }
 
