@@ -1,5 +1,6 @@
 #include "comp/quorzrv2/DruckvorlageInfo.h"
 #include "comp/quorzrv2/print/PrintUtils.h"
+#include "comp/quorzrv2/SichererDateinamensteil.h"
 #include "host/standin/FactoryTable.h"
 #include "host/standin/HostLogger.h"
 #include "host/standin/PluginContext.h"
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace iface = quor::plugin2::iface;
 namespace standin = quor::plugin2::standin;
@@ -93,6 +95,191 @@ TEST(PrintUtilsDruckvorlage, InformationstextUndEingebetteteVorlage) {
                                "Bedingung_mitSendAuthVersendet", "Bedingung_istFZDoderKEeU"}) {
         EXPECT_NE(text.find(std::string("\"") + klasse + "\""), std::string::npos) << klasse;
     }
+}
+
+} // namespace
+
+// ---- template choice and print loop ------------------------------------------------------------
+
+#include "comp/quorzrv2/ZRVNutzdatenListe.h"
+#include "host/print2/IPrintEngine.h"
+#include "host/standin/Einstellungen.h"
+#include "host/standin/ProcessingRequest.h"
+#include "host/standin/StandardFactories.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+class DruckTest : public ::testing::Test {
+protected:
+    DruckTest() {
+        standin::FactoryTable::installTyped<iface::FACTORY_LOGGER>([this](iface::IPluginContext*) { return &log_; });
+        standin::FactoryTable::installTyped<iface::FACTORY_EINSTELLUNGEN>(
+            [this](iface::IPluginContext*) { return &einstellungen_; });
+    }
+    bool geloggt(int level, const std::string& text) const {
+        for (const auto& e : log_.eintraege()) {
+            if (e.level == level && e.text == text) return true;
+        }
+        return false;
+    }
+    std::string vorlage(const DruckvorlageInfo& info = estDruckvorlage()) {
+        std::string text;
+        ergebnis_ = PrintUtils::getPageDescription(&context_, estDruckvorlageDaten(),
+                                                   static_cast<unsigned long>(estDruckvorlageLaenge()), info, text);
+        return text;
+    }
+
+    standin::FactoryTableRestorer restorer_;
+    standin::RecordingLogger log_;
+    standin::Einstellungen einstellungen_;
+    standin::PluginContext context_{"test"};
+    bool ergebnis_ = false;
+};
+
+TEST_F(DruckTest, OhneEinstellungDieEingebetteteVorlage) {
+    const std::string text = vorlage();
+    EXPECT_TRUE(ergebnis_);
+    EXPECT_EQ(text.size(), static_cast<std::size_t>(estDruckvorlage().groesse));
+    EXPECT_EQ(text.compare(0, 5, "<?xml"), 0);
+    EXPECT_TRUE(geloggt(4, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"));
+}
+
+TEST_F(DruckTest, VorlageAusDenEinstellungen) {
+    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, "Vorspann <?xml version=\"1.0\"?><quorprint/>");
+    EXPECT_EQ(vorlage(), "Vorspann <?xml version=\"1.0\"?><quorprint/>");
+    EXPECT_TRUE(ergebnis_);
+    EXPECT_TRUE(geloggt(2, "quor::zrv2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet"));
+
+    char muster[] = "/tmp/vorlageXXXXXX";
+    const int fd = ::mkstemp(muster);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::ofstream(muster) << "<quorprint><dokument/></quorprint>";
+    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, muster);
+    EXPECT_EQ(vorlage(), "<quorprint><dokument/></quorprint>");
+    EXPECT_TRUE(geloggt(2, "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. "
+                           "Interpretiere sie als Dateipfad."));
+    ::unlink(muster);
+
+    // Neither XML nor an existing file: the text itself goes to the engine.
+    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, muster);
+    EXPECT_EQ(vorlage(), muster);
+}
+
+TEST_F(DruckTest, EntpackenMussDieBeschriebeneGroesseErgeben) {
+    DruckvorlageInfo zuGross = estDruckvorlage();
+    zuGross.groesse += 10;  // the stream yields fewer bytes than described
+    EXPECT_EQ(vorlage(zuGross), "");
+    EXPECT_FALSE(ergebnis_);
+    DruckvorlageInfo zuKlein = estDruckvorlage();
+    zuKlein.groesse -= 10;
+    EXPECT_EQ(vorlage(zuKlein), "");
+    EXPECT_FALSE(ergebnis_);
+
+    std::string text;
+    const std::string kaputt(200, 'x');
+    EXPECT_FALSE(PrintUtils::getPageDescription(&context_, reinterpret_cast<const unsigned char*>(kaputt.data()),
+                                                kaputt.size(), estDruckvorlage(), text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(PrintUtils::getPageDescription(&context_, nullptr, 0, leereDruckvorlage(), text));
+    EXPECT_TRUE(geloggt(4, "Es ist keine Druckvorlage vorhanden"));
+}
+
+// Records each call; fails on call `scheitertBei` (from 1) with 4711, or throws there.
+class Engine : public quor::print2::IPrintEngine {
+public:
+    int createPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, quor::print2::ObjectFactory&,
+                  const std::string& vorlage, bool mehrere, int) override {
+        aufrufe.push_back(daten->getDateiname() + (mehrere ? " mehrere" : " einer") + " " + vorlage + " " +
+                          std::to_string(daten->getBlockIndex()) + "/" + std::to_string(daten->getBlockAnzahl()));
+        if (static_cast<int>(aufrufe.size()) == scheitertBei) {
+            if (werfen) throw std::runtime_error("kaputt");
+            return 4711;
+        }
+        return 0;
+    }
+    std::vector<std::string> aufrufe;
+    int scheitertBei = 0;
+    bool werfen = false;
+};
+
+class DruckschleifeTest : public DruckTest {
+protected:
+    void bloecke(const std::vector<std::string>& tickets) {
+        auto* liste = new ZRVNutzdatenListe();
+        for (const auto& t : tickets) {
+            boost::shared_ptr<ZRVDaten> block(new ZRVDaten());
+            block->setNutzdatenticket(t);
+            liste->add(block);
+        }
+        request_.setNutzdaten(liste);
+    }
+    int drucke() { return PrintUtils::printNutzdaten(&context_, &request_, &engine_, factory_, nullptr, "V", nullptr); }
+
+    standin::ProcessingRequest request_{""};
+    Engine engine_;
+    quor::print2::ObjectFactory factory_;
+};
+
+TEST_F(DruckschleifeTest, LeereListeRuftDieEngineNicht) {
+    bloecke({});
+    EXPECT_EQ(drucke(), 0);
+    EXPECT_TRUE(engine_.aufrufe.empty());
+    EXPECT_TRUE(geloggt(2, "Beginne PDF-Erstellung von 0 Nutzdatenbloecken"));
+    EXPECT_TRUE(geloggt(2, "Beende PDF-Erstellung: Keine Fehler"));
+}
+
+TEST_F(DruckschleifeTest, EinBlockBehaeltDenNamen) {
+    bloecke({"A1"});
+    request_.controlData().setPdfName("/tmp/out/Erkl_%t.pdf");
+    EXPECT_EQ(drucke(), 0);
+    EXPECT_EQ(engine_.aufrufe, (std::vector<std::string>{"/tmp/out/Erkl_%t.pdf einer V 0/1"}));
+    EXPECT_TRUE(geloggt(1, "Beginn PDF-Erstellung des 0-ten Nutzdatenblocks"));
+    EXPECT_TRUE(geloggt(1, "Beende PDF-Erstellung des 0-ten Nutzdatenblocks: Keine Fehler"));
+}
+
+TEST_F(DruckschleifeTest, MehrereBloeckeTragenIhrTicket) {
+    bloecke({"A1", "B2"});
+    request_.controlData().setPdfName("/tmp/out/Erkl.pdf");
+    EXPECT_EQ(drucke(), 0);
+    EXPECT_EQ(engine_.aufrufe, (std::vector<std::string>{"/tmp/out/Erkl_A1.pdf mehrere V 0/2",
+                                                         "/tmp/out/Erkl_B2.pdf mehrere V 1/2"}));
+}
+
+TEST_F(DruckschleifeTest, FehlerImZweitenVonDreiBeendet) {
+    bloecke({"A", "B", "C"});
+    request_.controlData().setPdfName("/tmp/out/Erkl.pdf");
+    engine_.scheitertBei = 2;
+    EXPECT_EQ(drucke(), 4711);
+    EXPECT_EQ(engine_.aufrufe.size(), 2u);
+    EXPECT_TRUE(geloggt(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 4711"));
+    EXPECT_TRUE(geloggt(2, "Beende PDF-Erstellung: Fehler sind aufgetreten"));
+}
+
+TEST_F(DruckschleifeTest, AusnahmeWirdZumDruckfehler) {
+    bloecke({"A"});
+    engine_.scheitertBei = 1;
+    engine_.werfen = true;
+    EXPECT_EQ(drucke(), 610001001);
+    EXPECT_TRUE(geloggt(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: kaputt"));
+}
+
+TEST_F(DruckschleifeTest, UnsicheresTicketVerhindertJedenDruck) {
+    for (const char* ticket : {"../x", "a/b", "..", "", "a b"}) {
+        bloecke({"A", ticket});
+        engine_.aufrufe.clear();
+        EXPECT_EQ(drucke(), 610501004) << ticket;
+        EXPECT_TRUE(engine_.aufrufe.empty()) << ticket;
+        EXPECT_TRUE(geloggt(4, unsicheresTicketMeldung(ticket))) << ticket;
+    }
+}
+
+TEST_F(DruckschleifeTest, OhneNutzdatenlisteDruckfehler) {
+    EXPECT_EQ(drucke(), 610001001);
+    EXPECT_TRUE(geloggt(4, "Keine Nutzdaten vorhanden"));
 }
 
 } // namespace

@@ -137,20 +137,25 @@ bool PrintDaten::isFeldnamenEindeutig() const {
 
 iface::INutzdatenblock* PrintDaten::getNutzdatenblock() const { return block_; }
 
+ZRVIdentifier PrintDaten::schluessel(const std::string& feld) const {
+    // The block keeps its values under field paths; a field id names the field of that id.
+    std::string pfad = feld;
+    if (feld.empty() || feld[0] != '/') getPfadName(feld, pfad);
+    const std::size_t n =
+        isFeldnamenEindeutig() ? 2 : static_cast<std::size_t>(std::count(feld.begin(), feld.end(), '/'));
+    return ZRVIdentifier(pfad, std::vector<int>(n, 1));
+}
+
 bool PrintDaten::getFeldIterator(const std::string& feld, boost::shared_ptr<iface::IPrintDatenIterator>& it) const {
     if (block_ == nullptr) return false;
-    const std::size_t n = isFeldnamenEindeutig() ? 2 : static_cast<std::size_t>(std::count(feld.begin(), feld.end(), '/'));
-    const ZRVIdentifier schluessel(feld, std::vector<int>(n, 1));
-    const auto gefunden = block_->getWerte().find(schluessel);
+    const auto gefunden = block_->getWerte().find(schluessel(feld));
     if (gefunden == block_->getWerte().end()) return false;
     it.reset(new ZRVDatenIterator(gefunden, block_->getWerte().end()));
     return true;
 }
 
 bool PrintDaten::hasFeld(const std::string& feld) const {
-    if (block_ == nullptr) return false;
-    const std::size_t n = isFeldnamenEindeutig() ? 2 : static_cast<std::size_t>(std::count(feld.begin(), feld.end(), '/'));
-    return block_->getWerte().count(ZRVIdentifier(feld, std::vector<int>(n, 1))) != 0;
+    return block_ != nullptr && block_->getWerte().count(schluessel(feld)) != 0;
 }
 
 bool PrintDaten::getPfadName(const std::string& feldId, std::string& pfad) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "comp/quorzrv2/ZRVIdentifier.h"
 #include "host/iface/IControlData.h"
 #include "host/iface/IPrintDaten.h"
 #include "host/iface/ISteuernummerService.h"
@@ -50,8 +51,9 @@ public:
     quor::plugin2::iface::IControlData* getControlData() const override { return steuerdaten_; }
     quor::plugin2::iface::ISteuernummerService* getPrintArgument() const override { return steuernummern_; }
     quor::plugin2::iface::INutzdatenblock* getNutzdatenblock() const override;
-    // The field (path or id) at instance 1, row 1, without sub-area; with unique
-    // names a field id or path with any number of "/" is taken at two indices.
+    // The field (path, or id taken as the path the metadata gives it) at
+    // instance 1, row 1, without sub-area; with unique names at two indices,
+    // otherwise at as many as the text has "/".
     bool getFeldIterator(const std::string& feld,
                          boost::shared_ptr<quor::plugin2::iface::IPrintDatenIterator>& it) const override;
     bool hasFeld(const std::string& feld) const override;
@@ -69,6 +71,8 @@ private:
     // The field's metadata, or null after the level-3 log line.
     const varnokrules_35_0::IMetaFeld* metaFeldMitLog(const std::string& feld) const;
     std::string metaText(const quor::plugin2::iface::IPrintIdentifier& id, const std::string& schluessel) const;
+    // The key of a field named by path or id at instance 1, row 1, without sub-area.
+    ZRVIdentifier schluessel(const std::string& feld) const;
 
     ZRVDaten* block_;
     int blockIndex_;
