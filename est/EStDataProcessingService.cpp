@@ -9,7 +9,21 @@
 #include "comp/quorzrv2/ResultCodes.h"
 #include "comp/quorzrv2/Verarbeitungsergebnis.h"
 #include "comp/quorzrv2/ZRVNutzdatenListe.h"
+#include "comp/quorzrv2/print/IteratorAttendants.h"
+#include "comp/quorzrv2/print/PrintUtils.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatMZI_1.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatUSB.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatUSB_hatKennzahl.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_istFZDoderKEeU.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_mitSendAuthVersendet.h"
+#include "comp/quorzrv2/print/expressions/Bedingung_nichtFuerFABestimmt.h"
+#include "est/EStGenericIteratorAttendant.h"
 #include "est/EStProcessingSteps.h"
+#include "est/EStVorbereitung.h"
 #include "generated/quor_10_2018/VRValidator_quor_10_2018.h"
 #include "host/iface/IControlData.h"
 #include "host/iface/IProcessingRequest.h"
@@ -119,9 +133,39 @@ int EStDataProcessingService::process(iface::IProcessingRequest* request, iface:
     return code;
 }
 
-int EStDataProcessingService::print(iface::IProcessingRequest*, iface::ISteuernummerService*, quor::print2::IPrintEngine*) {
-    zrv2::logZeile(4, "Druck wird von diesem Plug-in noch nicht unterstuetzt");
-    return zrv2::RC_KEINE_NUTZDATEN;
+void registriereDruckklassen(quor::print2::ObjectFactory& factory) {
+    namespace p2 = quor::print2;
+    factory.registerAllocator("PropertyPublisherAttendant", new p2::ObjectAllocator<p2::PropertyPublisherAttendant>);
+    factory.registerAllocator("EStGenericIteratorAttendant", new p2::ObjectAllocator<EStGenericIteratorAttendant>);
+    factory.registerAllocator("EStVorbereitung", new p2::ObjectAllocator<EStVorbereitung>);
+    factory.registerAllocator("Bedingung_nichtFuerFABestimmt", new p2::ObjectAllocator<p2::Bedingung_nichtFuerFABestimmt>);
+    factory.registerAllocator("Bedingung_hatKennzahl_istSachbereichswechsel",
+                              new p2::ObjectAllocator<p2::Bedingung_hatKennzahl_istSachbereichswechsel>);
+    factory.registerAllocator("Bedingung_hatKennzahl_keinSachbereichswechsel",
+                              new p2::ObjectAllocator<p2::Bedingung_hatKennzahl_keinSachbereichswechsel>);
+    factory.registerAllocator("Bedingung_hatMZI_1", new p2::ObjectAllocator<p2::Bedingung_hatMZI_1>);
+    factory.registerAllocator("Bedingung_hatMZI_1_istSachbereichswechsel",
+                              new p2::ObjectAllocator<p2::Bedingung_hatMZI_1_istSachbereichswechsel>);
+    factory.registerAllocator("Bedingung_hatUSB", new p2::ObjectAllocator<p2::Bedingung_hatUSB>);
+    factory.registerAllocator("Bedingung_hatUSB_hatKennzahl", new p2::ObjectAllocator<p2::Bedingung_hatUSB_hatKennzahl>);
+    factory.registerAllocator("Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+                              new p2::ObjectAllocator<p2::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>);
+    factory.registerAllocator("Bedingung_mitSendAuthVersendet", new p2::ObjectAllocator<p2::Bedingung_mitSendAuthVersendet>);
+    factory.registerAllocator("Bedingung_istFZDoderKEeU", new p2::ObjectAllocator<p2::Bedingung_istFZDoderKEeU>);
+}
+
+int EStDataProcessingService::print(iface::IProcessingRequest* request, iface::ISteuernummerService* printArgument,
+                                    quor::print2::IPrintEngine* engine) {
+    std::string vorlage;
+    if (!zrv2::PrintUtils::getPageDescription(getPluginContext(), vorlage_,
+                                              static_cast<unsigned long>(vorlageLaenge_), *druckvorlage_, vorlage)) {
+        // No template of the described size: nothing empty or cut goes to the engine.
+        return zrv2::RC_KEINE_NUTZDATEN;
+    }
+    quor::print2::ObjectFactory factory;
+    registriereDruckklassen(factory);
+    return zrv2::PrintUtils::printNutzdaten(getPluginContext(), request, engine, factory, printArgument, vorlage,
+                                            validator_);
 }
 
 } // namespace quor::est

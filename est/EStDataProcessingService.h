@@ -10,7 +10,14 @@ namespace quor_10_2018 {
 class VRValidator_quor_10_2018;
 }
 
+namespace quor::print2 {
+class ObjectFactory;
+}
+
 namespace quor::est {
+
+// Registers the 13 print classes of the template by name, in the fixed order.
+void registriereDruckklassen(quor::print2::ObjectFactory& factory);
 
 // The data-processing service of both income-tax data kinds: reads a
 // declaration (FDS or NDS) into the request's payload list, writes it back as
@@ -45,7 +52,10 @@ public:
     int process(quor::plugin2::iface::IProcessingRequest* request,
                 quor::plugin2::iface::ISteuernummerService* steuernummern,
                 quor::plugin2::iface::IFehlertextKatalog* katalog, std::string& ergebnis) override;
-    // Printing is not part of this build: logs at level 4 and answers 610001001.
+    // Prints every payload block with the template (the embedded one unless the
+    // host settings give one) and the 13 print classes registered by name:
+    // the print driver's code; 610001001 when no template of the described
+    // size can be had.
     int print(quor::plugin2::iface::IProcessingRequest* request, quor::plugin2::iface::ISteuernummerService* printArgument,
               quor::print2::IPrintEngine* engine) override;
 

@@ -47,7 +47,9 @@ enum Gueltigkeitsbereich : int { SCOPE_GLOBAL = 1, SCOPE_LOKAL = 2 };
 
 // The state of one print run, handed to every print class: the global store
 // (scope 1) for the whole print-out, the local stores of the template
-// contexts the engine is in (scope 2, innermost first), and services by name.
+// contexts the engine is in (scope 2, innermost first; the outermost one
+// encloses the global store, so local reads find global variables too), and
+// services by name.
 class QUOR_HOST_API FormatState {
 public:
     FormatState();

@@ -220,7 +220,7 @@ BaseIntrusivePtr FormatState::getService(const std::string& name) const {
 void FormatState::setService(const std::string& name, const BaseIntrusivePtr& service) { services_[name] = service; }
 
 IntrusivePtr<FormatStateVariables> FormatState::oeffneKontext(bool feld) {
-    IntrusivePtr<FormatStateVariables> umgebung = kontexte_.empty() ? nullptr : kontexte_.back().variablen;
+    IntrusivePtr<FormatStateVariables> umgebung = kontexte_.empty() ? global_ : kontexte_.back().variablen;
     IntrusivePtr<FormatStateVariables> neu(new FormatStateVariables(naechsteId_++, umgebung));
     kontexte_.push_back(Kontext{neu, feld});
     return neu;

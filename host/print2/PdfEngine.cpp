@@ -172,9 +172,10 @@ private:
             if (v.name == "variable") parameter.setStringVariable(v.attribut("varname"), v.attribut("varstringwert"));
         }
         fixierung.evaluate(&state_, std::list<std::string>(), parameter, variablen);
+        const auto global = state_.getVariables(SCOPE_GLOBAL);
         const Vorlagenknoten* export_ = k.kind("exportvariablen");
         if (export_ == nullptr) {
-            for (const auto& [name, wert] : variablen.getWerte()) lokal()->setStringVariable(name, wert);
+            for (const auto& [name, wert] : variablen.getWerte()) global->setStringVariable(name, wert);
             return;
         }
         for (const std::string& roh : PrintUtil_splitStringX(export_->text, ",")) {
@@ -182,7 +183,7 @@ private:
             if (name.empty()) continue;
             std::string wert;
             variablen.getStringVariable(name, wert);
-            lokal()->setStringVariable(name, wert);
+            global->setStringVariable(name, wert);
         }
     }
 
@@ -230,7 +231,7 @@ private:
             } else {
                 std::string wert;
                 const auto l = lokal();
-                if (!(l && l->getText(name, wert))) state_.getVariables(SCOPE_GLOBAL)->getText(name, wert);
+                (l ? l : state_.getVariables(SCOPE_GLOBAL))->getText(name, wert);
                 aus += ersetze(wert, tiefe + 1);
             }
             pos = ende + 1;

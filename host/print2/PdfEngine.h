@@ -39,15 +39,18 @@
 // How variables flow. The global store (scope 1) lives for one PDF; the
 // engine puts the print mode (getQUORPRINT2_CONTEXT_PRINT_MODE: 1 preview
 // when the control data ask for one, else 2 live), "quor.betriebsmodus" and
-// "quor.print.quorPrintVersion" there, and print classes keep what must
-// survive from one field to the next (the last Sachbereich). Local stores
-// (scope 2) nest like the template: the document's store holds the
-// template's "variablen" and, after the fixations ran (once per PDF, before
-// anything is printed), the variables they exported; each "block", "vordruck"
-// and "felder" opens a store inside it, and each printed field one more, in
-// which the attendants publish the field's variables (beginField) and which
-// is dropped after the field (endField). Reads look outwards through the
-// enclosing stores; writes stay in the store written to.
+// "quor.print.quorPrintVersion" there; the fixations (run once per PDF,
+// before anything is printed) set their global variables there themselves,
+// and the engine exports the variables they hand back into it as well, so
+// that conditions, which read scope 1, see them; print classes keep there
+// what must survive from one field to the next (the last Sachbereich). Local
+// stores (scope 2) nest like the template inside the global store: the
+// document's store holds the template's "variablen"; each "block",
+// "vordruck" and "felder" opens a store inside it, and each printed field one
+// more, in which the attendants publish the field's variables (beginField)
+// and which is dropped after the field (endField). Reads look outwards
+// through the enclosing stores and end in the global store; writes stay in
+// the store written to.
 namespace quor::print2 {
 
 class QUOR_HOST_API PdfEngine : public IPrintEngine {

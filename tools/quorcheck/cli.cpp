@@ -5,6 +5,7 @@
 #include "tools/quorcheck/plugin_loader.h"
 #include "tools/quorcheck/settings.h"
 
+#include "host/print2/PdfEngine.h"
 #include "host/standin/FehlertextKatalog.h"
 #include "host/standin/HostLogger.h"
 #include "host/standin/ProcessingRequest.h"
@@ -31,6 +32,8 @@ const char* const kUsageText =
     "                      Erklaerung lesen, pruefen und das Ergebnisdokument ausgeben\n"
     "  nds [--nds] [--settings DATEI] [--log-level N] DATEI\n"
     "                      die Erklaerung (FDS, mit --nds NDS) als NDS ausgeben\n"
+    "  print [--nds] [--settings DATEI] DATEI -o AUSGABE.pdf\n"
+    "                      Erklaerung lesen, verarbeiten und als PDF drucken\n"
     "  info                Versionen, Registrierungen und Verarbeitungsinformationen\n"
     "  schema NAME         ein eingebettetes Schema ausgeben\n"
     "  selectlist FELDID   die Auswahlliste eines Feldes ausgeben\n"
@@ -237,6 +240,61 @@ int befehlCheck(const std::string& pluginPath, const std::vector<std::string>& r
     return exitStatus(code);
 }
 
+int befehlPrint(const std::string& pluginPath, const std::vector<std::string>& argumente) {
+    std::vector<std::string> rest;
+    std::string ausgabe;
+    for (size_t k = 0; k < argumente.size(); ++k) {
+        if (argumente[k] == "-o") {
+            if (k + 1 >= argumente.size()) return usageError("-o erwartet einen Dateinamen");
+            ausgabe = argumente[++k];
+        } else {
+            rest.push_back(argumente[k]);
+        }
+    }
+    if (ausgabe.empty()) return usageError("print erwartet -o AUSGABE.pdf");
+    LeseOptionen opt;
+    int status = kUsage;
+    if (!parseLeseOptionen(rest, false, opt, status)) return status;
+    std::string inhalt;
+    if (!bereiteVor(opt, inhalt)) return kUsage;
+    HostSession host;
+    if (!starte(host, pluginPath)) return kUsage;
+    auto service = host.dataProcessing("quor_plugin_get_dataprocessing_service_est");
+    if (!service) {
+        std::cerr << "quorcheck: Plug-in bietet keinen Verarbeitungsdienst fuer ESt an\n";
+        return kUsage;
+    }
+    standin::ProcessingRequest request(inhalt);
+    standin::ControlData& steuerdaten = request.controlData();
+    steuerdaten.setDatenart("ESt");
+    steuerdaten.setTestmerker(kTestmerker);
+    steuerdaten.setDruck(true);
+    steuerdaten.setPdfName(ausgabe);
+    if (!lies(*service, request, opt)) return kUsage;
+    standin::SteuernummerService steuernummern;
+    standin::FehlertextKatalog katalog;
+    std::string ergebnis;
+    int code;
+    try {
+        code = service->process(&request, &steuernummern, &katalog, ergebnis);
+        if (code == 0 || code == kCodeFehler || code == kCodeHinweise) {
+            quor::print2::PdfEngine engine;
+            code = service->print(&request, &steuernummern, &engine);
+            if (code != 0) {
+                std::cerr << "quorcheck: PDF-Ausdruck nach '" << ausgabe << "' gescheitert, Ergebniscode " << code << "\n";
+                return kUsage;
+            }
+            return kOk;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "quorcheck: Druck abgebrochen: " << e.what() << "\n";
+        return kUsage;
+    }
+    std::cerr << "quorcheck: Erklaerung kann nicht gedruckt werden, Verarbeitung endete mit Ergebniscode " << code
+              << "\n";
+    return kUsage;
+}
+
 const char* const kInfoSchluessel[] = {"verfahren",
                                        "datenArt",
                                        "allowNonAuthenticatedTransmission",
@@ -386,6 +444,7 @@ int run(int argc, char** argv) {
     if (command == "check") return befehlCheck(pluginPath, rest, false);
     if (command == "nds") return befehlCheck(pluginPath, rest, true);
     if (command == "info") return befehlInfo(pluginPath, rest);
+    if (command == "print") return befehlPrint(pluginPath, rest);
     if (command == "schema") return befehlSchema(pluginPath, rest);
     if (command == "selectlist") return befehlSelectlist(pluginPath, rest);
     return usageError("unbekannter Befehl '" + command + "'");

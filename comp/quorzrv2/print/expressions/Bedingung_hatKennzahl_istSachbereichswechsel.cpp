@@ -1,0 +1,11 @@
+#include "comp/quorzrv2/print/expressions/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+
+namespace quor::print2 {
+
+bool Bedingung_hatKennzahl_istSachbereichswechsel::evaluate(FormatState* state, void*) {
+    IntrusivePtr<DataSetServiceQuorDataImpl> service;
+    if (!getDataSetService(state, service)) return false;
+    return hatKennzahl(service->getCurrentDataField().get()) && istSachbereichswechsel(state);
+}
+
+} // namespace quor::print2
