@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <vector>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -202,3 +205,60 @@ TEST(QuorcheckCli, SelectListOfAField) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string beispiel(const char* name) { return std::string(QUOR_SOURCE_DIR) + "/examples/" + name; }
+
+struct DruckFall {
+    const char* datei;
+    bool nds;
+    std::vector<const char*> texte;
+};
+
+// The samples print: names, the tax number in its printed form and the document type.
+TEST(QuorcheckPrint, BeispieleWerdenGedruckt) {
+    char muster[] = "/tmp/quorprintXXXXXX";
+    const std::string ordner = ::mkdtemp(muster) ? muster : "";
+    ASSERT_FALSE(ordner.empty());
+    const DruckFall faelle[] = {
+        {"est2018_single_fds.xml", false, {"Einkommensteuererklärung 2018", "Dokumenttyp: KE", "Steuernummer "}},
+        {"est2018_couple_children_fds.xml", false,
+         {"Beispiel Erika und Beispiel Max", "Steuernummer 133/8150/8159", "Dokumenttyp: KE", "Anlage Kind",
+          "Düsseldorf", "Römisch-katholisch"}},
+        {"est2018_couple_children_nds.xml", true,
+         {"Beispiel Erika und Beispiel Max", "Steuernummer 133/8150/8159", "Dokumenttyp: KE"}},
+        {"est2018_mistakes_fds.xml", false, {"Einkommensteuererklärung 2018", "Dokumenttyp: KE"}},
+    };
+    for (const DruckFall& f : faelle) {
+        const std::string pdf = ordner + "/" + f.datei + ".pdf";
+        const Outcome o =
+            runQuorcheck(std::string("print ") + (f.nds ? "--nds " : "") + beispiel(f.datei) + " -o " + pdf);
+        ASSERT_EQ(o.status, 0) << f.datei << "\n" << o.output;
+        const Outcome text = [&] {
+            Outcome t{-1, {}};
+            FILE* p = ::popen(("pdftotext -layout " + pdf + " - 2>&1").c_str(), "r");
+            char puffer[4096];
+            for (size_t n; p && (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) t.output.append(puffer, n);
+            t.status = p ? ::pclose(p) : -1;
+            return t;
+        }();
+        ASSERT_EQ(text.status, 0) << text.output;
+        for (const char* erwartet : f.texte) {
+            EXPECT_NE(text.output.find(erwartet), std::string::npos) << f.datei << ": " << erwartet << "\n" << text.output;
+        }
+        EXPECT_EQ(std::system(("qpdf --check " + pdf + " >/dev/null 2>&1").c_str()), 0) << f.datei;
+    }
+    std::system(("rm -rf " + ordner).c_str());
+}
+
+TEST(QuorcheckPrint, UnschreibbaresZielEndetMitStatusZwei) {
+    const Outcome o = runQuorcheck("print " + beispiel("est2018_single_fds.xml") + " -o /nicht/da/erkl.pdf");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.output.find("quorcheck: Erklaerung kann nicht gedruckt werden"), std::string::npos) << o.output;
+    const Outcome ohne = runQuorcheck("print " + beispiel("est2018_single_fds.xml"));
+    EXPECT_EQ(ohne.status, 2);
+    EXPECT_NE(ohne.output.find("print erwartet -o AUSGABE.pdf"), std::string::npos) << ohne.output;
+}
+
+} // namespace
