@@ -99,6 +99,13 @@ public:
     virtual int getMaxZeile(const std::string& feldId) const = 0;
     // Key "SortInfo".
     virtual const SortInfo& getSortInfo() const = 0;
+    // True for a field id that this data kind knows to exist but does not describe: its table is
+    // incomplete, and such a value is kept and reported as a hint instead of an unknown-field
+    // error. Metadata that describes every field of its data kind answers false for every id.
+    virtual bool isUnbeschriebenesFeld(const std::string& feldId) const {
+        (void)feldId;
+        return false;
+    }
 };
 
 } // namespace varnokrules_35_0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "metadata/IMetaContainer.h"
 #include "metadata/IMetaFeld.h"
@@ -255,6 +256,22 @@ int MetaDataValidierungIntern::getMaxZeile(const std::string& feldId) const {
 
 const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
     return wert<SortInfo>(datenart_->getWert(MetaKey::SortInfo));
+}
+
+bool MetaDataValidierungIntern::isUnbeschriebenesFeld(const std::string& feldId) const {
+    if (feldBloecke_.empty() || feldId.size() != 7) {
+        return false;
+    }
+    for (const char c : feldId) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return feldBloecke_.count(feldId.substr(0, 3)) != 0 && !hasMetaFeld(feldId);
+}
+
+void MetaDataValidierungIntern::setUnbeschriebeneFeldbloecke(std::set<std::string> bloecke) {
+    feldBloecke_ = std::move(bloecke);
 }
 
 } // namespace varnokrules_35_0

@@ -60,6 +60,13 @@ public:
     IFormatDefinition* getFormatDefinition(const std::string& feldId) const override;
     int getMaxZeile(const std::string& feldId) const override;
     const SortInfo& getSortInfo() const override;
+    // An id of seven digits, not described, whose first three digits are one of the blocks.
+    bool isUnbeschriebenesFeld(const std::string& feldId) const override;
+
+    // Declares the table incomplete: from now on an undescribed id of seven digits whose first
+    // three digits are one of `bloecke` (the blocks of the data kind's forms) counts as an
+    // undescribed field of this data kind. Called by the data kind before any run reads this view.
+    void setUnbeschriebeneFeldbloecke(std::set<std::string> bloecke);
 
     // Works out isIndexFeld once for each of the data kind's fields; called by the data kind
     // once all its fields and groups exist, before any run reads this view.
@@ -73,6 +80,8 @@ private:
     const IMetaEntity& feldOderFehler(const std::string& uniqueName) const;
 
     const MetaDatenartVZApp* datenart_;
+    // Three-digit blocks of undescribed field ids; empty while the table counts as complete.
+    std::set<std::string> feldBloecke_;
     char dezimaltrenner_;
     Zeichensatz zeichensatz_;
     const std::vector<std::string>* usbIndexFeldnamen_;

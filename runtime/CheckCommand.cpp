@@ -143,6 +143,19 @@ void CheckCommand::meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, cons
     }
 }
 
+void CheckCommand::meldeHinweisMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key,
+                                     int fehlerId) const {
+    if (!reportFormalErrors_) {
+        return;
+    }
+    const IDaten* daten = store_.getDaten();
+    std::string text = fehlertext(fehlerId);
+    ersetzeAlle(text, "<fieldName>", daten != nullptr ? daten->getFeldname(feld) : feld.getFeldId());
+    const ExternalIdentifierSet nurFeld{RtExternalIdentifier(feld)};
+    const ExternalIdentifierSet leer;
+    ergebnis.addHinweis(Keys::formalePruefung, key, feld, text, ValidierungsModus::WERT_FEHLER, nurFeld, leer, leer);
+}
+
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfadName,
                                  const std::vector<long>& maxima, IErgebnis& ergebnis) const {
     const std::vector<int>& indizes = feld.getIndizes();
@@ -412,7 +425,13 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         const RtExternalIdentifier& erstes = unbekannt.second;
         const RtExternalIdentifier feld(unbekannt.first, std::vector<int>(erstes.getIndizes().size(), 0),
                                         erstes.getUsb() == -2 ? -2 : 0);
-        meldeMitId(ergebnis, feld, Keys::feldUnbekannt, 78, true);
+        if (meta_->isUnbeschriebenesFeld(unbekannt.first)) {
+            // A field of the data kind that its incomplete table leaves undescribed: kept,
+            // checked for nothing, and only pointed out.
+            meldeHinweisMitId(ergebnis, feld, Keys::feldUnbekannt, 78);
+        } else {
+            meldeMitId(ergebnis, feld, Keys::feldUnbekannt, 78, true);
+        }
     }
     logger_.logElapsed("Die formale Pruefung benoetigt ", start);
     return ergebnis.anzahl;

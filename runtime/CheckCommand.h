@@ -85,6 +85,8 @@ private:
                     const std::string& internerText, Akzeptiert& akzeptiert);
     void markiereUngueltig(const RtInternalIdentifier& intern);
     void meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId, bool mitInfo) const;
+    // A formal finding that is only a hint (the run goes on as without it).
+    void meldeHinweisMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId) const;
     std::string fehlertext(int fehlerId) const;
     // The enclosing group instance of an identifier (field or group); none at the top.
     boost::optional<RtInternalIdentifier> gruppeUeber(const RtInternalIdentifier& id) const;

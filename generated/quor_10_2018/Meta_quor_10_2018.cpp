@@ -21,6 +21,18 @@ Meta_quor_10_2018::Meta_quor_10_2018()
     const std::vector<char16_t> einheiten = legaleZeichen();
     const Zeichensatz zeichen(einheiten.begin(), einheiten.end());
     meta_.getMetaDataValidierung()->setZeichensatz(zeichen);
+    // The field table describes only the fields the rules and the reading need; the data kind
+    // has more. An id of a form's block that the table lacks is therefore kept, not refused.
+    std::set<std::string> bloecke;
+    for (const GenFeldRecord* const* chunk = feldRecordChunks(); *chunk != nullptr; ++chunk) {
+        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
+            const std::string id(r->uniqueName);
+            if (id.size() == 7 && id.find_first_not_of("0123456789") == std::string::npos) {
+                bloecke.insert(id.substr(0, 3));
+            }
+        }
+    }
+    meta_.getMetaDataValidierung()->setUnbeschriebeneFeldbloecke(std::move(bloecke));
 }
 
 Meta_quor_10_2018::~Meta_quor_10_2018() = default;

@@ -420,6 +420,26 @@ TEST(TellingRows, PaymentPeriodIsADayMonthRange) {
     EXPECT_STREQ(p.trenner, "-");
 }
 
+// ---- gaps of the table -----------------------------------------------------------------------
+
+struct UnbeschriebenFall {
+    const char* id;
+    bool unbeschrieben;
+};
+
+// The table knows it is incomplete: an id of seven digits in the block of a form it describes
+// is an undescribed field; a described field, an id of no form's block and any other name are not.
+TEST(Luecken, UndescribedFieldsAreIdsOfAKnownFormsBlock) {
+    const IMetaDataValidierung& meta = *Meta_quor_10_2018::getInstance()->getMetaDataValidierung();
+    for (const UnbeschriebenFall& f : {UnbeschriebenFall{"0100004", true}, UnbeschriebenFall{"2949999", true},
+                                       UnbeschriebenFall{"0100401", false}, UnbeschriebenFall{"9990004", false},
+                                       UnbeschriebenFall{"010004", false}, UnbeschriebenFall{"01000041", false},
+                                       UnbeschriebenFall{"01000a4", false}, UnbeschriebenFall{"AbsName", false},
+                                       UnbeschriebenFall{"/ESt1A/Sonderausgaben/0100004", false}}) {
+        EXPECT_EQ(meta.isUnbeschriebenesFeld(f.id), f.unbeschrieben) << f.id;
+    }
+}
+
 // ---- the instance --------------------------------------------------------------------------
 
 TEST(Instanz, IsOneObjectForConcurrentFirstCallers) {

@@ -96,6 +96,8 @@ public:
     std::map<std::string, std::pair<std::vector<long>, int>> container;
     std::map<std::string, std::set<const RtInternalIdentifier*>> referenzen;
     bool utf8 = true;
+    // Ids the made-up data kind knows but leaves undescribed (an incomplete table); empty: complete.
+    std::set<std::string> unbeschrieben;
 
     const FeldDef* feld(const std::string& name) const {
         const auto f = felder.find(name);
@@ -190,6 +192,7 @@ public:
         return f == felder.end() ? 0 : f->second.maxZeile;
     }
     const SortInfo& getSortInfo() const override { return sortInfo_; }
+    bool isUnbeschriebenesFeld(const std::string& id) const override { return unbeschrieben.count(id) != 0; }
 
 private:
     std::vector<std::unique_ptr<IFormatDefinition>> formate_;

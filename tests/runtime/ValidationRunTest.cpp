@@ -215,6 +215,28 @@ TEST(FormalTest, UnknownPathIsReportedOnceWithOpenIndices) {
               "Veranlagungsart nicht unterstützt.");
 }
 
+TEST(FormalTest, UndescribedFieldOfAnIncompleteTableIsAHintAndTheRunGoesOn) {
+    for (const auto modus : {ValidierungsModus::GESAMT_PRUEFUNG_MIT_ABBRUCH_BEI_FORMALEN_FEHLERN,
+                             ValidierungsModus::GESAMT_PRUEFUNG}) {
+        Lauf lauf;
+        lauf.meta.unbeschrieben = {"0109999"};
+        lauf.modus = ValidierungsModus(modus, ValidierungsModus::ALLE);
+        lauf.regeln.regeln = fehlerUndHinweisRegeln;
+        lauf.daten.add("0109999", {1, 1}, -2, "52340,17");
+        lauf.daten.add("0109999", {1, 2}, -2, "frei");
+        lauf.checkAll();
+        // One hint with the unknown-field key and text for the id, whatever its values; the
+        // rules run as after a clean formal check, even where formal errors stop the run.
+        EXPECT_EQ(lauf.funde(), (std::vector<std::string>{"H:feldUnbekannt", "F:Fehler", "H:Hinweis"})) << modus;
+        ASSERT_EQ(lauf.ergebnis.funde.size(), 3u);
+        EXPECT_EQ(lauf.ergebnis.funde[0].feld, RtExternalIdentifier("0109999", {0, 0}, -2));
+        EXPECT_EQ(lauf.ergebnis.funde[0].meldung,
+                  "Das Feld '$0109999[0,0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
+                  "Veranlagungsart nicht unterstützt.");
+        EXPECT_FALSE(lauf.store().hasWert(RtInternalIdentifier("0109999", {1, 1}, -2)));
+    }
+}
+
 TEST(FormalTest, TwoValuesWithWrongIndexCountGiveTwoFindings) {
     Lauf lauf;
     lauf.daten.add("/A/Allg/0100001", {1}, -2, "a");

@@ -292,6 +292,29 @@ TEST(PluginHost, CleanSamplesPassInBothForms) {
     EXPECT_NE(nds.ergebnis.find("<Erfolg/>"), std::string::npos) << nds.ergebnis;
 }
 
+// The field table of the data kind is incomplete: an undescribed id of a form's block is kept
+// and only pointed out, so a valid declaration holding one passes with hints; an id of no
+// form's block stays an error.
+TEST(PluginHost, UndescribedFieldOfAKnownFormGivesAHintOtherUnknownIdsAnError) {
+    const std::string sauber = fixture("est2018_single_fds.xml");
+    const std::string anker = "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"X\"/>";
+    ASSERT_NE(sauber.find(anker), std::string::npos);
+    const auto mit = [&](const std::string& id) {
+        std::string xml = sauber;
+        xml.insert(xml.find(anker) + anker.size(), "<Feld nr=\"" + id + "\" lfdNr=\"1\" index=\"1\" wert=\"52340,17\"/>");
+        return pruefe(xml);
+    };
+    const Lauf hinweis = mit("0100004");
+    ASSERT_EQ(hinweis.leseCode, 0);
+    EXPECT_EQ(hinweis.code, 610001003) << hinweis.ergebnis;
+    EXPECT_NE(hinweis.ergebnis.find("<Feldidentifikator>0100004</Feldidentifikator>"), std::string::npos)
+        << hinweis.ergebnis;
+    EXPECT_NE(hinweis.ergebnis.find("feldUnbekannt"), std::string::npos) << hinweis.ergebnis;
+    const Lauf fehler = mit("9990004");
+    ASSERT_EQ(fehler.leseCode, 0);
+    EXPECT_EQ(fehler.code, kFehler) << fehler.ergebnis;
+}
+
 // The composites announce themselves in the trace log, so their order shows
 // the pipeline's structure: request steps, then per block the header checks
 // and enrichments, the validator (its run line) and the closing enrichments.

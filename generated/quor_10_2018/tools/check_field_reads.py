@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Checks the field table against the rules that read it.
+
+usage: check_field_reads.py FIELDS.tsv RULES_DIR
+
+- Every field id a rule names is a field of the table: each 7-digit string literal of a rule
+  source (templates, lists, reported fields, placeholders such as "$0101201@-2@1@1$") and the
+  finding field of every rules.tsv entry.
+- A rule's templates stay within the field's rows: fieldRows(id, from, to) needs `to` rows,
+  fieldAtRow(id) in a rule walking rows(ctx, cap) needs `cap` rows.
+- The forms kept once per person carry their fields for both persons: every field of the
+  person-A form has its person-B twin under the id rule of its form and the reverse, with the
+  same format kind and the same rows.
+
+Every finding is printed as "<file>:<line>: <reason>"; exit status 1 when there is one.
+"""
+import os
+import re
+import sys
+
+# (person-A form, person-B form, A id -> B id); the reverse is derived.
+TWINS = [
+    ('AUS_EM_V', 'AUS_EF_V', lambda i: '%07d' % (int(i) + 10000)),
+    ('AUS_EM_R', 'AUS_EF_R', lambda i: '%07d' % (int(i) + 10000)),
+    ('KAP_I_EM_V', 'KAP_I_EF_V', lambda i: '%07d' % (int(i) + 20000)),
+    ('KAP_I_EM_R', 'KAP_I_EF_R', lambda i: '%07d' % (int(i) + 20000)),
+    ('N_GRE_EM', 'N_GRE_EF', lambda i: '023' + i[3:] if i.startswith('022') else None),
+    ('N_AUS_EM', 'N_AUS_EF', lambda i: '27' + i[2:] if i.startswith('26') else None),
+]
+
+FUNCTION = re.compile(r'^\S.*\bR_quor_10_2018::(\w+)\s*\(', re.M)
+LITERAL = re.compile(r'"\$?(\d{7})(?:@[^"$]*\$)?"')
+AT_ROW = re.compile(r'\bfieldAtRow\(\s*"(\d{7})"\s*\)')
+ROWS_OF = re.compile(r'\bfieldRows\(\s*"(\d{7})"\s*,\s*(\d+)\s*,\s*(\d+)\s*\)')
+CAP = re.compile(r'\brows\(\s*\w+\s*,\s*(\d+)')
+
+
+def read_table(path):
+    fields = {}
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    columns = lines[0].lstrip('# ').split('\t')
+    col = {c: k for k, c in enumerate(columns)}
+    for n, line in enumerate(lines[1:], start=2):
+        if not line:
+            continue
+        c = line.split('\t')
+        fields[c[col['unique_name']]] = dict(line=n, form=c[col['path']].split('/')[1],
+                                               kind=c[col['format_kind']], rows=int(c[col['max_rows']]))
+    return fields
+
+
+def line_of(text, pos):
+    return text.count('\n', 0, pos) + 1
+
+
+def check_source(path, text, fields, out):
+    for m in LITERAL.finditer(text):
+        if m.group(1) not in fields:
+            out.append('%s:%d: field %s is not in the field table' % (path, line_of(text, m.start()), m.group(1)))
+    starts = [m.start() for m in FUNCTION.finditer(text)] + [len(text)]
+    for a, b in zip(starts, starts[1:]):
+        body = text[a:b]
+        caps = [int(x) for x in CAP.findall(body)]
+        cap = max(caps) if caps else 1
+        for m in AT_ROW.finditer(body):
+            f = fields.get(m.group(1))
+            if f is not None and f['rows'] < cap:
+                out.append('%s:%d: field %s has %d rows, the rule walks %d' %
+                           (path, line_of(text, a + m.start()), m.group(1), f['rows'], cap))
+        for m in ROWS_OF.finditer(body):
+            f = fields.get(m.group(1))
+            if f is not None and f['rows'] < int(m.group(3)):
+                out.append('%s:%d: field %s has %d rows, the template reaches row %s' %
+                           (path, line_of(text, a + m.start()), m.group(1), f['rows'], m.group(3)))
+
+
+def check_rules(rules_dir, fields, out):
+    for root, _, files in sorted(os.walk(rules_dir)):
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            if name == 'rules.tsv':
+                with open(path, encoding='utf-8') as f:
+                    for n, line in enumerate(f, start=1):
+                        cols = line.rstrip('\n').split('\t')
+                        if len(cols) == 2 and cols[1] not in fields:
+                            out.append('%s:%d: finding field %s is not in the field table' % (path, n, cols[1]))
+            elif name.endswith(('.cpp', '.h')):
+                with open(path, encoding='utf-8') as f:
+                    check_source(path, f.read(), fields, out)
+
+
+def check_twins(table_path, fields, out):
+    for form_a, form_b, to_b in TWINS:
+        pairs = {}
+        for i, f in fields.items():
+            if f['form'] == form_a and to_b(i) is not None:
+                pairs[i] = to_b(i)
+        backward = {b: a for a, b in pairs.items()}
+        for i, f in fields.items():
+            if f['form'] == form_b and i not in backward:
+                out.append('%s:%d: field %s of %s has no twin in %s' % (table_path, f['line'], i, form_b, form_a))
+        for a, b in sorted(pairs.items()):
+            fa, fb = fields[a], fields.get(b)
+            if fb is None or fb['form'] != form_b:
+                out.append('%s:%d: field %s of %s has no twin %s in %s' % (table_path, fa['line'], a, form_a, b, form_b))
+            elif (fa['kind'], fa['rows']) != (fb['kind'], fb['rows']):
+                out.append('%s:%d: twins %s and %s differ: format kind %s / %s, rows %d / %d' %
+                           (table_path, fb['line'], a, b, fa['kind'], fb['kind'], fa['rows'], fb['rows']))
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write('usage: check_field_reads.py FIELDS.tsv RULES_DIR\n')
+        return 2
+    fields = read_table(argv[1])
+    out = []
+    check_rules(argv[2], fields, out)
+    check_twins(argv[1], fields, out)
+    for line in out:
+        sys.stderr.write(line + '\n')
+    return 1 if out else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
