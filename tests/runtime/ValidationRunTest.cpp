@@ -220,7 +220,8 @@ TEST(FormalTest, UndescribedFieldOfAnIncompleteTableIsAHintAndTheRunGoesOn) {
                              ValidierungsModus::GESAMT_PRUEFUNG}) {
         Lauf lauf;
         lauf.meta.unbeschrieben = {"0109999"};
-        lauf.modus = ValidierungsModus(modus, ValidierungsModus::ALLE);
+        lauf.modus.setPruefungsart(modus);
+        lauf.modus.setRegelart(ValidierungsModus::ALLE);
         lauf.regeln.regeln = fehlerUndHinweisRegeln;
         lauf.daten.add("0109999", {1, 1}, -2, "52340,17");
         lauf.daten.add("0109999", {1, 2}, -2, "frei");
