@@ -228,7 +228,7 @@ TEST(FormalTest, UndescribedFieldOfAnIncompleteTableIsAHintAndTheRunGoesOn) {
         lauf.checkAll();
         // One hint with the unknown-field key and text for the id, whatever its values; the
         // rules run as after a clean formal check, even where formal errors stop the run.
-        EXPECT_EQ(lauf.funde(), (std::vector<std::string>{"H:feldUnbekannt", "F:Fehler", "H:Hinweis"})) << modus;
+        EXPECT_EQ(lauf.funde(), (std::vector<std::string>{"H:feldUnbekannt", "F:101", "H:201"})) << modus;
         ASSERT_EQ(lauf.ergebnis.funde.size(), 3u);
         EXPECT_EQ(lauf.ergebnis.funde[0].feld, RtExternalIdentifier("0109999", {0, 0}, -2));
         EXPECT_EQ(lauf.ergebnis.funde[0].meldung,
