@@ -6,8 +6,9 @@ usage: check_field_reads.py FIELDS.tsv RULES_DIR
 - Every field id a rule names is a field of the table: each 7-digit string literal of a rule
   source (templates, lists, reported fields, placeholders such as "$0101201@-2@1@1$") and the
   finding field of every rules.tsv entry.
-- A rule's templates stay within the field's rows: fieldRows(id, from, to) needs `to` rows,
-  fieldAtRow(id) in a rule walking rows(ctx, cap) needs `cap` rows.
+- A rule's templates stay within the field's rows: a template of a fixed row l needs l rows, one
+  over span(a, b) needs b rows, and one at the point's row (r) needs the largest row of the
+  rule's space (the row level of space(ctx, instances, rows): upTo(M), between(a, M), only(M)).
 - The forms kept once per person carry their fields for both persons: every field of the
   person-A form has its person-B twin under the id rule of its form and the reverse, with the
   same format kind and the same rows.
@@ -30,9 +31,23 @@ TWINS = [
 
 FUNCTION = re.compile(r'^\S.*\bR_quor_10_2018::(\w+)\s*\(', re.M)
 LITERAL = re.compile(r'"\$?(\d{7})(?:@[^"$]*\$)?"')
-AT_ROW = re.compile(r'\bfieldAtRow\(\s*"(\d{7})"\s*\)')
-ROWS_OF = re.compile(r'\bfieldRows\(\s*"(\d{7})"\s*,\s*(\d+)\s*,\s*(\d+)\s*\)')
-CAP = re.compile(r'\brows\(\s*\w+\s*,\s*(\d+)')
+ROW = r'(r|\d+|span\(\s*\d+\s*,\s*\d+\s*\))'
+INSTANCE = r'(?:i|\d+|span\(\s*\d+\s*,\s*\d+\s*\))'
+FIELD = re.compile(r'\bfield\(\s*"(\d{7})"\s*(?:,\s*' + INSTANCE + r'\s*(?:,\s*' + ROW + r'\s*)?)?\)')
+FIELDS = re.compile(r'\bfields\(\s*\{([^}]*)\}\s*(?:,\s*' + INSTANCE + r'\s*,\s*' + ROW + r'\s*)?\)')
+CAPS = [re.compile(r'\bspace\(\s*\w+\s*,\s*(?:[^()]|\([^()]*\))*?,\s*(?:upTo|only)\(\s*(\d+)'),
+        re.compile(r'\bspace\(\s*\w+\s*,\s*(?:[^()]|\([^()]*\))*?,\s*between\(\s*\d+\s*,\s*(\d+)'),
+        re.compile(r'\brows\(\s*\w+\s*,\s*(\d+)')]
+
+
+def row_reached(selector, cap):
+    """The largest row a row selector reaches in a rule whose space ends at row `cap`."""
+    if selector is None:
+        return 1
+    if selector == 'r':
+        return cap
+    numbers = re.findall(r'\d+', selector)
+    return int(numbers[-1])
 
 
 def read_table(path):
@@ -61,18 +76,17 @@ def check_source(path, text, fields, out):
     starts = [m.start() for m in FUNCTION.finditer(text)] + [len(text)]
     for a, b in zip(starts, starts[1:]):
         body = text[a:b]
-        caps = [int(x) for x in CAP.findall(body)]
+        caps = [int(x) for c in CAPS for x in c.findall(body)]
         cap = max(caps) if caps else 1
-        for m in AT_ROW.finditer(body):
-            f = fields.get(m.group(1))
-            if f is not None and f['rows'] < cap:
-                out.append('%s:%d: field %s has %d rows, the rule walks %d' %
-                           (path, line_of(text, a + m.start()), m.group(1), f['rows'], cap))
-        for m in ROWS_OF.finditer(body):
-            f = fields.get(m.group(1))
-            if f is not None and f['rows'] < int(m.group(3)):
-                out.append('%s:%d: field %s has %d rows, the template reaches row %s' %
-                           (path, line_of(text, a + m.start()), m.group(1), f['rows'], m.group(3)))
+        reads = [(m.start(), m.group(1), m.group(2)) for m in FIELD.finditer(body)]
+        for m in FIELDS.finditer(body):
+            reads += [(m.start(), i, m.group(2)) for i in re.findall(r'"(\d{7})"', m.group(1))]
+        for pos, i, selector in reads:
+            f = fields.get(i)
+            reached = row_reached(selector, cap)
+            if f is not None and f['rows'] < reached:
+                out.append('%s:%d: field %s has %d rows, the rule reads row %d' %
+                           (path, line_of(text, a + pos), i, f['rows'], reached))
 
 
 def check_rules(rules_dir, fields, out):
