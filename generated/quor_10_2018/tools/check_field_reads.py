@@ -9,12 +9,15 @@ usage: check_field_reads.py FIELDS.tsv RULES_DIR
 - A rule's templates stay within the field's rows: a template of a fixed row l needs l rows, one
   over span(a, b) needs b rows, and one at the point's row (r) needs the largest row of the
   rule's space (the row level of space(ctx, instances, rows): upTo(M), between(a, M), only(M)).
+- A number field whose decimals nothing states (column `derived` holds "params") takes whole
+  numbers and amounts with up to two decimals: no decimals required, at most two allowed.
 - The forms kept once per person carry their fields for both persons: every field of the
   person-A form has its person-B twin under the id rule of its form and the reverse, with the
   same format kind and the same rows.
 
 Every finding is printed as "<file>:<line>: <reason>"; exit status 1 when there is one.
 """
+import json
 import os
 import re
 import sys
@@ -61,7 +64,9 @@ def read_table(path):
             continue
         c = line.split('\t')
         fields[c[col['unique_name']]] = dict(line=n, form=c[col['path']].split('/')[1],
-                                               kind=c[col['format_kind']], rows=int(c[col['max_rows']]))
+                                               kind=c[col['format_kind']], rows=int(c[col['max_rows']]),
+                                               params=c[col['format_params']],
+                                               derived=c[col['derived']].split(','))
     return fields
 
 
@@ -123,6 +128,16 @@ def check_twins(table_path, fields, out):
                            (table_path, fb['line'], a, b, fa['kind'], fb['kind'], fa['rows'], fb['rows']))
 
 
+def check_numbers(table_path, fields, out):
+    for i, f in sorted(fields.items()):
+        if f['kind'] != '0' or 'params' not in f['derived']:
+            continue
+        p = json.loads(f['params'])
+        if p.get('nachkommastellen') != 0 or p.get('maxNachkommastellen') != 2:
+            out.append('%s:%d: number field %s of unknown decimals must take 0 to 2 decimals '
+                       '("nachkommastellen":0, "maxNachkommastellen":2)' % (table_path, f['line'], i))
+
+
 def main(argv):
     if len(argv) != 3:
         sys.stderr.write('usage: check_field_reads.py FIELDS.tsv RULES_DIR\n')
@@ -131,6 +146,7 @@ def main(argv):
     out = []
     check_rules(argv[2], fields, out)
     check_twins(argv[1], fields, out)
+    check_numbers(argv[1], fields, out)
     for line in out:
         sys.stderr.write(line + '\n')
     return 1 if out else 0
