@@ -1,0 +1,124 @@
+#pragma once
+
+// Shapes that many rules of form N (employment income) share. Form N exists once per person:
+// instance 1 is person A, instance 2 person B. Its scoped rules walk the instances
+// 1..min(I, 2), narrowed to the caller's instance, and the rows their entry names; each
+// function here is one family: it runs in that frame (anlageN: declare, space, narrow, visit)
+// and takes the member's rule, the row level of its space and its template lists.
+
+#include <vector>
+
+#include "generated/quor_10_2018/RuleKit.h"
+
+namespace quor_10_2018 {
+namespace anlage_n {
+
+using namespace kit;
+
+// The frame of a scoped rule of form N: declares the rule, lays out instances 1..min(I, 2) and
+// the rows `zeilen`, narrows the space to the caller's index (ending at once when it lies
+// outside) and visits it with `condition`.
+template <class Condition>
+void anlageN(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+             Condition&& condition) {
+    declare(ctx, rule);
+    IterationSpace space = kit::space(ctx, upTo(2), zeilen);
+    if (!narrow(space, index)) return;
+    visit(ctx, space, rule, condition);
+}
+
+// A statement without its companion: every field of `angabe` present, none of `fehlt`.
+inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+                       const List& angabe, const List& fehlt) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
+    });
+}
+
+// Some field of `angabe` present, none of `fehlt`.
+inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+                           const List& angabe, const List& fehlt) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
+    });
+}
+
+// The same two tests the other way round: none of `fehlt` present, but some field of `angabe`.
+inline void ohneAberEineAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                               Level zeilen, const List& fehlt, const List& angabe) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
+        return holds(ctx.nonePresent(p, fehlt)) && holds(ctx.anyPresent(p, angabe));
+    });
+}
+
+// A kind stated in some row without the sum and without any amount.
+inline void artOhneSummeUndBetrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                                  const List& art, const List& summe, const List& betraege) {
+    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, art)) && holds(ctx.nonePresent(p, summe)) && holds(ctx.nonePresent(p, betraege));
+    });
+}
+
+// Statements that belong together, only some of them given.
+inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+                         const List& zusammen) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+}
+
+// Pairs of statements that belong together (a day count and its flat rate), one of them only
+// half given; the pairs are tested in order.
+inline void einesDerPaareTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                                   Level zeilen, const std::vector<List>& paare) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
+        for (const List& paar : paare)
+            if (holds(ctx.partlyPresent(p, paar))) return true;
+        return false;
+    });
+}
+
+// Whether a total is compared with its items whatever their sum, or only while that sum is not
+// negative (a negative sum has a rule of its own then).
+enum class Vorzeichen { Beliebig, NichtNegativ };
+
+// The stated total {S[i,1]} against the sum of its items: fires when both are given and
+// compareNumbers(op, total, sum) holds (kNe: any difference; kDiff1, kDiff5: a difference
+// beyond the tolerance). The sum, the right operand, is read before the total.
+inline void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                          const List& summe, const List& einzel, int op, Vorzeichen vorzeichen) {
+    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
+        if (!holds(ctx.allPresent(p, summe)) || !holds(ctx.anyPresent(p, einzel))) return false;
+        if (vorzeichen == Vorzeichen::NichtNegativ &&
+            !holds(ctx.compareNumbers(kGe, ctx.getSumme(p, einzel), ZRVRationalNumber("0"))))
+            return false;
+        const ZRVRationalNumber errechnet = ctx.getSumme(p, einzel);
+        return holds(ctx.compareNumbers(op, ctx.getNumber(p, summe.front()), errechnet));
+    });
+}
+
+// Items that add up to less than 0.
+inline void negativeSumme(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                          const List& einzel) {
+    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, einzel)) &&
+               holds(ctx.compareNumbers(kLt, ctx.getSumme(p, einzel), ZRVRationalNumber("0")));
+    });
+}
+
+// Day counts of an instance that add up to more than a year of 366 days.
+inline void mehrAls366Tage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                           const List& tage) {
+    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
+        if (!holds(ctx.anyPresent(p, tage))) return false;
+        const ZRVRationalNumber jahr("366");
+        return holds(ctx.compareNumbers(kGt, ctx.getSumme(p, tage), jahr));
+    });
+}
+
+// An entry in a row whose previous row holds none (the list's fields), rows 1..min(R, cap).
+inline void zeileNachLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+                            const List& eintrag) {
+    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, eintrag)); });
+}
+
+} // namespace anlage_n
+} // namespace quor_10_2018
