@@ -73,10 +73,28 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161069(MainValidatorController& ctx,
     mehrTageAlsDauer(ctx, index, rule, beginn, ende, daten, tage);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162069(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162069", kFehler, "100162069", "0237603",
+                           "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für Mehraufwendungen für Verpflegung mehr Tage erklärt als sich aus den Angaben zur Dauer der doppelten Haushaltsführung ergeben ($#1$. doppelte Haushaltsführung)."};
+    static const List daten = fields({"0234902", "0235108"}, i, r),
+        tage = fields({"0237603", "0237703", "0237903", "0237905"}, i, r);
+    static const RtIdentifierTemplate beginn = field("0234902", i, r);
+    static const RtIdentifierTemplate ende = field("0235108", i, r);
+    mehrTageAlsDauer(ctx, index, rule, beginn, ende, daten, tage);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161071(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161071", kFehler, "100161071", "0227603",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden Verpflegungsmehraufwendungen für insgesamt mehr als 366 Tage angegeben."};
     static const List posten = fields({"0227603", "0227703", "0227903", "0227905"}, i, span(1, 10));
+    static const ZRVRationalNumber grenze("366");
+    summeGegen(ctx, index, rule, only(1), posten, kGt, grenze);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162071(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162071", kFehler, "100162071", "0237603",
+                           "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden Verpflegungsmehraufwendungen für insgesamt mehr als 366 Tage angegeben."};
+    static const List posten = fields({"0237603", "0237703", "0237903", "0237905"}, i, span(1, 10));
     static const ZRVRationalNumber grenze("366");
     summeGegen(ctx, index, rule, only(1), posten, kGt, grenze);
 }
@@ -89,11 +107,27 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161072(MainValidatorController& ctx,
     einesUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162072(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162072", kFehler, "100162072", "0237603",
+                           "Bei den Mehraufwendungen für doppelte Haushaltsführung liegen gleichzeitig Angaben zu den Mehraufwendungen für Verpflegung im Inland und im Ausland vor. Falls mehrere doppelte Haushaltsführungen im Veranlagungszeitraum vorlagen, erklären Sie bitte jeden doppelten Haushalt gesondert ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237603", "0237703"}, i, r),
+        auchAngaben = fields({"0237903", "0237904", "0237905", "0237906", "0237907", "0237908"}, i, r);
+    einesUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+}
+
 void R_quor_10_2018::Werbungskosten_100161055(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Werbungskosten_100161055", kFehler, "100161055", "0225204",
                            "Es wurde angegeben, dass der doppelte Haushalt im Ausland liegt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225204"}, i, r),
         fehlend = fields({"0225203"}, i, r);
+    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
+void R_quor_10_2018::Werbungskosten_100162055(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Werbungskosten_100162055", kFehler, "100162055", "0235204",
+                           "Es wurde angegeben, dass der doppelte Haushalt im Ausland liegt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0235204"}, i, r),
+        fehlend = fields({"0235203"}, i, r);
     alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
@@ -105,11 +139,27 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161075(MainValidatorController& ctx,
     einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162075(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162075", kFehler, "100162075", "0237903",
+                           "Es wurde der Abzug von Mehraufwendungen für Verpflegung im Ausland beantragt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237903", "0237904", "0237905", "0237906"}, i, r),
+        fehlend = fields({"0235203"}, i, r);
+    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161070(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161070", kFehler, "100161070", "0227603",
                            "Es liegen Eintragungen zu den Pauschbeträgen für Mehraufwand für Verpflegung im Inland vor, jedoch wurde gleichzeitig angegeben, dass der doppelte Haushalt im Ausland liegt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225204"}, i, r),
         auchAngaben = fields({"0227603", "0227703", "0227505"}, i, r);
+    alleUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162070(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162070", kFehler, "100162070", "0237603",
+                           "Es liegen Eintragungen zu den Pauschbeträgen für Mehraufwand für Verpflegung im Inland vor, jedoch wurde gleichzeitig angegeben, dass der doppelte Haushalt im Ausland liegt ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0235204"}, i, r),
+        auchAngaben = fields({"0237603", "0237703", "0237505"}, i, r);
     alleUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
 }
 
@@ -121,10 +171,25 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161073(MainValidatorController& ctx,
     alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162073(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162073", kFehler, "100162073", "0237603",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237505"}, i, r),
+        fehlend = fields({"0237603", "0237703"}, i, r);
+    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161074(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161074", kFehler, "100161074", "0227603",
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben ($#1$. doppelte Haushaltsführung)."};
     static const Pauschbetraege row{"0227505", {{"0227603", "12"}, {"0227703", "24"}}, r, Vorab::Kuerzung};
+    kuerzungUebersteigtPauschbetraege(ctx, index, rule, upTo(10), row);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162074(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162074", kFehler, "100162074", "0237603",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben ($#1$. doppelte Haushaltsführung)."};
+    static const Pauschbetraege row{"0237505", {{"0237603", "12"}, {"0237703", "24"}}, r, Vorab::Kuerzung};
     kuerzungUebersteigtPauschbetraege(ctx, index, rule, upTo(10), row);
 }
 
@@ -136,6 +201,14 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161082(MainValidatorController& ctx,
     alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162082(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162082", kFehler, "100162082", "0237603",
+                           "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen für Mehraufwendungen für Verpflegung zu einer doppelten Haushaltsführung im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer doppelten Haushaltsführung im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237505", "0237908"}, i, r),
+        fehlend = fields({"0237603", "0237703"}, i, r);
+    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161076(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161076", kFehler, "100161076", "0227903",
                            "Es wurde die Summe der Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland angegeben. Bitte geben Sie auch die Anzahl der Tage und die Pauschbeträge an, die dieser Berechnung zugrunde liegen ($#1$. doppelte Haushaltsführung)."};
@@ -144,10 +217,25 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161076(MainValidatorController& ctx,
     alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162076(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162076", kFehler, "100162076", "0237903",
+                           "Es wurde die Summe der Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland angegeben. Bitte geben Sie auch die Anzahl der Tage und die Pauschbeträge an, die dieser Berechnung zugrunde liegen ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237908"}, i, r),
+        fehlend = fields({"0237903", "0237904", "0237905", "0237906"}, i, r);
+    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161077(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161077", kFehler, "100161077", "0227903",
                            "Bitte geben Sie bei den Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland die Anzahl der Abwesenheitstage im Ausland und den für den ausländischen Staat zutreffenden Pauschbetrag (laut BMF-Veröffentlichung) jeweils gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const std::vector<List> paare{fields({"0227903", "0227904"}, i, r), fields({"0227905", "0227906"}, i, r)};
+    einPaarTeilweise(ctx, index, rule, upTo(10), paare);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162077(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162077", kFehler, "100162077", "0237903",
+                           "Bitte geben Sie bei den Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland die Anzahl der Abwesenheitstage im Ausland und den für den ausländischen Staat zutreffenden Pauschbetrag (laut BMF-Veröffentlichung) jeweils gemeinsam an ($#1$. doppelte Haushaltsführung)."};
+    static const std::vector<List> paare{fields({"0237903", "0237904"}, i, r), fields({"0237905", "0237906"}, i, r)};
     einPaarTeilweise(ctx, index, rule, upTo(10), paare);
 }
 
@@ -159,10 +247,25 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161078(MainValidatorController& ctx,
     einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162078(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162078", kFehler, "100162078", "0237903",
+                           "Zu den Verpflegungsmehraufwendungen im Ausland wurden Abwesenheitstage und Pauschbeträge beziehungsweise ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, der sich ergebende Betrag für die Verpflegungsmehraufwendungen im Ausland wurde jedoch nicht erklärt ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237903", "0237904", "0237905", "0237906", "0237907"}, i, r),
+        fehlend = fields({"0237908"}, i, r);
+    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161079(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161079", kFehler, "100161079", "0227908",
                            "Der angegebene Betrag für Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland stimmt nicht mit dem sich rechnerisch ergebenden Betrag überein ($#1$. doppelte Haushaltsführung)."};
     static const AuslandHaushalt row{"0227903", "0227904", "0227905", "0227906", "0227907", "0227908"};
+    summeAuslandHaushaltFalsch(ctx, index, rule, row);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162079(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162079", kFehler, "100162079", "0237908",
+                           "Der angegebene Betrag für Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland stimmt nicht mit dem sich rechnerisch ergebenden Betrag überein ($#1$. doppelte Haushaltsführung)."};
+    static const AuslandHaushalt row{"0237903", "0237904", "0237905", "0237906", "0237907", "0237908"};
     summeAuslandHaushaltFalsch(ctx, index, rule, row);
 }
 
@@ -174,10 +277,25 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161080(MainValidatorController& ctx,
     alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162080(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162080", kFehler, "100162080", "0237903",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zu den Abwesenheitstagen oder An- und Abreisetagen getätigt ($#1$. doppelte Haushaltsführung)."};
+    static const List angaben = fields({"0237907"}, i, r),
+        fehlend = fields({"0237903", "0237904", "0237905", "0237906"}, i, r);
+    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161081(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EM_2015_100161081", kFehler, "100161081", "0227903",
                            "Bei den Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben ($#1$. doppelte Haushaltsführung)."};
     static const AuslandHaushalt row{"0227903", "0227904", "0227905", "0227906", "0227907", "0227908"};
+    kuerzungAuslandHaushaltZuHoch(ctx, index, rule, row);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162081(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/Regel_N_GRE_EF_2015_100162081", kFehler, "100162081", "0237903",
+                           "Bei den Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben ($#1$. doppelte Haushaltsführung)."};
+    static const AuslandHaushalt row{"0237903", "0237904", "0237905", "0237906", "0237907", "0237908"};
     kuerzungAuslandHaushaltZuHoch(ctx, index, rule, row);
 }
 

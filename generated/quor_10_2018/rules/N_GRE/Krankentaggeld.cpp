@@ -18,6 +18,13 @@ void R_quor_10_2018::nGreRegel_Taggeld_ja_nein_EM(MainValidatorController& ctx, 
     alle(ctx, index, rule, only(1), angaben);
 }
 
+void R_quor_10_2018::NGreRegel_Taggeld_ja_nein_EF(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Krankentaggeldversicherung/NGreRegel_Taggeld_ja_nein_EF", kFehler, "928802", "0239931",
+                           "Die Frage nach einem bestehenden Anspruch auf Krankentaggeld wurde gleichzeitig mit 'Ja' und 'Nein' beantwortet."};
+    static const List angaben = fields({"0239931", "0239932"}, i, 1);
+    alle(ctx, index, rule, only(1), angaben);
+}
+
 void R_quor_10_2018::nGreRegel_Versicherung_KK_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Krankentaggeldversicherung/nGreRegel_Versicherung_KK_fehlt_EM", kFehler, "928803", "0229932",
                            "Die Angabe \"Ja, bei\" und Name und Anschrift der Versicherung / Krankenkasse müssen gemeinsam angegeben werden."};
@@ -25,10 +32,25 @@ void R_quor_10_2018::nGreRegel_Versicherung_KK_fehlt_EM(MainValidatorController&
     teilweise(ctx, index, rule, only(1), gemeinsam);
 }
 
+void R_quor_10_2018::NGreRegel_Versicherung_KK_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Krankentaggeldversicherung/NGreRegel_Versicherung_KK_fehlt_EF", kFehler, "928804", "0239932",
+                           "Die Angabe \"Ja, bei\" und Name und Anschrift der Versicherung / Krankenkasse müssen gemeinsam angegeben werden."};
+    static const List gemeinsam = fields({"0239932", "0239933"}, i, 1);
+    teilweise(ctx, index, rule, only(1), gemeinsam);
+}
+
 void R_quor_10_2018::nGreRegel_Summe_Anteile_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Krankentaggeldversicherung/nGreRegel_Summe_Anteile_falsch_EM", kFehler, "928807", "0229951",
                            "Die Summe der Anteile an den zu zahlenden Versicherungsprämien muss 100% ergeben."};
     static const List posten = fields({"0229951", "0229952"}, i, 1);
+    static const ZRVRationalNumber grenze("100");
+    summeGegen(ctx, index, rule, only(1), posten, kNe, grenze);
+}
+
+void R_quor_10_2018::NGreRegel_Summe_Anteile_falsch_EF(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Krankentaggeldversicherung/NGreRegel_Summe_Anteile_falsch_EF", kFehler, "928808", "0239951",
+                           "Die Summe der Anteile an den zu zahlenden Versicherungsprämien muss 100% ergeben."};
+    static const List posten = fields({"0239951", "0239952"}, i, 1);
     static const ZRVRationalNumber grenze("100");
     summeGegen(ctx, index, rule, only(1), posten, kNe, grenze);
 }

@@ -62,11 +62,27 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161060(MainValidatorController& ctx,
     summeGegen(ctx, index, rule, only(1), posten, kGt, grenze);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162060(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162060", kFehler, "100162060", "0234709",
+                           "Bei den Angaben zur Auswärtstätigkeit wurden Verpflegungsmehraufwendungen für insgesamt mehr als 366 Tage angegeben."};
+    static const List posten = concat(fields({"0234709", "0234710", "0234711"}, i, 1), fields({"0234904", "0234906", "0234908"}, i, span(1, 99)));
+    static const ZRVRationalNumber grenze("366");
+    summeGegen(ctx, index, rule, only(1), posten, kGt, grenze);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161061(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EM_2015_100161061", kFehler, "100161061", "0224911",
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen zu einer Auswärtstätigkeit im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer Auswärtstätigkeit im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer Auswärtstätigkeit im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen."};
     static const List angaben = fields({"0224801", "0224911"}, i, 1),
         fehlend = fields({"0224709", "0224710", "0224711"}, i, 1);
+    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162061(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162061", kFehler, "100162061", "0234911",
+                           "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen zu einer Auswärtstätigkeit im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer Auswärtstätigkeit im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer Auswärtstätigkeit im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen."};
+    static const List angaben = fields({"0234801", "0234911"}, i, 1),
+        fehlend = fields({"0234709", "0234710", "0234711"}, i, 1);
     alleOhne(ctx, index, rule, only(1), angaben, fehlend);
 }
 
@@ -78,10 +94,25 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161062(MainValidatorController& ctx,
     alleOhne(ctx, index, rule, only(1), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162062(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162062", kFehler, "100162062", "0234709",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt."};
+    static const List angaben = fields({"0234801"}, i, 1),
+        fehlend = fields({"0234709", "0234710", "0234711"}, i, 1);
+    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161063(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EM_2015_100161063", kFehler, "100161063", "0224709",
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben."};
     static const Pauschbetraege row{"0224801", {{"0224709", "12"}, {"0224710", "12"}, {"0224711", "24"}}, 1, Vorab::Kuerzung};
+    kuerzungUebersteigtPauschbetraege(ctx, index, rule, only(1), row);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162063(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162063", kFehler, "100162063", "0234709",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung, die sich aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ergeben."};
+    static const Pauschbetraege row{"0234801", {{"0234709", "12"}, {"0234710", "12"}, {"0234711", "24"}}, 1, Vorab::Keine};
     kuerzungUebersteigtPauschbetraege(ctx, index, rule, only(1), row);
 }
 
@@ -93,11 +124,27 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161064(MainValidatorController& ctx,
     einesOhne(ctx, index, rule, upTo(99), angaben, fehlend);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162064(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162064", kFehler, "100162064", "0234903",
+                           "Es wurde für eine Auswärtstätigkeit im Ausland der Abzug von Mehraufwendungen für Verpflegung beantragt. Bitte geben Sie auch den ausländischen Staat an ($#1$. Angabe)."};
+    static const List angaben = fields({"0234904", "0234905", "0234906", "0234907", "0234908", "0234909"}, i, r),
+        fehlend = fields({"0234903"}, i, r);
+    einesOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161065(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EM_2015_100161065", kFehler, "100161065", "0224904",
                            "Bei Auswärtstätigkeit im Ausland wurden Einzelangaben zum Abzug von Mehraufwendungen für Verpflegung getätigt. Bitte geben Sie auch die Summe der Aufwendungen für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland an."};
     static const List angaben = concat(fields({"0224904", "0224905", "0224906", "0224907", "0224908", "0224909"}, i, span(1, 99)), fields({"0224910"}, i, 1)),
         fehlend = fields({"0224911"}, i, 1);
+    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162065(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162065", kFehler, "100162065", "0234904",
+                           "Bei Auswärtstätigkeit im Ausland wurden Einzelangaben zum Abzug von Mehraufwendungen für Verpflegung getätigt. Bitte geben Sie auch die Summe der Aufwendungen für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland an."};
+    static const List angaben = concat(fields({"0234904", "0234905", "0234906", "0234907", "0234908", "0234909"}, i, span(1, 99)), fields({"0234910"}, i, 1)),
+        fehlend = fields({"0234911"}, i, 1);
     einesOhne(ctx, index, rule, only(1), angaben, fehlend);
 }
 
@@ -108,6 +155,13 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161066(MainValidatorController& ctx,
     einPaarTeilweise(ctx, index, rule, upTo(99), paare);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162066(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162066", kFehler, "100162066", "0234904",
+                           "Bitte geben Sie bei den Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland die Anzahl der Abwesenheitstage im Ausland und den für den ausländischen Staat zutreffenden Pauschbetrag (laut BMF-Veröffentlichung) jeweils gemeinsam an."};
+    static const std::vector<List> paare{fields({"0234904", "0234905"}, i, r), fields({"0234906", "0234907"}, i, r), fields({"0234908", "0234909"}, i, r)};
+    einPaarTeilweise(ctx, index, rule, upTo(99), paare);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161067(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EM_2015_100161067", kFehler, "100161067", "0224911",
                            "Der angegebene Betrag für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland stimmt nicht mit dem sich rechnerisch ergebenden Betrag überein."};
@@ -115,10 +169,24 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161067(MainValidatorController& ctx,
     summeAuslandFalsch(ctx, index, rule, row);
 }
 
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162067(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162067", kFehler, "100162067", "0234911",
+                           "Der angegebene Betrag für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland stimmt nicht mit dem sich rechnerisch ergebenden Betrag überein."};
+    static const Ausland row{"0234904", "0234905", "0234906", "0234907", "0234908", "0234909", "0234910", "0234911"};
+    summeAuslandFalsch(ctx, index, rule, row);
+}
+
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161068(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EM_2015_100161068", kFehler, "100161068", "0224910",
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ermittelten abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung."};
     static const Ausland row{"0224904", "0224905", "0224906", "0224907", "0224908", "0224909", "0224910", "0224911"};
+    kuerzungAuslandZuHoch(ctx, index, rule, row);
+}
+
+void R_quor_10_2018::Regel_N_GRE_EF_2015_100162068(MainValidatorController& ctx, const std::vector<int>& index) {
+    static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Reisekosten_bei_beruflich_veranlassten_Auswaertstaetigkeiten/Regel_N_GRE_EF_2015_100162068", kFehler, "100162068", "0234910",
+                           "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland übersteigt der Kürzungsbetrag wegen Mahlzeitengestellung die aufgrund der Angaben zu den Abwesenheitstagen und An- und Abreisetagen ermittelten abziehbaren Pauschbeträge für Mehraufwendungen für Verpflegung."};
+    static const Ausland row{"0234904", "0234905", "0234906", "0234907", "0234908", "0234909", "0234910", "0234911"};
     kuerzungAuslandZuHoch(ctx, index, rule, row);
 }
 
