@@ -80,6 +80,9 @@
 //   a op b on numbers / dates / text and literal        ctx.compareNumbers(op, a, b) /
 //                                                       ctx.compareDates(op, a, b) /
 //                                                       ctx.compareString(op, text, "x")
+//   total T against its items E: allPresent(T),         TotalAndItems t{field(T), list({...})};
+//     anyPresent(E), compareNumbers(op, num(T), sum(E))  totalDiffersFromItems(ctx, p, t, op)
+//   items E without their total T                       itemsWithoutTotal(ctx, p, t)
 //   holds (result not 2; a weak 1 holds)                holds(result)
 //   not P (holds when P gives 2)                        !holds(P)
 //
@@ -115,6 +118,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated/quor_10_2018/MapBuilder.h"
@@ -368,6 +372,30 @@ inline ZRVDate rangeEnd(const MainValidatorController& ctx, const IterationState
 // The assessment year of the rule set ("VZ" of its metadata) as a number.
 inline ZRVRationalNumber assessmentYear(const varnokrules_35_0::IMetaDataValidierung& meta) {
     return ZRVRationalNumber(meta.getVZ());
+}
+
+// ---- Totals and their itemised rows ---------------------------------------------------------
+
+// A declared total and the itemised values it sums up (usually a repeatable template over the
+// rows of a table).
+struct TotalAndItems {
+    RtIdentifierTemplate totalField;
+    List total;
+    List items;
+    TotalAndItems(const RtIdentifierTemplate& t, List i) : totalField(t), total(list({t})), items(std::move(i)) {}
+};
+
+// Itemised values present, the total absent: anyPresent(items), then nonePresent(total).
+inline bool itemsWithoutTotal(const MainValidatorController& ctx, const IterationState& p, const TotalAndItems& t) {
+    return holds(ctx.anyPresent(p, t.items)) && holds(ctx.nonePresent(p, t.total));
+}
+
+// The total against the sum of its items: allPresent(total), anyPresent(items), then
+// compareNumbers(op, total, sum of the items), the total the first operand.
+inline bool totalDiffersFromItems(const MainValidatorController& ctx, const IterationState& p, const TotalAndItems& t,
+                                  int op) {
+    return holds(ctx.allPresent(p, t.total)) && holds(ctx.anyPresent(p, t.items)) &&
+           holds(ctx.compareNumbers(op, ctx.getNumber(p, t.totalField), ctx.getSumme(p, t.items)));
 }
 
 // ---- The visit ----------------------------------------------------------------------------

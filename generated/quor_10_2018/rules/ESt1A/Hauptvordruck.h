@@ -1,0 +1,63 @@
+#pragma once
+
+// Shapes that many rules of the main form and of supplement WA_ESt share (both forms have one
+// instance): each is the whole rule after its identity, written once.
+
+#include <vector>
+
+#include "generated/quor_10_2018/RuleKit.h"
+
+namespace quor_10_2018 {
+namespace hauptvordruck {
+
+using namespace kit;
+
+// One point: every field of `vorhanden` present, none of `fehlt`.
+inline void ohne(MainValidatorController& ctx, const Rule& rule, const List& vorhanden, const List& fehlt) {
+    declare(ctx, rule);
+    visit(ctx, onePoint(), rule, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, vorhanden)) && holds(ctx.nonePresent(p, fehlt));
+    });
+}
+
+// One point: the fields of `felder` given in part.
+inline void teilweise(MainValidatorController& ctx, const Rule& rule, const List& felder) {
+    declare(ctx, rule);
+    visit(ctx, onePoint(), rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, felder)); });
+}
+
+// One point: itemised values without their total.
+inline void einzelwerteOhneSumme(MainValidatorController& ctx, const Rule& rule, const TotalAndItems& t) {
+    declare(ctx, rule);
+    visit(ctx, onePoint(), rule, [&](const IterationState& p) { return itemsWithoutTotal(ctx, p, t); });
+}
+
+// One point: the total against the sum of its items, compared with `op`.
+inline void summeWeichtAb(MainValidatorController& ctx, const Rule& rule, const TotalAndItems& t, int op) {
+    declare(ctx, rule);
+    visit(ctx, onePoint(), rule, [&](const IterationState& p) { return totalDiffersFromItems(ctx, p, t, op); });
+}
+
+// Rows `from` to min(rows, cap), scoped: the fields of `zeile` at the row given in part.
+inline void zeileUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                                Level zeilen, const List& zeile) {
+    declare(ctx, rule);
+    IterationSpace space = kit::space(ctx, only(1), zeilen);
+    if (!narrow(space, index)) return;
+    visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
+}
+
+// Rows `from` to min(rows, cap), scoped: every field of `vorhanden` at the row present, none of
+// `fehlt`.
+inline void zeileOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
+                      const List& vorhanden, const List& fehlt) {
+    declare(ctx, rule);
+    IterationSpace space = kit::space(ctx, only(1), zeilen);
+    if (!narrow(space, index)) return;
+    visit(ctx, space, rule, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, vorhanden)) && holds(ctx.nonePresent(p, fehlt));
+    });
+}
+
+} // namespace hauptvordruck
+} // namespace quor_10_2018
