@@ -73,6 +73,8 @@
 //   begin(T), end(T) of a date-range field              rangeBegin(ctx, p, T), rangeEnd(ctx, p, T)
 //   the point's instance / row (as numbers)             instanceOf(p), rowOf(p)
 //   VZ (the assessment year)                            assessmentYear(*metaAccess_)
+//   year(d), month(d), day(d) of a date                 ctx.getYear(d), ctx.getMonth(d), ctx.getDay(d)
+//   today, getCurrentDate() (the run's date)            ctx.getCurrentDate()
 //   a literal number such as 0 or "366"                 ZRVRationalNumber("366")
 //   > != < == >= <=                                     kGt kNe kLt kEq kGe kLe (codes 0..5)
 //   differ(s) by more than 10 / 5 / 2 / 1               kDiff10 kDiff5 kDiff2 kDiff1 (8..11)
