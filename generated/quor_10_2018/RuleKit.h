@@ -69,6 +69,7 @@
 //   text(T), str(F), getString(F)                       ctx.getString(p, T)
 //   date(T), getDate(F)                                 ctx.getDate(p, T)
 //   sum{L}, getSumme(L)                                 ctx.getSumme(p, L)
+//   getAbsoluteNumber(F), |num(T)|                      ctx.getAbsoluteNumber(p, T)
 //   digits(T, a, b), getSubstringNumber(F, from, to)    substringNumber(ctx, p, T, from, to)
 //   begin(T), end(T) of a date-range field              rangeBegin(ctx, p, T), rangeEnd(ctx, p, T)
 //   the point's instance / row (as numbers)             instanceOf(p), rowOf(p)
@@ -82,6 +83,10 @@
 //   a op b on numbers / dates / text and literal        ctx.compareNumbers(op, a, b) /
 //                                                       ctx.compareDates(op, a, b) /
 //                                                       ctx.compareString(op, text, "x")
+//   matchesPattern(12, str(F), "re") (whole text)       ctx.matchesPattern(kNoMatch, ctx.getString(p, T), re)
+//   isValueInSet(F, {"a", "b"})                         ctx.isValueInSet(p, T, set)  (a static
+//                                                       std::set<ZRVString>, as the pattern a static
+//                                                       std::string: nothing built per point)
 //   total T against its items E: allPresent(T),         TotalAndItems t{field(T), list({...})};
 //     anyPresent(E), compareNumbers(op, num(T), sum(E))  totalDiffersFromItems(ctx, p, t, op)
 //   items E without their total T                       itemsWithoutTotal(ctx, p, t)
