@@ -15,7 +15,7 @@ namespace anlage_n {
 
 using namespace kit;
 
-// The frame of a scoped rule of form N: declares the rule, lays out instances 1..min(I, 2) and
+// The frame of every scoped rule of form N: declares the rule, lays out instances 1..min(I, 2) and
 // the rows `zeilen`, narrows the space to the caller's index (ending at once when it lies
 // outside) and visits it with `condition`.
 template <class Condition>

@@ -112,13 +112,10 @@ void R_quor_10_2018::Arbeitslohn_100200015(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200026(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200026", kFehler, "100200026", "0202604",
                            "Bei den Lohnersatzleistungen (laut Lohnsteuerbescheinigung) wurde die Art der Leistung angegeben, die Höhe der Leistung wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$)."};
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(2), only(1));
-    if (!narrow(space, index)) return;
     static const List ersteBezeichnung = fields({"0202604"}, i, 1);
     static const List weitere = list({field("0202604", i, span(2, 99)), field("0202605", i, span(1, 99))});
     static const List summe = fields({"0202001"}, i, 1);
-    visit(ctx, space, rule, [&](const IterationState& p) {
+    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
         return holds(ctx.allPresent(p, ersteBezeichnung)) && holds(ctx.nonePresent(p, weitere)) &&
                holds(ctx.nonePresent(p, summe));
     });

@@ -16,12 +16,9 @@ using namespace anlage_n;
 void R_quor_10_2018::Arbeitslohn_100200010(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200010", kFehler, "100200010", "0200801",
                            "Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben. Bitte machen Sie auch Angaben zu den steuerbegünstigten Versorgungsbezügen und dem maßgeblichen Kalenderjahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung ($#1$. Versorgungsbezug, $#LfdNr.AnlageNBez$)."};
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(2), upTo(3));
-    if (!narrow(space, index)) return;
     static const List bemessungsgrundlage = fields({"0200902"}, i, r);
     static const List bezugUndJahr = fields({"0200801", "0201307"}, i, r);
-    visit(ctx, space, rule, [&](const IterationState& p) {
+    anlageN(ctx, index, rule, upTo(3), [&](const IterationState& p) {
         return holds(ctx.allPresent(p, bemessungsgrundlage)) && holds(ctx.anyAbsent(p, bezugUndJahr));
     });
 }
@@ -31,13 +28,10 @@ void R_quor_10_2018::Arbeitslohn_100200010(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_9(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_9", kFehler, "310191", "0200801",
                            "Beim $#1$. Versorgungsbezug müssen der Betrag der steuerbegünstigten Versorgungsbezüge, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung gemeinsam angegeben werden (Ausnahme: der Versorgungsbezug besteht im vollen Umfang aus Sterbegeld, Kapitalauszahlungen / Abfindungen und Nachzahlungen von Versorgungsbezügen laut Nummer 32 der Lohnsteuerbescheinigung)."};
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(2), upTo(3));
-    if (!narrow(space, index)) return;
     static const RtIdentifierTemplate bezug = field("0200801", i, r), nummer32 = field("0201205", i, r);
     static const List bezugListe = list({bezug}), nummer32Liste = list({nummer32});
     static const List grundlageUndJahr = fields({"0200902", "0201307"}, i, r);
-    visit(ctx, space, rule, [&](const IterationState& p) {
+    anlageN(ctx, index, rule, upTo(3), [&](const IterationState& p) {
         if (!holds(ctx.allPresent(p, bezugListe))) return false;
         if (!holds(ctx.nonePresent(p, nummer32Liste))) {
             const ZRVRationalNumber betrag = ctx.getNumber(p, bezug);
