@@ -80,18 +80,17 @@ inline void einesDerPaareTeilweise(MainValidatorController& ctx, const std::vect
 // negative (a negative sum has a rule of its own then).
 enum class Vorzeichen { Beliebig, NichtNegativ };
 
-// The stated total {S[i,1]} against the sum of its items: fires when both are given and
-// compareNumbers(op, total, sum) holds (kNe: any difference; kDiff1, kDiff5: a difference
-// beyond the tolerance). The sum, the right operand, is read before the total.
+// The stated total at row 1 against the sum of its items (the kit's total and items): fires
+// when both are given and compareNumbers(op, total, sum) holds (kNe: any difference; kDiff1,
+// kDiff5: a difference beyond the tolerance); with Vorzeichen::NichtNegativ only while the
+// items' sum is not negative.
 inline void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                          const List& summe, const List& einzel, int op, Vorzeichen vorzeichen) {
+                          const TotalAndItems& summe, int op, Vorzeichen vorzeichen) {
     anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
-        if (!holds(ctx.allPresent(p, summe)) || !holds(ctx.anyPresent(p, einzel))) return false;
-        if (vorzeichen == Vorzeichen::NichtNegativ &&
-            !holds(ctx.compareNumbers(kGe, ctx.getSumme(p, einzel), ZRVRationalNumber("0"))))
-            return false;
-        const ZRVRationalNumber errechnet = ctx.getSumme(p, einzel);
-        return holds(ctx.compareNumbers(op, ctx.getNumber(p, summe.front()), errechnet));
+        if (vorzeichen == Vorzeichen::Beliebig) return totalDiffersFromItems(ctx, p, summe, op);
+        return holds(ctx.allPresent(p, summe.total)) && holds(ctx.anyPresent(p, summe.items)) &&
+               holds(ctx.compareNumbers(kGe, ctx.getSumme(p, summe.items), ZRVRationalNumber("0"))) &&
+               holds(ctx.compareNumbers(op, ctx.getNumber(p, summe.totalField), ctx.getSumme(p, summe.items)));
     });
 }
 

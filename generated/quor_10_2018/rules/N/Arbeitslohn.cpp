@@ -25,8 +25,8 @@ void R_quor_10_2018::Arbeitslohn_100200013(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200014(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200014", kFehler, "100200014", "0201002",
                            "Die rechnerische Summe der Einzelbeträge zum Arbeitslohn für mehrere Jahre beziehungsweise Entschädigungen laut Nummer 10 der Lohnsteuerbescheinigung stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201002"}, i, 1), einzel = fields({"0201705"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201002", i, 1), fields({"0201705"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Arbeitslohn_100200016(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -39,8 +39,8 @@ void R_quor_10_2018::Arbeitslohn_100200016(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200017(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200017", kFehler, "100200017", "0201201",
                            "Die rechnerische Summe der Einzelbeträge zur Lohnsteuer bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201201"}, i, 1), einzel = fields({"0201802"}, i, span(1, 5));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201201", i, 1), fields({"0201802"}, i, span(1, 5))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Arbeitslohn_100200018(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -53,8 +53,8 @@ void R_quor_10_2018::Arbeitslohn_100200018(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200019(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200019", kFehler, "100200019", "0201202",
                            "Die rechnerische Summe der Einzelbeträge zum Solidaritätszuschlag bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201202"}, i, 1), einzel = fields({"0201803"}, i, span(1, 5));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201202", i, 1), fields({"0201803"}, i, span(1, 5))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Arbeitslohn_100200020(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -67,8 +67,8 @@ void R_quor_10_2018::Arbeitslohn_100200020(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200021(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200021", kFehler, "100200021", "0201301",
                            "Die rechnerische Summe der Einzelbeträge zur Kirchensteuer (Arbeitnehmer) bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201301"}, i, 1), einzel = fields({"0201903"}, i, span(1, 5));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201301", i, 1), fields({"0201903"}, i, span(1, 5))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Arbeitslohn_100200022(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -81,8 +81,8 @@ void R_quor_10_2018::Arbeitslohn_100200022(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200023(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200023", kFehler, "100200023", "0201302",
                            "Die rechnerische Summe der Einzelbeträge zur Kirchensteuer (Ehegatte / Lebenspartner) bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201302"}, i, 1), einzel = fields({"0201904"}, i, span(1, 5));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201302", i, 1), fields({"0201904"}, i, span(1, 5))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Arbeitslohn_100200024(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -95,8 +95,8 @@ void R_quor_10_2018::Arbeitslohn_100200024(MainValidatorController& ctx, const s
 void R_quor_10_2018::Arbeitslohn_100200025(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200025", kFehler, "100200025", "0202001",
                            "Die rechnerische Summe der Einzelbeträge zu Lohnersatzleistungen (laut Lohnsteuerbescheinigung) stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0202001"}, i, 1), einzel = fields({"0202605"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0202001", i, 1), fields({"0202605"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 // Designations without amounts: the multi-year wages row by row; a benefit only when its

@@ -73,8 +73,8 @@ void R_quor_10_2018::Berufsverbaende_3(MainValidatorController& ctx, const std::
 void R_quor_10_2018::Berufsverbaende_4(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Beitraege_zu_Berufsverbaenden/Berufsverbaende_4", kFehler, "201010", "0204002",
                            "Die angegebene Summe der Beiträge zu Berufsverbänden stimmt nicht mit der sich aus den erklärten Einzelwerten ergebenden Summe überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0204002"}, i, 1), betraege = fields({"0204003"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, betraege, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0204002", i, 1), fields({"0204003"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 } // namespace quor_10_2018

@@ -169,8 +169,8 @@ void R_quor_10_2018::Auswaertstaetigkeit_100200076(MainValidatorController& ctx,
 void R_quor_10_2018::Auswaertstaetigkeit_100200077(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Auswaertstaetigkeit/Auswaertstaetigkeit_100200077", kFehler, "100200077", "0205518",
                            "Die angegebene Summe der Reisekosten bei beruflich veranlassten Auswärtstätigkeiten stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0205518"}, i, 1), einzel = fields({"0205004"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff5, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0205518", i, 1), fields({"0205004"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff5, Vorzeichen::Beliebig);
 }
 
 } // namespace quor_10_2018

@@ -55,7 +55,7 @@ void R_quor_10_2018::dHH_100200033(MainValidatorController& ctx, const std::vect
     anlageN(ctx, index, rule, upTo(10), [&](const IterationState& p) {
         if (!holds(ctx.allPresent(p, beginnUndEnde))) return false;
         const ZRVRationalNumber vz = assessmentYear(*metaAccess_);
-        if (!holds(ctx.compareNumbers(kEq, MainValidatorController::getYear(ctx.getDate(p, beginn)), vz))) return false;
+        if (!holds(ctx.compareNumbers(kEq, ctx.getYear(ctx.getDate(p, beginn)), vz))) return false;
         const ZRVDate begonnen = ctx.getDate(p, beginn);
         return holds(ctx.compareDates(kLt, ctx.getDate(p, ende), begonnen));
     });
@@ -73,7 +73,7 @@ void R_quor_10_2018::dHH_100200060(MainValidatorController& ctx, const std::vect
     anlageN(ctx, index, rule, upTo(10), [&](const IterationState& p) {
         if (!holds(ctx.allPresent(p, beginnListe))) return false;
         const ZRVRationalNumber vz = assessmentYear(*metaAccess_);
-        return holds(ctx.compareNumbers(kGt, MainValidatorController::getYear(ctx.getDate(p, beginn)), vz)) &&
+        return holds(ctx.compareNumbers(kGt, ctx.getYear(ctx.getDate(p, beginn)), vz)) &&
                holds(ctx.anyPresent(p, aufwendungen));
     });
 }
@@ -87,7 +87,7 @@ void R_quor_10_2018::dHH_100200061(MainValidatorController& ctx, const std::vect
         if (holds(ctx.allPresent(p, ende)) && holds(ctx.nonePresent(p, beginnListe))) return true;
         if (!holds(ctx.allPresent(p, beginnListe))) return false;
         const ZRVRationalNumber vz = assessmentYear(*metaAccess_);
-        return holds(ctx.compareNumbers(kLe, MainValidatorController::getYear(ctx.getDate(p, beginn)), vz)) &&
+        return holds(ctx.compareNumbers(kLe, ctx.getYear(ctx.getDate(p, beginn)), vz)) &&
                holds(ctx.nonePresent(p, ende));
     });
 }

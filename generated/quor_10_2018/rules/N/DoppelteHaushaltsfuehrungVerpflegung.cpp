@@ -162,7 +162,7 @@ void R_quor_10_2018::dHH_100200057(MainValidatorController& ctx, const std::vect
         if (!holds(ctx.allPresent(p, beginnUndEnde)) || !holds(ctx.anyPresent(p, tage))) return false;
         const ZRVRationalNumber verpflegungstage = ctx.getSumme(p, tage);
         const ZRVRationalNumber dauer =
-            MainValidatorController::diffDays(ctx.getDate(p, beginn), ctx.getDate(p, ende)) + ZRVRationalNumber("1");
+            ctx.diffDays(ctx.getDate(p, beginn), ctx.getDate(p, ende)) + ZRVRationalNumber("1");
         return holds(ctx.compareNumbers(kLt, dauer, verpflegungstage));
     });
 }

@@ -26,15 +26,15 @@ void R_quor_10_2018::Steuerklasse_2(MainValidatorController& ctx, const std::vec
 void R_quor_10_2018::SummenpruefungN_1(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_1", kFehler, "330001", "0200201",
                            "Die angegebene Summe des Bruttoarbeitslohns Lohnsteuerbescheinigungen Steuerklassen 1 - 5 stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200201"}, i, 1), einzel = fields({"0200204"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff1, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0200201", i, 1), fields({"0200204"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff1, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::SummenpruefungN_2(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_2", kFehler, "330002", "0200301",
                            "Die angegebene Summe der Lohnsteuer Lohnsteuerbescheinigungen Steuerklassen 1 - 5 stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200301"}, i, 1), einzel = fields({"0200304"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200301", i, 1), fields({"0200304"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_3(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -47,8 +47,8 @@ void R_quor_10_2018::SummenpruefungN_3(MainValidatorController& ctx, const std::
 void R_quor_10_2018::SummenpruefungN_4(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_4", kFehler, "330003", "0200401",
                            "Die angegebene Summe des Solidaritätszuschlags Lohnsteuerbescheinigungen Steuerklassen 1 - 5 stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200401"}, i, 1), einzel = fields({"0200404"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200401", i, 1), fields({"0200404"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_5(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -61,8 +61,8 @@ void R_quor_10_2018::SummenpruefungN_5(MainValidatorController& ctx, const std::
 void R_quor_10_2018::SummenpruefungN_6(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_6", kFehler, "330004", "0200501",
                            "Die angegebene Summe der Kirchensteuer des Arbeitnehmers Lohnsteuerbescheinigungen Steuerklassen 1 - 5 stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200501"}, i, 1), einzel = fields({"0200504"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200501", i, 1), fields({"0200504"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_7(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -75,8 +75,8 @@ void R_quor_10_2018::SummenpruefungN_7(MainValidatorController& ctx, const std::
 void R_quor_10_2018::SummenpruefungN_8(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_8", kFehler, "330005", "0200601",
                            "Die angegebene Summe der Kirchensteuer für den Ehegatten / Lebenspartner Lohnsteuerbescheinigungen Steuerklassen 1 - 5 stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200601"}, i, 1), einzel = fields({"0200604"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200601", i, 1), fields({"0200604"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_9(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -89,15 +89,15 @@ void R_quor_10_2018::SummenpruefungN_9(MainValidatorController& ctx, const std::
 void R_quor_10_2018::SummenpruefungN_10(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_10", kFehler, "330006", "0200203",
                            "Die angegebene Summe des Bruttoarbeitslohns Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200203"}, i, 1), einzel = fields({"0200202"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff1, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0200203", i, 1), fields({"0200202"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff1, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::SummenpruefungN_11(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_11", kFehler, "330007", "0200303",
                            "Die angegebene Summe der Lohnsteuer Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200303"}, i, 1), einzel = fields({"0200302"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200303", i, 1), fields({"0200302"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_12(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -110,8 +110,8 @@ void R_quor_10_2018::SummenpruefungN_12(MainValidatorController& ctx, const std:
 void R_quor_10_2018::SummenpruefungN_13(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_13", kFehler, "330008", "0200403",
                            "Die angegebene Summe des Solidaritätszuschlags Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200403"}, i, 1), einzel = fields({"0200402"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200403", i, 1), fields({"0200402"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_14(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -124,8 +124,8 @@ void R_quor_10_2018::SummenpruefungN_14(MainValidatorController& ctx, const std:
 void R_quor_10_2018::SummenpruefungN_15(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_15", kFehler, "330009", "0200503",
                            "Die angegebene Summe der Kirchensteuer des Arbeitnehmers Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200503"}, i, 1), einzel = fields({"0200502"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200503", i, 1), fields({"0200502"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_16(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -138,8 +138,8 @@ void R_quor_10_2018::SummenpruefungN_16(MainValidatorController& ctx, const std:
 void R_quor_10_2018::SummenpruefungN_17(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/SummenpruefungN_17", kFehler, "330010", "0200603",
                            "Die angegebene Summe der Kirchensteuer für den Ehegatten / Lebenspartner Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0200603"}, i, 1), einzel = fields({"0200602"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0200603", i, 1), fields({"0200602"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::SummenpruefungN_18(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -229,8 +229,8 @@ void R_quor_10_2018::Regel_N_2017_100200104(MainValidatorController& ctx, const 
 void R_quor_10_2018::Regel_N_2017_100200105(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Regel_N_2017_100200105", kFehler, "100200105", "0201806",
                            "Die rechnerische Summe der Einzelbeträge zu Entschädigungen / zum Arbeitslohn für mehrere Jahre - gegebenenfalls laut Nummer 19 der Lohnsteuerbescheinigung - (vom Arbeitgeber nicht ermäßigt besteuert) stimmt nicht mit dem erklärten Gesamtbetrag überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0201806"}, i, 1), einzel = fields({"0201805"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kNe, Vorzeichen::Beliebig);
+    static const TotalAndItems summe{field("0201806", i, 1), fields({"0201805"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kNe, Vorzeichen::Beliebig);
 }
 
 void R_quor_10_2018::Regel_N_2017_100200106(MainValidatorController& ctx, const std::vector<int>& index) {

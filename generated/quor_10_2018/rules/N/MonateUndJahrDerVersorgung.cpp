@@ -27,8 +27,8 @@ void letzterVorErstem(MainValidatorController& ctx, const std::vector<int>& inde
                       const Monate& m) {
     anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
         if (!holds(ctx.allPresent(p, m.beide))) return false;
-        const ZRVRationalNumber erster = MainValidatorController::getMonth(ctx.getDate(p, m.erster));
-        const ZRVRationalNumber letzter = MainValidatorController::getMonth(ctx.getDate(p, m.letzter));
+        const ZRVRationalNumber erster = ctx.getMonth(ctx.getDate(p, m.erster));
+        const ZRVRationalNumber letzter = ctx.getMonth(ctx.getDate(p, m.letzter));
         return holds(ctx.compareNumbers(kLt, letzter, erster));
     });
 }

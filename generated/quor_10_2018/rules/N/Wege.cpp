@@ -281,8 +281,8 @@ void R_quor_10_2018::Regel_N_2017_100200100(MainValidatorController& ctx, const 
 void R_quor_10_2018::SummenpruefungN_19(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Aufwendungen_fuer_Arbeitsmittel/SummenpruefungN_19", kFehler, "122050", "0204403",
                            "Die angegebene Summe der Aufwendungen für Arbeitsmittel stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0204403"}, i, 1), einzel = fields({"0204402"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff5, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0204403", i, 1), fields({"0204402"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff5, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::Summenpruefung_330122(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -302,8 +302,8 @@ void R_quor_10_2018::Regel_N_2017_100200101(MainValidatorController& ctx, const 
 void R_quor_10_2018::SummenpruefungN_20(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Aufwendungen_fuer_ein_haeusliches_Arbeitszimmer/SummenpruefungN_20", kFehler, "122056", "0204504",
                            "Die angegebene Summe der Aufwendungen für ein häusliches Arbeitszimmer stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0204504"}, i, 1), einzel = fields({"0204505"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff5, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0204504", i, 1), fields({"0204505"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff5, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::Summenpruefung_330123(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -316,8 +316,8 @@ void R_quor_10_2018::Summenpruefung_330123(MainValidatorController& ctx, const s
 void R_quor_10_2018::Summenpruefung_100200007(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Fortbildungskosten/Summenpruefung_100200007", kFehler, "100200007", "0204812",
                            "Die angegebene Summe der Fortbildungskosten stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0204812"}, i, 1), einzel = fields({"0204808"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff5, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0204812", i, 1), fields({"0204808"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff5, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_3(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -86,9 +86,8 @@ void R_quor_10_2018::Summenpruefung_100200001(MainValidatorController& ctx, cons
 void R_quor_10_2018::Summenpruefung_100200002(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Weitere_Werbungskosten/Summenpruefung_100200002", kFehler, "100200002", "0204803",
                            "Die angegebene Summe der weiteren Werbungskosten stimmt nicht mit der sich rechnerisch ergebenden Summe aus den erklärten Einzelbeträgen überein ($#LfdNr.AnlageNBez$)."};
-    static const List summe = fields({"0204803"}, i, 1);
-    static const List einzel = fields({"0205406", "0205408", "0204802"}, i, span(1, 99));
-    summeWeichtAb(ctx, index, rule, summe, einzel, kDiff5, Vorzeichen::NichtNegativ);
+    static const TotalAndItems summe{field("0204803", i, 1), fields({"0205406", "0205408", "0204802"}, i, span(1, 99))};
+    summeWeichtAb(ctx, index, rule, summe, kDiff5, Vorzeichen::NichtNegativ);
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_10(MainValidatorController& ctx, const std::vector<int>& index) {
