@@ -58,12 +58,9 @@ const Spalte& eurPersonB() {
 // every instance of `form` with data among 1..9, whatever the run's largest instance.
 void finanzamtAusserhalbBadenWuerttemberg(MainValidatorController& ctx, const std::vector<int>& index,
                                           const Rule& rule, const char* form) {
-    declare(ctx, rule);
-    IterationSpace raum = kit::space(ctx, between(1, kInstanzen), only(1));
-    if (!narrow(raum, index)) return;
     static const RtIdentifierTemplate finanzamt = field("Bundesfinanzamtsnummer", 1, 1);
     static const ZRVRationalNumber badenWuerttemberg("28");
-    visit(ctx, raum, rule, [&](const IterationState& p) {
+    pruefeJeAnlage(ctx, index, rule, form, between(1, kInstanzen), [&](const IterationState& p) {
         return holds(groupInstancePresent(ctx, p, form, i)) &&
                holds(ctx.compareNumbers(kNe, substringNumber(ctx, p, finanzamt, 0, 2), badenWuerttemberg));
     });

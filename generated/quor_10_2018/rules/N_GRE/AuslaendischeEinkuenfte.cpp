@@ -25,7 +25,7 @@ void nummerierung(MainValidatorController& ctx, const Rule& rule, const char* fo
 // An instance of `form` with data that does not tick exactly one state of employment.
 void genauEinStaat(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const char* form,
                    const List& staaten) {
-    pruefe(ctx, index, rule, only(1), [&](const IterationState& p) {
+    pruefeJeAnlage(ctx, index, rule, form, upTo(kInstanzen), [&](const IterationState& p) {
         return holds(groupInstancePresent(ctx, p, form, i)) && holds(ctx.notExactlyOnePresent(p, staaten));
     });
 }
@@ -33,7 +33,7 @@ void genauEinStaat(MainValidatorController& ctx, const std::vector<int>& index, 
 // An instance of `form` with data, Switzerland ticked, and no statement on Swiss old-age benefits.
 void schweizOhneAussage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                         const char* form, const List& schweiz, const List& aussagen) {
-    pruefe(ctx, index, rule, only(1), [&](const IterationState& p) {
+    pruefeJeAnlage(ctx, index, rule, form, upTo(kInstanzen), [&](const IterationState& p) {
         return holds(groupInstancePresent(ctx, p, form, i)) && holds(ctx.anyPresent(p, schweiz)) &&
                holds(ctx.nonePresent(p, aussagen));
     });
@@ -42,7 +42,7 @@ void schweizOhneAussage(MainValidatorController& ctx, const std::vector<int>& in
 // An instance of `form` with data, Switzerland ticked, and an entry on the employer missing.
 void schweizArbeitgeberUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                       const char* form, const List& schweiz, const List& arbeitgeber) {
-    pruefe(ctx, index, rule, only(1), [&](const IterationState& p) {
+    pruefeJeAnlage(ctx, index, rule, form, upTo(kInstanzen), [&](const IterationState& p) {
         return holds(groupInstancePresent(ctx, p, form, i)) && holds(ctx.anyPresent(p, schweiz)) &&
                holds(ctx.anyAbsent(p, arbeitgeber));
     });

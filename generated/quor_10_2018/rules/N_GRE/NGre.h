@@ -44,6 +44,19 @@ struct Feld {
     Feld(const char* id, Sel instance, Sel row) : wert(field(id, instance, row)), liste(fields({id}, instance, row)) {}
 };
 
+// As pruefe, for the rules that run once per declaration and ask first, at every point, whether
+// the point's instance of `form` holds data: when no instance of the form holds any, no point can
+// pass that test, and the walk over the instances is left out.
+template <class Condition>
+void pruefeJeAnlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const char* form,
+                    Level instances, Condition&& condition) {
+    declare(ctx, rule);
+    IterationSpace raum = kit::space(ctx, instances, only(1));
+    if (!narrow(raum, index)) return;
+    if (!holds(groupInstancePresent(ctx, raum.getFirstPoint(), form, 0))) return;
+    visit(ctx, raum, rule, condition);
+}
+
 // ---- Presence tests, in the order the rule states them ---------------------------------------
 
 // All of a given, none of b.
