@@ -45,7 +45,8 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_3(MainValidatorController& ctx, con
                            "1807", "0800301",
                            "Es wurden Angaben zum $#1$. Betrieb getätigt, die Angabemöglichkeit zum $#1-1$. Betrieb wurde jedoch nicht verwendet ($#LfdNr.AnlageNBez$)."};
     static const List betrieb = fields({"0800301", "0800302"}, i, r);
-    jeAnlage(ctx, index, rule, kZeilen2, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, betrieb)); });
+    jeAnlage(ctx, index, rule, kZeilen2,
+             [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, betrieb)); });
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_4(MainValidatorController& ctx, const std::vector<int>& index) {

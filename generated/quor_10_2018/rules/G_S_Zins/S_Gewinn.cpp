@@ -30,7 +30,8 @@ void R_quor_10_2018::Regel_S_2016_102200013(MainValidatorController& ctx, const 
                            "102200013", "0821301",
                            "Es wurden Angaben zu den positiven Einkünften im Sinne des § 2 Absatz 4 UmwStG gemacht, die in den Zeilen 4 bis 8, 10 und 11 enthalten sind, es wurden jedoch keine Angaben in den entsprechenden Zeilen gemacht."};
     static const List gegeben = fields({"0821301"}, i, 1);
-    static const List fehlend = list({field("0803202", i, span(1, 2)), field("0803402", i, 1), field("0803602", i, 1), field("0803802", i, 1), field("0804002", i, 1), field("0804202", i, 1)});
+    static const List fehlend = list({field("0803202", i, span(1, 2)), field("0803402", i, 1), field("0803602", i, 1),
+                                      field("0803802", i, 1), field("0804002", i, 1), field("0804202", i, 1)});
     ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
 }
 
