@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 // Layouts of the constant tables that the rule generator writes for a data kind and from which
 // MetaDatenartVZApp builds its entities. All texts are null-terminated UTF-8; the tables outlive
-// the metadata, which copies every text it keeps.
+// the metadata, which reads them in place and copies a text only when an entity is first asked.
 
 namespace varnokrules_35_0 {
 
@@ -111,6 +114,33 @@ struct GenContainerRecord {
     const char* indexFelder;           // index-field names separated by ","; empty for none
     int maxUsb;                        // maximum sub-area number, -1 for none
     const char* usbIndexFeld;          // path of the form's sub-area index field; empty for none
+};
+
+// The hash of a text as the generator and the data kind compute it: 32-bit FNV-1a over its bytes.
+inline std::uint32_t textHash(const char* text, std::size_t laenge) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    }
+    return h;
+}
+
+// Lookup tables of a data kind worked out by the generator, so that building the metadata
+// neither hashes nor searches a text. A field's position is its place in the chunk order, which
+// is also its internal number; a container's is its place in the container table. Field ids and
+// paths are unique. The slot tables use open addressing over textHash with linear probing
+// (slot = hash & (slots - 1), then the next slots); -1 marks a free slot.
+struct GenIndexRecord {
+    int anzahlFelder;
+    int anzahlContainer;
+    const int* feldContainer;          // field -> container whose path is the field's parent path
+    const int* containerEltern;        // container -> parent container, -1 for a form
+    const int* containerVordruck;      // container -> its form (itself for a form)
+    unsigned feldSlots;                // slots of the two field tables, a power of two
+    const int* felderNachPfad;         // field path -> field
+    const int* felderNachId;           // field id -> field
+    unsigned containerSlots;           // a power of two
+    const int* containerNachPfad;      // container path -> container
 };
 
 } // namespace varnokrules_35_0

@@ -19,7 +19,7 @@ const std::string* textWert(const IMetaEntity& e, const std::string& key) {
 
 } // namespace
 
-MetaContainer::MetaContainer(const GenContainerRecord* record) : entity_(MetaKey::CONTAINER_KEYS) {
+MetaContainer::MetaContainer(const GenContainerRecord* record) : entity_(MetaKey::containerSchluessel()) {
     const std::string pfad(record->pfadName);
     entity_.setWert(MetaKey::Name, pfad.substr(pfad.rfind('/') + 1));
     entity_.setWert(MetaKey::PfadName, pfad);
@@ -47,14 +47,26 @@ const boost::any& MetaContainer::getWert(const std::string& key) const { return 
 
 void MetaContainer::setWert(const std::string& key, const boost::any& wert) { entity_.setWert(key, wert); }
 
-void MetaContainer::addFeld(const IMetaFeld* feld) {
-    const std::string* name = textWert(*feld, MetaKey::Name);
-    const std::string* pfad = textWert(*feld, MetaKey::PfadName);
+bool MetaContainer::istIndexfeldName(const std::string* name, const std::string* pfad) const {
     auto gelistet = [this](const std::string* t) {
         return t != nullptr && std::find(indexFeldNamen_.begin(), indexFeldNamen_.end(), *t) != indexFeldNamen_.end();
     };
-    if (gelistet(name) || gelistet(pfad)) {
+    return gelistet(name) || gelistet(pfad);
+}
+
+void MetaContainer::addFeld(const IMetaFeld* feld) {
+    if (istIndexfeldName(textWert(*feld, MetaKey::Name), textWert(*feld, MetaKey::PfadName))) {
         indexFelder_.push_back(feld);
+    }
+    felder_.push_back(feld);
+}
+
+void MetaContainer::addFeld(const IMetaFeld* feld, const std::string& pfad) {
+    if (!indexFeldNamen_.empty()) {
+        const std::string name = pfad.substr(pfad.rfind('/') + 1);
+        if (istIndexfeldName(&name, &pfad)) {
+            indexFelder_.push_back(feld);
+        }
     }
     felder_.push_back(feld);
 }

@@ -32,6 +32,9 @@ public:
     void setWert(const std::string& key, const boost::any& wert);
     // Appends a field; it also becomes an index field when its name or path is listed as one.
     void addFeld(const IMetaFeld* feld);
+    // The same for a field whose path is known without asking the field (which leaves a field
+    // that is built on first use unbuilt).
+    void addFeld(const IMetaFeld* feld, const std::string& pfad);
     // Appends a direct sub-container.
     void addContainer(const IMetaContainer* container);
     // Appends a rule listed by this container.
@@ -45,6 +48,8 @@ public:
     void publishLists();
 
 private:
+    bool istIndexfeldName(const std::string* name, const std::string* pfad) const;
+
     MetaEntity entity_;
     std::vector<const IMetaContainer*> container_;
     std::vector<const IMetaFeld*> felder_;

@@ -29,16 +29,13 @@ const T& wert(const boost::any& a) {
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                                                      const std::vector<std::string>* usbIndexFeldnamen, int vz,
                                                      const boost::gregorian::date* ergaenzungsDatum,
-                                                     bool quelldatenart, const std::unordered_map<std::string, int>* maxUsb,
-                                                     const std::unordered_map<std::string, int>* maxZeile)
+                                                     bool quelldatenart)
     : datenart_(datenart),
       dezimaltrenner_(dezimaltrenner),
       usbIndexFeldnamen_(usbIndexFeldnamen),
       vz_(vz),
       ergaenzungsDatum_(ergaenzungsDatum),
-      quelldatenart_(quelldatenart),
-      maxUsb_(maxUsb),
-      maxZeile_(maxZeile) {
+      quelldatenart_(quelldatenart) {
     if (const bool* utf8 = boost::any_cast<bool>(&datenart_->getWert(MetaKey::EncodingUTF8))) {
         utf8_ = *utf8;
     }
@@ -146,6 +143,12 @@ std::vector<long> MetaDataValidierungIntern::getMaxIndicesContainer(const std::s
 }
 
 unsigned int MetaDataValidierungIntern::getInterneFeldnummer(const std::string& uniqueName) const {
+    const IMetaEntity& feld = feldOderFehler(uniqueName);
+    // The number of a field of the tables is in its record; asking it does not build the field.
+    const int nummer = datenart_->interneNummer(static_cast<const IMetaFeld*>(&feld));
+    if (nummer != MetaDatenartVZApp::kKeineNummer) {
+        return static_cast<unsigned int>(nummer);
+    }
     return static_cast<unsigned int>(wert<int>(feldOderFehler(uniqueName).getWert(MetaKey::Validierung)));
 }
 
@@ -169,22 +172,9 @@ bool MetaDataValidierungIntern::isIndexFeld(const std::string& uniqueName) const
         getPfadName(uniqueName);  // a name that is no group either is an error
         return false;
     }
-    const auto bekannt = indexfeld_.find(feld);
-    return bekannt != indexfeld_.end() ? bekannt->second : istIndexfeldDerGruppe(uniqueName, feld);
-}
-
-void MetaDataValidierungIntern::merkeIndexfelder(const std::vector<const IMetaFeld*>& felder) {
-    for (const IMetaFeld* feld : felder) {
-        const auto* name = boost::any_cast<std::string>(&feld->getWert(MetaKey::UniqueName));
-        if (name == nullptr || datenart_->findFeldEindeutig(*name) != feld) {
-            continue;
-        }
-        try {
-            indexfeld_[feld] = istIndexfeldDerGruppe(*name, feld);
-        } catch (const std::exception&) {
-            // No group at the field's path: left to the lookup, which raises the error.
-        }
-    }
+    // Asked for every stored value: the data kind answers from the field's container directly.
+    const int antwort = datenart_->istIndexfeld(feld);
+    return antwort >= 0 ? antwort == 1 : istIndexfeldDerGruppe(uniqueName, feld);
 }
 
 bool MetaDataValidierungIntern::istIndexfeldDerGruppe(const std::string& uniqueName, const IMetaFeld* feld) const {
@@ -240,19 +230,13 @@ std::set<std::string> MetaDataValidierungIntern::getFeldNamen(const std::string&
     return namen;
 }
 
-int MetaDataValidierungIntern::getMaxUsb(const std::string& name) const {
-    const auto it = maxUsb_->find(name);
-    return it == maxUsb_->end() ? -2 : it->second;
-}
+int MetaDataValidierungIntern::getMaxUsb(const std::string& name) const { return datenart_->maxUsb(name); }
 
 IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& feldId) const {
     return datenart_->findFormat(feldId);
 }
 
-int MetaDataValidierungIntern::getMaxZeile(const std::string& feldId) const {
-    const auto it = maxZeile_->find(feldId);
-    return it == maxZeile_->end() ? 0 : it->second;
-}
+int MetaDataValidierungIntern::getMaxZeile(const std::string& feldId) const { return datenart_->maxZeile(feldId); }
 
 const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
     return wert<SortInfo>(datenart_->getWert(MetaKey::SortInfo));

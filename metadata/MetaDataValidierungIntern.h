@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <boost/optional.hpp>
@@ -21,8 +20,7 @@ public:
     // Views the data kind; the pointed-to members belong to the data kind and outlive this view.
     MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                               const std::vector<std::string>* usbIndexFeldnamen, int vz,
-                              const boost::gregorian::date* ergaenzungsDatum, bool quelldatenart,
-                              const std::unordered_map<std::string, int>* maxUsb, const std::unordered_map<std::string, int>* maxZeile);
+                              const boost::gregorian::date* ergaenzungsDatum, bool quelldatenart);
 
     void setZeichensatz(const Zeichensatz& zeichen) override;
     const Zeichensatz& getZeichensatz() const override;
@@ -68,10 +66,6 @@ public:
     // undescribed field of this data kind. Called by the data kind before any run reads this view.
     void setUnbeschriebeneFeldbloecke(std::set<std::string> bloecke);
 
-    // Works out isIndexFeld once for each of the data kind's fields; called by the data kind
-    // once all its fields and groups exist, before any run reads this view.
-    void merkeIndexfelder(const std::vector<const IMetaFeld*>& felder);
-
 private:
     // isIndexFeld from the field's group, without the table.
     bool istIndexfeldDerGruppe(const std::string& uniqueName, const IMetaFeld* feld) const;
@@ -88,13 +82,7 @@ private:
     int vz_;
     const boost::gregorian::date* ergaenzungsDatum_;
     bool quelldatenart_;
-    const std::unordered_map<std::string, int>* maxUsb_;
-    const std::unordered_map<std::string, int>* maxZeile_;
     std::set<const RtInternalIdentifier*> keineIdentifier_;
-    // Field -> whether it is an index field of its group. Asked for every stored value, and
-    // the answer would otherwise walk the path and the group's list each time. A field whose
-    // group is missing is not in the table, so asking for it still raises the group's error.
-    std::unordered_map<const IMetaFeld*, bool> indexfeld_;
     // Header values asked for every value; read from the data kind once when it has them.
     boost::optional<bool> utf8_;
     boost::optional<bool> feldnamenEindeutig_;

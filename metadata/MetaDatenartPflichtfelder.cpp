@@ -77,8 +77,7 @@ boost::any MetaDatenartVZApp::pflichtFelder(const std::vector<boost::any>& param
             }
             const IMetaFeld* feld = findFeld(r.getPath());
             if (feld == nullptr) {
-                const auto pfad = felderNachPfad_.find(r.getPath());
-                feld = pfad == felderNachPfad_.end() ? nullptr : pfad->second;
+                feld = feldAn(feldNachPfad(r.getPath()));
             }
             const IMetaContainer* form = feld ? static_cast<const MetaFeld*>(feld)->getVordruckContainer() : nullptr;
             formIds.insert(form ? text(*form, MetaKey::Name) : std::string());

@@ -1,5 +1,6 @@
 #include "metadata/MetaDatenartVZApp.h"
 
+#include <algorithm>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -28,7 +29,7 @@ std::string dezimal(long zahl) {
 }
 
 // The text before the last "/" (empty for a one-component path such as "/ESt1A").
-std::string elternPfad(const std::string& pfad) {
+std::string vorLetztem(const std::string& pfad) {
     const auto slash = pfad.rfind('/');
     return slash == std::string::npos ? std::string() : pfad.substr(0, slash);
 }
@@ -61,24 +62,31 @@ typename M::mapped_type finde(const M& map, const std::string& key) {
 
 MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks,
                                      const GenRegelRecord* const* regelChunks,
-                                     const GenContainerRecord* containerTabelle, FormatFabrik fabrik)
-    : entity_(MetaKey::DATENART_KEYS) {
+                                     const GenContainerRecord* containerTabelle, FormatFabrik fabrik,
+                                     const GenIndexRecord* index)
+    : entity_(MetaKey::datenartSchluessel()) {
     quelldatenart_ = kopf->quelldatenart;
     uebernahmeFlag_ = kopf->uebernahme;
+    feldnamenEindeutig_ = kopf->feldnamenEindeutig;
     ergaenzungsDatum_ = boost::gregorian::date(static_cast<unsigned short>(kopf->vzFuerDatumsErgaenzung), 1, 1);
 
     name_ = text(kopf->anwendung) + "_" + text(kopf->datenart) + "_" +
             (kopf->vzBasiert ? dezimal(kopf->vz) : text(kopf->appVersion)) + "_" + text(kopf->vrVersion);
 
-    baueContainer(containerTabelle);
+    sammleFeldRecords(feldChunks);
+    if (index != nullptr && (index->anzahlFelder != static_cast<int>(feldRecords_.size()) ||
+                             index->feldContainer == nullptr)) {
+        throw std::invalid_argument("Die Suchtabellen passen nicht zu den Feldern der Datenart");
+    }
+    baueContainer(containerTabelle, index);
     entity_.setWert(MetaKey::EncodingUTF8, kopf->encodingUtf8);
-    baueFelder(kopf, feldChunks, fabrik);
+    baueFelder(kopf, fabrik, index);
 
     for (MetaContainer* form : vordruckeIntern_) {
         const std::string usbFeld = form->getUsbIndexFeldName();
         if (!usbFeld.empty()) {
             usbIndexFeldnamen_.push_back(usbFeld.substr(usbFeld.rfind('/') + 1));
-            form->setWert(MetaKey::USBIndexFeld, finde(felderNachPfad_, usbFeld));
+            form->setWert(MetaKey::USBIndexFeld, feldAn(feldNachPfad(usbFeld)));
         }
     }
 
@@ -87,29 +95,17 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
     for (const char* const* b = kopf->applikationsBedingungen; b != nullptr && *b != nullptr; ++b) {
         applikationsBedingungen_.insert(*b);
     }
+    SortInfo sortInfo;
     for (const GenSortInfoRecord* e = kopf->sortInfo; e != nullptr && e->key != nullptr; ++e) {
-        auto& felder = sortInfo_[e->key];
+        auto& felder = sortInfo[e->key];
         for (const GenSortFeldRecord* p = e->felder; p != nullptr && p->feldName != nullptr; ++p) {
             felder.emplace_back(p->feldName, SortOrder(p->sortOrder == 0 ? SortOrder_def::ASCENDING
                                                                          : SortOrder_def::DESCENDING));
         }
     }
 
-    for (auto& eintrag : containerNachPfad_) {
-        eintrag.second->publishLists();
-    }
-
-    for (const auto& vordruck : felderNachVordruck_) {
-        std::vector<const IMetaFeld*>& vordruckPflicht = vordruckPflichtfelder_[vordruck.first];
-        for (const IMetaFeld* f : vordruck.second) {
-            const auto* feld = static_cast<const MetaFeld*>(f);
-            if (!feld->getPflichtfeldListe().empty()) {
-                globalePflichtfelder_.push_back(f);
-            }
-            if (!feld->getVordruckPflichtfeldListe().empty()) {
-                vordruckPflicht.push_back(f);
-            }
-        }
+    for (const auto& c : containerBesitz_) {
+        c->publishLists();
     }
 
     entity_.setWert(MetaKey::Datenart, text(kopf->datenart));
@@ -130,7 +126,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
     entity_.setWert(MetaKey::ContainerListe, vordrucke_);
     entity_.setWert(MetaKey::ApplikationsBedingungen, applikationsBedingungen_);
     entity_.setWert(MetaKey::IndexFields, indexFelder_);
-    entity_.setWert(MetaKey::SortInfo, sortInfo_);
+    entity_.setWert(MetaKey::SortInfo, sortInfo);
     if (kopf->maxAnzahlUsb != -1) {
         entity_.setWert(MetaKey::MaxAnzahlUSB, static_cast<long>(kopf->maxAnzahlUsb));
     }
@@ -144,18 +140,9 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
     entity_.setWert(MetaKey::XMLWriter, static_cast<const IXMLWriter*>(nullptr));
 
     validierung_.reset(new MetaDataValidierungIntern(this, kopf->dezimaltrenner, &usbIndexFeldnamen_, kopf->vz,
-                                                     &ergaenzungsDatum_, quelldatenart_, &maxUsbNachName_,
-                                                     &maxZeileNachId_));
-    std::vector<const IMetaFeld*> felder;
-    felder.reserve(felderBesitz_.size());
-    for (const auto& feld : felderBesitz_) {
-        felder.push_back(feld.get());
-    }
-    validierung_->merkeIndexfelder(felder);
+                                                     &ergaenzungsDatum_, quelldatenart_));
 
-    for (const char* const* k = MetaKey::DATENART_KEYS; *k != nullptr; ++k) {
-        unterstuetzteSchluessel_.insert(*k);
-    }
+    unterstuetzteSchluessel_ = MetaKey::datenartSchluessel().alle();
     if (!quelldatenart_) {
         unterstuetzteSchluessel_.erase(MetaKey::ZuordnungReferenzierteQuellfelder);
         unterstuetzteSchluessel_.erase(MetaKey::ZuordnungBenoetigteZielFelder);
@@ -170,21 +157,22 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldR
 MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung,
                                      const IMetaDatenartVZApp* zielMetadaten, const IUebernahmeDefinition* uebernahme,
                                      const GenFeldRecord* const* feldChunks, FormatFabrik fabrik)
-    : entity_(MetaKey::DATENART_KEYS), uebernahme_(uebernahme) {
+    : entity_(MetaKey::datenartSchluessel()), uebernahme_(uebernahme) {
     quelldatenart_ = true;
     uebernahmeFlag_ = false;
     ergaenzungsDatum_ = boost::gregorian::date(2000, 1, 1);
     entity_.setWert(MetaKey::EncodingUTF8, beschreibung.isUtf8());
-    for (const GenFeldRecord* const* chunk = feldChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
-        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
-            const std::string id = text(r->uniqueName);
-            felderBesitz_.emplace_back(new MetaFeld(this, r, fabrik));
-            MetaFeld* feld = felderBesitz_.back().get();
-            felderNachNummer_[r->interneNummer] = feld;
-            felderNachId_[id] = feld;
-            felderNachPfad_[r->pfadName] = feld;
-            formateNachId_[id] = feld->getFormatDefinition();
-        }
+    sammleFeldRecords(feldChunks);
+    felder_.reserviere(feldRecords_.size());
+    felderNachPfad_.bereite(feldRecords_.size());
+    felderNachId_.bereite(feldRecords_.size());
+    for (std::size_t p = 0; p < feldRecords_.size(); ++p) {
+        const GenFeldRecord* r = feldRecords_[p];
+        felder_.neu(this, r, fabrik, false);
+        const int position = static_cast<int>(p);
+        felderNachId_.trageEin(r->uniqueName != nullptr ? r->uniqueName : "", position,
+                               [this](int q) { return idText(feldRecords_[q]); });
+        felderNachPfad_.trageEin(r->pfadName, position, [this](int q) { return feldRecords_[q]->pfadName; });
     }
     entity_.setWert(MetaKey::Datenart, beschreibung.getName());
     entity_.setWert(MetaKey::LangName, beschreibung.getLangName());
@@ -211,28 +199,72 @@ MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibu
     entity_.setWert(MetaKey::XMLReader, static_cast<const IXMLReader*>(nullptr));
     entity_.setWert(MetaKey::XMLWriter, static_cast<const IXMLWriter*>(nullptr));
     validierung_.reset(new MetaDataValidierungIntern(this, beschreibung.getDezimaltrenner(), &usbIndexFeldnamen_,
-                                                     beschreibung.getVZ(), &ergaenzungsDatum_, true, &maxUsbNachName_,
-                                                     &maxZeileNachId_));
-    for (const char* const* k = MetaKey::DATENART_KEYS; *k != nullptr; ++k) {
-        unterstuetzteSchluessel_.insert(*k);
+                                                     beschreibung.getVZ(), &ergaenzungsDatum_, true));
+    unterstuetzteSchluessel_ = MetaKey::datenartSchluessel().alle();
+}
+
+void MetaDatenartVZApp::sammleFeldRecords(const GenFeldRecord* const* feldChunks) {
+    for (const GenFeldRecord* const* chunk = feldChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
+        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
+            if (r->interneNummer != static_cast<int>(feldRecords_.size())) {
+                nummernSindPositionen_ = false;
+            }
+            feldRecords_.push_back(r);
+        }
+    }
+    if (!nummernSindPositionen_) {
+        for (std::size_t p = 0; p < feldRecords_.size(); ++p) {
+            positionNachNummer_[feldRecords_[p]->interneNummer] = static_cast<int>(p);
+        }
     }
 }
 
-void MetaDatenartVZApp::baueContainer(const GenContainerRecord* tabelle) {
+void MetaDatenartVZApp::baueContainer(const GenContainerRecord* tabelle, const GenIndexRecord* index) {
     for (const GenContainerRecord* r = tabelle; r != nullptr && r->pfadName != nullptr; ++r) {
-        const std::string pfad(r->pfadName);
+        containerRecords_.push_back(r);
+    }
+    const std::size_t anzahl = containerRecords_.size();
+    if (index != nullptr && index->anzahlContainer != static_cast<int>(anzahl)) {
+        throw std::invalid_argument("Die Suchtabellen passen nicht zu den Containern der Datenart");
+    }
+    containerBesitz_.reserve(anzahl);
+    if (index != nullptr) {
+        containerNachPfad_.binde(index->containerNachPfad, index->containerSlots);
+        containerVordruck_ = index->containerVordruck;
+    } else {
+        containerNachPfad_.bereite(anzahl);
+        eigeneContainerVordruck_.assign(anzahl, -1);
+    }
+    const auto pfadText = [this](int q) { return containerRecords_[q]->pfadName; };
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const GenContainerRecord* r = containerRecords_[i];
         containerBesitz_.emplace_back(new MetaContainer(r));
         MetaContainer* neu = containerBesitz_.back().get();
-        containerNachPfad_[pfad] = neu;
-        const std::string eltern = elternPfad(pfad);
-        if (!eltern.empty()) {
-            MetaContainer* parent = container(eltern);
+        int eltern = -1;
+        if (index != nullptr) {
+            eltern = index->containerEltern[i];
+        } else {
+            // Without the generator's tables a container's parent must come before it, as the
+            // ordered walk of the tables expects.
+            containerNachPfad_.trageEin(r->pfadName, static_cast<int>(i), pfadText);
+            const std::string pfad(r->pfadName);
+            const std::string elternPfad = vorLetztem(pfad);
+            if (!elternPfad.empty()) {
+                eltern = containerNachPfad_.finde(elternPfad, pfadText);
+                if (eltern < 0) {
+                    throw std::invalid_argument("Container <" + elternPfad + "> in Regelmenge nicht definiert");
+                }
+            } else {
+                vordruckeNachId_[ersteKomponente(pfad)] = static_cast<int>(i);
+            }
+        }
+        if (eltern >= 0) {
+            MetaContainer* parent = containerBesitz_[static_cast<std::size_t>(eltern)].get();
             parent->addContainer(neu);
             neu->setMaxIndices(parent, r->maxAnzahl);
         } else {
             vordrucke_.push_back(neu);
             vordruckeIntern_.push_back(neu);
-            vordruckeNachId_[ersteKomponente(pfad)] = neu;
             neu->setUsbIndexFeldName(text(r->usbIndexFeld));
             neu->setMaxIndices(nullptr, r->maxAnzahl);
         }
@@ -240,46 +272,101 @@ void MetaDatenartVZApp::baueContainer(const GenContainerRecord* tabelle) {
             indexFelder_ = true;
         }
     }
-    for (const GenContainerRecord* r = tabelle; r != nullptr && r->pfadName != nullptr; ++r) {
-        const MetaContainer* form = formZu(r->pfadName);
-        const long* maxUsb = boost::any_cast<long>(&form->getWert(MetaKey::MaxUSB));
-        maxUsbNachName_[r->pfadName] = maxUsb != nullptr ? static_cast<int>(*maxUsb) : -2;
+    if (index == nullptr) {
+        // The form of every container: the form under the first component of its path.
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const std::string id = ersteKomponente(containerRecords_[i]->pfadName);
+            const auto form = vordruckeNachId_.find(id);
+            if (form == vordruckeNachId_.end()) {
+                throw std::invalid_argument("Container </" + id + "> in Regelmenge nicht definiert");
+            }
+            eigeneContainerVordruck_[i] = form->second;
+        }
+        containerVordruck_ = eigeneContainerVordruck_.data();
     }
 }
 
-void MetaDatenartVZApp::baueFelder(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks,
-                                   FormatFabrik fabrik) {
-    std::map<std::string, std::string> eindeutigePfade;
-    for (const GenFeldRecord* const* chunk = feldChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
-        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
+void MetaDatenartVZApp::baueFelder(const GenHeaderRecord* kopf, FormatFabrik fabrik, const GenIndexRecord* index) {
+    const std::size_t anzahl = feldRecords_.size();
+    felder_.reserviere(anzahl);
+    const auto pfadText = [this](int q) { return feldRecords_[q]->pfadName; };
+    const auto idTextAn = [this](int q) { return idText(feldRecords_[q]); };
+    if (index != nullptr) {
+        felderNachPfad_.binde(index->felderNachPfad, index->feldSlots);
+        felderNachId_.binde(index->felderNachId, index->feldSlots);
+        feldContainer_ = index->feldContainer;
+    } else {
+        felderNachPfad_.bereite(anzahl);
+        felderNachId_.bereite(anzahl);
+        eigeneFeldContainer_.assign(anzahl, -1);
+    }
+    bool pfadDoppelt = false;
+    // Per form: fields with a mandatory or form-mandatory list, and whether it has fields at all.
+    std::vector<std::vector<int>> pflichtKandidaten(containerRecords_.size());
+    std::vector<bool> mitFeldern(containerRecords_.size(), false);
+    for (std::size_t p = 0; p < anzahl; ++p) {
+        const GenFeldRecord* r = feldRecords_[p];
+        const int position = static_cast<int>(p);
+        int eltern;
+        if (index != nullptr) {
+            eltern = index->feldContainer[p];
+        } else {
             const std::string pfad(r->pfadName);
-            const std::string id = text(r->uniqueName);
-            const MetaContainer* form = formZu(pfad);
-            MetaContainer* eltern = container(elternPfad(pfad));
-            felderBesitz_.emplace_back(new MetaFeld(this, r, fabrik));
-            MetaFeld* feld = felderBesitz_.back().get();
-            felderNachNummer_[r->interneNummer] = feld;
-            felderNachId_[id] = feld;
-            felderNachPfad_[pfad] = feld;
-            formateNachId_[id] = feld->getFormatDefinition();
-            if (kopf->feldnamenEindeutig) {
-                eindeutigePfade[id] = pfad;
+            formPosition(pfad);  // the form must exist before the field's container is looked at
+            const std::string elternPfad = vorLetztem(pfad);
+            eltern = containerNachPfad_.finde(elternPfad, [this](int q) { return containerRecords_[q]->pfadName; });
+            if (eltern < 0) {
+                throw std::invalid_argument("Container <" + elternPfad + "> in Regelmenge nicht definiert");
             }
-            felderNachVordruck_[ersteKomponente(pfad)].push_back(feld);
-            eltern->addFeld(feld);
-            if (r->globalPflicht) {
-                globalePflichtfelder_.push_back(feld);
-            }
-            feld->setMaxIndices(this);
-            const long* maxUsb = boost::any_cast<long>(&form->getWert(MetaKey::MaxUSB));
-            maxUsbNachName_[id] = maxUsb != nullptr ? static_cast<int>(*maxUsb) : -2;
-            maxZeileNachId_[id] = r->maxZeile;
+            eigeneFeldContainer_[p] = eltern;
+            felderNachId_.trageEin(idTextAn(position), position, idTextAn);
+            pfadDoppelt = felderNachPfad_.trageEin(r->pfadName, position, pfadText) || pfadDoppelt;
+        }
+        MetaFeld& feld = felder_.neu(this, r, fabrik, true);
+        containerBesitz_[static_cast<std::size_t>(eltern)]->addFeld(&feld, r->pfadName);
+        if (r->globalPflicht) {
+            globalePflichtfelder_.push_back(&feld);
+        }
+        const int form = containerVordruck_[eltern];
+        mitFeldern[static_cast<std::size_t>(form)] = true;
+        if ((r->anzahlPflicht > 0 && r->pflicht != nullptr) ||
+            (r->anzahlVordruckPflicht > 0 && r->vordruckPflicht != nullptr)) {
+            pflichtKandidaten[static_cast<std::size_t>(form)].push_back(position);
         }
     }
-    // Resolved only now: a later record with the same path replaces the field under that path, and the
-    // unique name must yield the field the path finally holds (nullptr stays a definite miss).
-    for (const auto& eintrag : eindeutigePfade) {
-        felderNachUniqueName_[eintrag.first] = finde(felderNachPfad_, eintrag.second);
+    if (index == nullptr) {
+        feldContainer_ = eigeneFeldContainer_.data();
+        if (kopf->feldnamenEindeutig && pfadDoppelt) {
+            // The unique name of a field yields the field that its path finally holds.
+            eindeutigePosition_.resize(anzahl);
+            for (std::size_t p = 0; p < anzahl; ++p) {
+                eindeutigePosition_[p] = felderNachPfad_.finde(feldRecords_[p]->pfadName, pfadText);
+            }
+        }
+    }
+    bauePflichtlisten(pflichtKandidaten, mitFeldern);
+}
+
+void MetaDatenartVZApp::bauePflichtlisten(const std::vector<std::vector<int>>& kandidaten,
+                                          const std::vector<bool>& mitFeldern) {
+    // Forms in the order of their ids, as the mandatory-field lists are read.
+    std::map<std::string, int> vordruckeNachId;
+    for (std::size_t c = 0; c < containerRecords_.size(); ++c) {
+        if (mitFeldern[c]) {
+            vordruckeNachId.emplace(ersteKomponente(containerRecords_[c]->pfadName), static_cast<int>(c));
+        }
+    }
+    for (const auto& vordruck : vordruckeNachId) {
+        std::vector<const IMetaFeld*>& vordruckPflicht = vordruckPflichtfelder_[vordruck.first];
+        for (int p : kandidaten[static_cast<std::size_t>(vordruck.second)]) {
+            const GenFeldRecord* r = feldRecords_[static_cast<std::size_t>(p)];
+            if (r->anzahlPflicht > 0 && r->pflicht != nullptr) {
+                globalePflichtfelder_.push_back(feldAn(p));
+            }
+            if (r->anzahlVordruckPflicht > 0 && r->vordruckPflicht != nullptr) {
+                vordruckPflicht.push_back(feldAn(p));
+            }
+        }
     }
 }
 
@@ -287,7 +374,7 @@ void MetaDatenartVZApp::baueRegeln(const GenRegelRecord* const* regelChunks) {
     for (const GenRegelRecord* const* chunk = regelChunks; chunk != nullptr && *chunk != nullptr; ++chunk) {
         for (const GenRegelRecord* r = *chunk; r->pfadName != nullptr; ++r) {
             const std::string pfad(r->pfadName);
-            MetaContainer* eltern = container(elternPfad(pfad));
+            MetaContainer* eltern = container(vorLetztem(pfad));
             regelnBesitz_.emplace_back(new MetaRegel(this, r));
             MetaRegel* regel = regelnBesitz_.back().get();
             regelnNachName_[text(r->name)] = regel;
@@ -298,21 +385,81 @@ void MetaDatenartVZApp::baueRegeln(const GenRegelRecord* const* regelChunks) {
 }
 
 MetaContainer* MetaDatenartVZApp::container(const std::string& pfad) const {
-    MetaContainer* c = finde(containerNachPfad_, pfad);
-    if (c == nullptr) {
+    const int c = containerNachPfad(pfad);
+    if (c < 0) {
         // The generator guarantees every parent; a table without it is unusable, not half-built.
         throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
     }
-    return c;
+    return containerBesitz_[static_cast<std::size_t>(c)].get();
 }
 
-MetaContainer* MetaDatenartVZApp::formZu(const std::string& pfad) const {
+int MetaDatenartVZApp::formPosition(const std::string& pfad) const {
     const std::string id = ersteKomponente(pfad);
-    MetaContainer* form = finde(vordruckeNachId_, id);
-    if (form == nullptr) {
+    const auto form = vordruckeNachId_.find(id);
+    if (form == vordruckeNachId_.end()) {
         throw std::invalid_argument("Container </" + id + "> in Regelmenge nicht definiert");
     }
-    return form;
+    return form->second;
+}
+
+const char* MetaDatenartVZApp::idText(const GenFeldRecord* r) { return r->uniqueName != nullptr ? r->uniqueName : ""; }
+
+const IMetaFeld* MetaDatenartVZApp::feldAn(int position) const {
+    return position < 0 ? nullptr : &felder_[static_cast<std::size_t>(position)];
+}
+
+int MetaDatenartVZApp::feldNachId(const std::string& id) const {
+    return felderNachId_.finde(id, [this](int q) { return idText(feldRecords_[q]); });
+}
+
+int MetaDatenartVZApp::feldNachPfad(const std::string& pfad) const {
+    return felderNachPfad_.finde(pfad, [this](int q) { return feldRecords_[q]->pfadName; });
+}
+
+int MetaDatenartVZApp::containerNachPfad(const std::string& pfad) const {
+    return containerNachPfad_.finde(pfad, [this](int q) { return containerRecords_[q]->pfadName; });
+}
+
+int MetaDatenartVZApp::usbDerForm(int form) const {
+    const int maxUsb = containerRecords_[static_cast<std::size_t>(form)]->maxUsb;
+    return maxUsb != -1 ? maxUsb : -2;
+}
+
+void MetaDatenartVZApp::FeldBlock::reserviere(std::size_t anzahl) {
+    leere();
+    felder_ = std::allocator<MetaFeld>().allocate(anzahl);
+    platz_ = anzahl;
+}
+
+MetaFeld& MetaDatenartVZApp::FeldBlock::neu(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record,
+                                            FormatFabrik fabrik, bool maxIndices) {
+    if (anzahl_ == platz_) {
+        throw std::logic_error("Feldblock ist voll");
+    }
+    MetaFeld* feld = new (&felder_[anzahl_]) MetaFeld(datenart, record, fabrik, maxIndices, MetaFeld::BeiBedarf{});
+    ++anzahl_;
+    return *feld;
+}
+
+void MetaDatenartVZApp::FeldBlock::leere() {
+    while (anzahl_ > 0) {
+        felder_[--anzahl_].~MetaFeld();
+    }
+    if (felder_ != nullptr) {
+        std::allocator<MetaFeld>().deallocate(felder_, platz_);
+    }
+    felder_ = nullptr;
+    platz_ = 0;
+}
+
+MetaFeld& MetaDatenartVZApp::FeldBlock::operator[](std::size_t i) const { return felder_[i]; }
+
+int MetaDatenartVZApp::FeldBlock::position(const IMetaFeld* feld) const {
+    const auto* f = static_cast<const void*>(feld);
+    if (anzahl_ == 0 || f < static_cast<const void*>(felder_) || f >= static_cast<const void*>(felder_ + anzahl_)) {
+        return -1;
+    }
+    return static_cast<int>(static_cast<const MetaFeld*>(feld) - felder_);
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() {
@@ -324,7 +471,7 @@ MetaDatenartVZApp::~MetaDatenartVZApp() {
     }
     validierung_.reset();
     regelnBesitz_.clear();
-    felderBesitz_.clear();
+    felder_.leere();
     containerBesitz_.clear();
 }
 
@@ -434,24 +581,28 @@ void MetaDatenartVZApp::setXMLWriter(const IXMLWriter* writer) {
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeldByNummer(int nummer) const {
-    const auto it = felderNachNummer_.find(nummer);
-    return it == felderNachNummer_.end() ? nullptr : it->second;
+    if (nummernSindPositionen_) {
+        return nummer >= 0 && static_cast<std::size_t>(nummer) < felder_.size() ? feldAn(nummer) : nullptr;
+    }
+    const auto it = positionNachNummer_.find(nummer);
+    return it == positionNachNummer_.end() ? nullptr : feldAn(it->second);
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeld(const std::string& name) const {
-    return !name.empty() && name[0] == '/' ? finde(felderNachPfad_, name) : finde(felderNachId_, name);
+    return feldAn(!name.empty() && name[0] == '/' ? feldNachPfad(name) : feldNachId(name));
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeldEindeutig(const std::string& uniqueName) const {
-    const auto it = felderNachUniqueName_.find(uniqueName);
-    if (it != felderNachUniqueName_.end()) {
-        return it->second;
+    const int p = feldNachId(uniqueName);
+    if (p >= 0 && feldnamenEindeutig_ && !eindeutigePosition_.empty()) {
+        return feldAn(eindeutigePosition_[static_cast<std::size_t>(p)]);
     }
-    return finde(felderNachId_, uniqueName);
+    return feldAn(p);
 }
 
 const IMetaContainer* MetaDatenartVZApp::findContainer(const std::string& pfad) const {
-    return finde(containerNachPfad_, pfad);
+    const int c = containerNachPfad(pfad);
+    return c < 0 ? nullptr : containerBesitz_[static_cast<std::size_t>(c)].get();
 }
 
 const IMetaRegel* MetaDatenartVZApp::findRegel(const std::string& name) const {
@@ -460,7 +611,46 @@ const IMetaRegel* MetaDatenartVZApp::findRegel(const std::string& name) const {
 }
 
 IFormatDefinition* MetaDatenartVZApp::findFormat(const std::string& feldId) const {
-    return finde(formateNachId_, feldId);
+    const int p = feldNachId(feldId);
+    return p < 0 ? nullptr : felder_[static_cast<std::size_t>(p)].getFormatDefinition();
+}
+
+int MetaDatenartVZApp::maxUsb(const std::string& name) const {
+    if (feldContainer_ == nullptr) {
+        return -2;
+    }
+    const int p = feldNachId(name);
+    if (p >= 0) {
+        return usbDerForm(containerVordruck_[feldContainer_[p]]);
+    }
+    const int c = containerNachPfad(name);
+    return c >= 0 ? usbDerForm(containerVordruck_[c]) : -2;
+}
+
+int MetaDatenartVZApp::maxZeile(const std::string& feldId) const {
+    if (feldContainer_ == nullptr) {
+        return 0;
+    }
+    const int p = feldNachId(feldId);
+    return p >= 0 ? feldRecords_[static_cast<std::size_t>(p)]->maxZeile : 0;
+}
+
+int MetaDatenartVZApp::interneNummer(const IMetaFeld* feld) const {
+    const int p = felder_.position(feld);
+    return p < 0 ? kKeineNummer : feldRecords_[static_cast<std::size_t>(p)]->interneNummer;
+}
+
+int MetaDatenartVZApp::istIndexfeld(const IMetaFeld* feld) const {
+    const int p = felder_.position(feld);
+    if (p < 0 || feldContainer_ == nullptr) {
+        return -1;
+    }
+    const auto* liste = boost::any_cast<const std::vector<const IMetaFeld*>*>(
+        &containerBesitz_[static_cast<std::size_t>(feldContainer_[p])]->getWert(MetaKey::IndexFields));
+    if (liste == nullptr || *liste == nullptr) {
+        return -1;
+    }
+    return std::find((*liste)->begin(), (*liste)->end(), feld) != (*liste)->end() ? 1 : 0;
 }
 
 std::map<std::string, std::string> MetaDatenartVZApp::getWertZuordnung(const std::string& pfad,

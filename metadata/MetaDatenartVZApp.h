@@ -15,6 +15,7 @@
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/MetaEntity.h"
 #include "metadata/MetaLokalePflichtInfo.h"
+#include "metadata/NamensIndex.h"
 #include "metadata/SortInfo.h"
 #include "runtime/RtInternalIdentifier.h"
 
@@ -38,13 +39,20 @@ class MetaRegel;
 // The metadata of one data kind and assessment year, built once from the generated tables.
 // Owns every container, field and rule and the validation view of the data kind. After the
 // setters that follow construction it is only read and may be shared by all threads.
+//
+// The tables are read in place: a field is its record until it is first asked (MetaFeld), and
+// fields and containers are found through slot tables over their texts, which the generator
+// supplies (GenIndexRecord) or, for tables without them, are built here from the records.
 class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
+    static constexpr int kKeineNummer = -2147483647 - 1;
+
     // Builds the data kind from its tables: header, null-ended list of field-record chunks,
     // null-ended list of rule-record chunks, container table. Formats are made with fabrik.
+    // The optional index holds the generator's lookup tables of exactly these records.
     MetaDatenartVZApp(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks,
                       const GenRegelRecord* const* regelChunks, const GenContainerRecord* container,
-                      FormatFabrik fabrik = &createFormatDefinition);
+                      FormatFabrik fabrik = &createFormatDefinition, const GenIndexRecord* index = nullptr);
     // A source data kind: its description, the target data kind's metadata, its transfer
     // definition (both not owned) and its field records; no containers, forms or rules.
     MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung, const IMetaDatenartVZApp* zielMetadaten,
@@ -103,13 +111,53 @@ public:
     const std::vector<const IMetaFeld*>& getGlobalePflichtfelder() const;
     // Form id -> fields of the form with a non-empty form-mandatory list.
     const std::map<std::string, std::vector<const IMetaFeld*>>& getVordruckPflichtfelder() const;
+    // The maximum sub-area number of the form of a field (by id) or container (by path); -2 when
+    // the form has none, for any other name and in a source data kind.
+    int maxUsb(const std::string& name) const;
+    // The maximum row count of the field with this id; 0 for any other text.
+    int maxZeile(const std::string& feldId) const;
+    // 1 when the field is one of the index fields of its container, 0 when not, -1 when the
+    // data kind cannot tell (a field it does not own, or a data kind without containers).
+    int istIndexfeld(const IMetaFeld* feld) const;
+    // The internal number in the record of a field of this data kind; kKeineNummer for another.
+    int interneNummer(const IMetaFeld* feld) const;
 
 private:
-    void baueContainer(const GenContainerRecord* container);
-    void baueFelder(const GenHeaderRecord* kopf, const GenFeldRecord* const* feldChunks, FormatFabrik fabrik);
+    // The fields, in one block in record order; each is built on first use.
+    class FeldBlock {
+    public:
+        FeldBlock() = default;
+        FeldBlock(const FeldBlock&) = delete;
+        FeldBlock& operator=(const FeldBlock&) = delete;
+        ~FeldBlock() { leere(); }
+        void reserviere(std::size_t anzahl);
+        MetaFeld& neu(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record, FormatFabrik fabrik,
+                      bool maxIndices);
+        void leere();
+        std::size_t size() const { return anzahl_; }
+        MetaFeld& operator[](std::size_t i) const;
+        // The position of a field of the block, -1 for any other.
+        int position(const IMetaFeld* feld) const;
+
+    private:
+        MetaFeld* felder_ = nullptr;
+        std::size_t platz_ = 0;
+        std::size_t anzahl_ = 0;
+    };
+
+    void sammleFeldRecords(const GenFeldRecord* const* feldChunks);
+    void baueContainer(const GenContainerRecord* container, const GenIndexRecord* index);
+    void baueFelder(const GenHeaderRecord* kopf, FormatFabrik fabrik, const GenIndexRecord* index);
     void baueRegeln(const GenRegelRecord* const* regelChunks);
+    void bauePflichtlisten(const std::vector<std::vector<int>>& kandidaten, const std::vector<bool>& mitFeldern);
     MetaContainer* container(const std::string& pfad) const;
-    MetaContainer* formZu(const std::string& pfad) const;
+    int formPosition(const std::string& pfad) const;
+    const IMetaFeld* feldAn(int position) const;
+    int feldNachId(const std::string& id) const;
+    int feldNachPfad(const std::string& pfad) const;
+    int containerNachPfad(const std::string& pfad) const;
+    int usbDerForm(int formPosition) const;
+    static const char* idText(const GenFeldRecord* record);
     boost::any sortiereDaten(const std::vector<boost::any>& params) const;
     boost::any pflichtFelder(const std::vector<boost::any>& params) const;
     boost::any benoetigteZielFelder(const std::vector<boost::any>& params) const;
@@ -123,27 +171,37 @@ private:
     std::string name_;
     MetaEntity entity_;
     const IUebernahmeDefinition* uebernahme_ = nullptr;
-    // The name lookups below run several times for every value of every run, so they hash
-    // instead of walking an ordered tree of long, prefix-sharing paths.
-    std::unordered_map<std::string, IFormatDefinition*> formateNachId_;
+    // Position -> record of every field and container.
+    std::vector<const GenFeldRecord*> feldRecords_;
+    std::vector<const GenContainerRecord*> containerRecords_;
     std::vector<std::unique_ptr<MetaContainer>> containerBesitz_;
-    std::unordered_map<std::string, MetaContainer*> containerNachPfad_;
     std::vector<const IMetaContainer*> vordrucke_;
     std::vector<MetaContainer*> vordruckeIntern_;
-    std::map<std::string, MetaContainer*> vordruckeNachId_;
-    std::map<std::string, std::vector<const IMetaFeld*>> felderNachVordruck_;
     std::set<std::string> applikationsBedingungen_;
     bool indexFelder_ = false;
     std::vector<std::string> usbIndexFeldnamen_;
-    std::map<int, const IMetaFeld*> felderNachNummer_;
-    std::vector<std::unique_ptr<MetaFeld>> felderBesitz_;
-    std::unordered_map<std::string, const IMetaFeld*> felderNachPfad_;
-    std::unordered_map<std::string, const IMetaFeld*> felderNachId_;
+    FeldBlock felder_;
+    // Field position -> position of its container, container position -> position of its form:
+    // the generator's tables or, without them, the two vectors below. Null in a source data kind.
+    const int* feldContainer_ = nullptr;
+    const int* containerVordruck_ = nullptr;
+    std::vector<int> eigeneFeldContainer_;
+    std::vector<int> eigeneContainerVordruck_;
+    // Form id -> form position; only for tables without the generator's lookup tables.
+    std::map<std::string, int> vordruckeNachId_;
+    NamensIndex felderNachPfad_;
+    NamensIndex felderNachId_;
+    NamensIndex containerNachPfad_;
+    // Internal numbers are the positions unless a record says otherwise; then number -> position.
+    bool nummernSindPositionen_ = true;
+    std::map<int, int> positionNachNummer_;
+    // With unique field names and a path given twice, the unique name of a field yields the field
+    // that its path finally holds: field position -> that position. Empty when none differs.
+    std::vector<int> eindeutigePosition_;
+    bool feldnamenEindeutig_ = false;
     std::vector<std::unique_ptr<MetaRegel>> regelnBesitz_;
     std::map<std::string, const IMetaRegel*> regelnNachPfad_;
     std::map<std::string, const IMetaRegel*> regelnNachName_;
-    // Unique name -> field, resolved once after all fields exist (only when names are unique).
-    std::unordered_map<std::string, const IMetaFeld*> felderNachUniqueName_;
     std::map<std::string, std::vector<const IMetaFeld*>> vordruckPflichtfelder_;
     std::vector<const IMetaFeld*> globalePflichtfelder_;
     bool quelldatenart_ = false;
@@ -151,10 +209,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> wertZuordnungen_;
     std::unique_ptr<MetaDataValidierungIntern> validierung_;
     boost::gregorian::date ergaenzungsDatum_;
-    std::unordered_map<std::string, int> maxUsbNachName_;
-    std::unordered_map<std::string, int> maxZeileNachId_;
     std::set<std::string> unterstuetzteSchluessel_;
-    SortInfo sortInfo_;
 };
 
 } // namespace varnokrules_35_0

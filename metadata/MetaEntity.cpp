@@ -4,13 +4,20 @@
 
 namespace varnokrules_35_0 {
 
-MetaEntity::MetaEntity(const char* const* schluessel) {
+Schluesselliste::Schluesselliste(const char* const* schluessel) {
     for (const char* const* k = schluessel; k != nullptr && *k != nullptr; ++k) {
-        schluessel_.insert(*k);
+        if (alle_.insert(*k).second) {
+            positionen_.emplace(*k, static_cast<int>(positionen_.size()));
+        }
     }
 }
 
-const std::set<std::string>& MetaEntity::getSchluessel() const { return schluessel_; }
+MetaEntity::MetaEntity(const char* const* schluessel)
+    : eigeneListe_(std::make_shared<const Schluesselliste>(schluessel)), liste_(eigeneListe_.get()) {}
+
+MetaEntity::MetaEntity(const Schluesselliste& schluessel) : liste_(&schluessel) {}
+
+const std::set<std::string>& MetaEntity::getSchluessel() const { return liste_->alle(); }
 
 const std::string& MetaEntity::getName() const {
     static const std::string name("MetaEntity");
@@ -22,30 +29,28 @@ const boost::any& MetaEntity::leererWert() {
     return leer;
 }
 
-void MetaEntity::pruefeSchluessel(const std::string& key) const {
-    if (schluessel_.find(key) == schluessel_.end()) {
+int MetaEntity::pruefeSchluessel(const std::string& key) const {
+    const int p = liste_->position(key);
+    if (p < 0) {
         throw SchluesselNichtDefiniertException(key, this);
     }
+    return p;
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
-    // setWert only stores values under known keys, so a hit needs no key check; this read runs for
-    // every field value, and the second string-map lookup showed up in the profile.
-    auto it = werte_.find(key);
-    if (it != werte_.end()) {
-        return it->second;
-    }
-    pruefeSchluessel(key);
-    return leererWert();
+    const int p = pruefeSchluessel(key);
+    return static_cast<std::size_t>(p) < werte_.size() ? werte_[p] : leererWert();
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& wert) {
-    pruefeSchluessel(key);
-    if (wert.empty()) {
-        werte_.erase(key);
-    } else {
-        werte_[key] = wert;
+    const int p = pruefeSchluessel(key);
+    if (werte_.empty()) {
+        if (wert.empty()) {
+            return;
+        }
+        werte_.resize(liste_->anzahl());
     }
+    werte_[p] = wert;
 }
 
 } // namespace varnokrules_35_0

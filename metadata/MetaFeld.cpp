@@ -50,10 +50,35 @@ bool istFormatSchluessel(const std::string& key) {
 
 MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record, FormatFabrik fabrik)
     : datenart_(datenart),
-      format_(fabrik != nullptr ? fabrik(record->formatArt, record->formatParameter) : nullptr),
-      entity_(MetaKey::FELD_KEYS),
-      anzahlSbKz_(record->anzahlSbKz),
-      sbKz_(record->sbKz) {
+      record_(record),
+      fabrik_(fabrik),
+      maxIndicesAusDatenart_(false),
+      entity_(MetaKey::feldSchluessel()) {
+    fuelleEntity();
+    gebaut_.store(true, std::memory_order_release);
+}
+
+MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record, FormatFabrik fabrik,
+                   bool maxIndicesAusDatenart, BeiBedarf)
+    : datenart_(datenart),
+      record_(record),
+      fabrik_(fabrik),
+      maxIndicesAusDatenart_(maxIndicesAusDatenart),
+      entity_(MetaKey::feldSchluessel()) {}
+
+void MetaFeld::baue() const {
+    std::call_once(bauFlag_, [this] {
+        fuelleEntity();
+        if (maxIndicesAusDatenart_) {
+            setzeMaxIndices(datenart_);
+        }
+        gebaut_.store(true, std::memory_order_release);
+    });
+}
+
+void MetaFeld::fuelleEntity() const {
+    const GenFeldRecord* record = record_;
+    format_.reset(fabrik_ != nullptr ? fabrik_(record->formatArt, record->formatParameter) : nullptr);
     const std::string pfad = text(record->pfadName);
     const auto slash = pfad.rfind('/');
     entity_.setWert(MetaKey::Name, slash == std::string::npos ? pfad : pfad.substr(slash + 1));
@@ -90,7 +115,10 @@ MetaFeld::~MetaFeld() = default;
 
 const std::set<std::string>& MetaFeld::getSchluessel() const { return entity_.getSchluessel(); }
 
-const std::string& MetaFeld::getName() const { return textWert(MetaKey::Name); }
+const std::string& MetaFeld::getName() const {
+    sichere();
+    return textWert(MetaKey::Name);
+}
 
 const std::string& MetaFeld::textWert(const std::string& key) const {
     const std::string* t = boost::any_cast<std::string>(&entity_.getWert(key));
@@ -111,14 +139,17 @@ const std::string& MetaFeld::feldtyp() const {
 }
 
 const std::vector<unsigned long>& MetaFeld::getPflichtfeldListe() const {
+    sichere();
     return *boost::any_cast<std::vector<unsigned long>>(&entity_.getWert(MetaKey::Pflichtfeld));
 }
 
 const std::vector<unsigned long>& MetaFeld::getVordruckPflichtfeldListe() const {
+    sichere();
     return *boost::any_cast<std::vector<unsigned long>>(&entity_.getWert(MetaKey::VordruckPflichtfeld));
 }
 
 const boost::any& MetaFeld::getWert(const std::string& key) const {
+    sichere();
     // The path, unique name and index maxima are read for nearly every value a run checks,
     // always through the key objects themselves: answer them from the values kept aside.
     if (&key == &MetaKey::PfadName && pfadNameWert_ != nullptr) {
@@ -207,6 +238,11 @@ const boost::any& MetaFeld::laengenWert(const std::string& key) const {
 }
 
 void MetaFeld::setMaxIndices(const IMetaDatenartVZApp* datenart) {
+    sichere();
+    setzeMaxIndices(datenart);
+}
+
+void MetaFeld::setzeMaxIndices(const IMetaDatenartVZApp* datenart) const {
     const std::string& pfad = textWert(MetaKey::PfadName);
     std::vector<long> maxIndices;
     for (std::size_t pos = pfad.find('/', 1); pos != std::string::npos; pos = pfad.find('/', pos + 1)) {
@@ -223,8 +259,8 @@ void MetaFeld::setMaxIndices(const IMetaDatenartVZApp* datenart) {
     maxIndicesWert_ = entity_.findeWert(MetaKey::MaxIndices);
 
     SbKzMap sbKz;
-    for (int e = 0; e < anzahlSbKz_ && sbKz_ != nullptr; ++e) {
-        const GenKennzahlRecord& eintrag = sbKz_[e];
+    for (int e = 0; e < record_->anzahlSbKz && record_->sbKz != nullptr; ++e) {
+        const GenKennzahlRecord& eintrag = record_->sbKz[e];
         std::vector<long> schluessel;
         std::size_t naechster = 0;
         for (long maximum : maxIndices) {
@@ -242,6 +278,7 @@ void MetaFeld::setMaxIndices(const IMetaDatenartVZApp* datenart) {
 }
 
 boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boost::any>& params) const {
+    sichere();
     if (key == MetaKey::WertZuordnung) {
         // A missing or non-text parameter fails like any wrong any_cast.
         const boost::any& parameter = params.empty() ? MetaEntity::leererWert() : params[0];
@@ -268,9 +305,13 @@ const MetaDatenartVZApp& MetaFeld::datenartIntern() const {
     return *d;
 }
 
-IFormatDefinition* MetaFeld::getFormatDefinition() const { return format_.get(); }
+IFormatDefinition* MetaFeld::getFormatDefinition() const {
+    sichere();
+    return format_.get();
+}
 
 const IMetaContainer* MetaFeld::getVordruckContainer() const {
+    sichere();
     const std::string& pfad = textWert(MetaKey::PfadName);
     if (pfad.empty()) {
         return nullptr;
@@ -292,6 +333,7 @@ const std::string& MetaFeld::getSachbereich(const std::vector<long>& indizes, co
 
 const std::string& MetaFeld::sbKzText(const std::vector<long>& indizes, const std::string& usb,
                                       bool kennzahl) const {
+    sichere();
     const boost::any& x = getWert(MetaKey::IndexFieldRequired4SbKzQuery);
     const IMetaFeld* const* xp = boost::any_cast<const IMetaFeld*>(&x);
     const IMetaFeld* indexFeld = xp != nullptr ? *xp : nullptr;

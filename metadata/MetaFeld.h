@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,11 +31,22 @@ using EnumerationKategorien = std::map<std::string, std::map<std::string, std::s
 // The metadata of one field, built from its generated record. Owns the field's format.
 // Read-only after setMaxIndices, except for values derived on first request, each computed
 // once under its own flag, so a field may be read from several threads.
+//
+// A data kind of thousands of fields builds each one only when it is first asked: until then
+// the field is its record pointer and nothing else, and its keys, its format and (for a field
+// made with maxIndicesAusDatenart) "MaxIndices" and "SbKz" are built once, under a once-flag, by
+// the first operation that needs them. A field is read as if it had been built at construction.
 class MetaFeld : public IMetaFeld {
 public:
     // Builds the field of the data kind (which must already answer "EncodingUTF8") from its
     // record, making its format with the factory.
     MetaFeld(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record, FormatFabrik fabrik);
+    // A field built on first use. With maxIndicesAusDatenart it then also takes "MaxIndices"
+    // and "SbKz" from the data kind's containers, as setMaxIndices would. The record and the
+    // data kind outlive the field.
+    struct BeiBedarf {};
+    MetaFeld(const IMetaDatenartVZApp* datenart, const GenFeldRecord* record, FormatFabrik fabrik,
+             bool maxIndicesAusDatenart, BeiBedarf);
     ~MetaFeld() override;
     MetaFeld(const MetaFeld&) = delete;
     MetaFeld& operator=(const MetaFeld&) = delete;
@@ -62,8 +74,19 @@ public:
     const std::vector<unsigned long>& getPflichtfeldListe() const;
     // The record's form-mandatory list (form instances, 0 for all).
     const std::vector<unsigned long>& getVordruckPflichtfeldListe() const;
+    // The generated record of the field.
+    const GenFeldRecord& getRecord() const { return *record_; }
 
 private:
+    // Builds keys and format unless that has happened; cheap once it has.
+    void sichere() const {
+        if (!gebaut_.load(std::memory_order_acquire)) {
+            baue();
+        }
+    }
+    void baue() const;
+    void fuelleEntity() const;
+    void setzeMaxIndices(const IMetaDatenartVZApp* datenart) const;
     const std::string& sbKzText(const std::vector<long>& indizes, const std::string& usb, bool kennzahl) const;
     const std::string& feldtyp() const;
     const MetaDatenartVZApp& datenartIntern() const;
@@ -91,9 +114,9 @@ private:
     mutable boost::any name_;
     // The entity's own values of the three most read keys (null until set); these keys are
     // written only while the field is built, so the addresses stay valid.
-    const boost::any* pfadNameWert_ = nullptr;
-    const boost::any* uniqueNameWert_ = nullptr;
-    const boost::any* maxIndicesWert_ = nullptr;
+    mutable const boost::any* pfadNameWert_ = nullptr;
+    mutable const boost::any* uniqueNameWert_ = nullptr;
+    mutable const boost::any* maxIndicesWert_ = nullptr;
     mutable std::once_flag pflichtFlag_;
     mutable boost::any pflicht_;
     mutable std::once_flag vordruckPflichtFlag_;
@@ -104,10 +127,14 @@ private:
     mutable boost::any indexFeld_;
 
     const IMetaDatenartVZApp* datenart_;
-    std::unique_ptr<IFormatDefinition> format_;
-    MetaEntity entity_;
-    int anzahlSbKz_;
-    const GenKennzahlRecord* sbKz_;
+    const GenFeldRecord* record_;
+    FormatFabrik fabrik_;
+    bool maxIndicesAusDatenart_;
+    mutable std::once_flag bauFlag_;
+    mutable std::atomic<bool> gebaut_{false};
+    // Filled by the one build (or by the constructor of a field built at once) and read only after.
+    mutable std::unique_ptr<IFormatDefinition> format_;
+    mutable MetaEntity entity_;
 };
 
 } // namespace varnokrules_35_0

@@ -104,6 +104,7 @@ const boost::any& MetaFeld::textLaengenWert(bool max) const {
 
 std::string MetaFeld::convert(const std::string& wert, const DarstellungsInformation* settings, bool toExternal,
                               IDefdatenSteuernummer* defdaten) const {
+    sichere();
     if (!format_) {
         return wert;
     }

@@ -48,7 +48,7 @@ RtInternalIdentifier referenzIdentifier(const MetaDatenartVZApp& datenart, const
 } // namespace
 
 MetaRegel::MetaRegel(const MetaDatenartVZApp* datenart, const GenRegelRecord* record)
-    : entity_(MetaKey::REGEL_KEYS) {
+    : entity_(MetaKey::regelSchluessel()) {
     entity_.setWert(MetaKey::Name, text(record->name));
     entity_.setWert(MetaKey::PfadName, text(record->pfadName));
     entity_.setWert(MetaKey::Fehlercode, text(record->fehlercode));

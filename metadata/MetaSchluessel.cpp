@@ -1,5 +1,7 @@
 #include "metadata/MetaSchluessel.h"
 
+#include "metadata/MetaEntity.h"
+
 namespace varnokrules_35_0 {
 namespace MetaKey {
 
@@ -237,6 +239,31 @@ const char* const FELD_KEYS[] = {
     "IndexFieldRequired4SbKzQuery",
     nullptr,
 };
+
+const Schluesselliste& containerSchluessel() {
+    static const Schluesselliste liste(CONTAINER_KEYS);
+    return liste;
+}
+
+const Schluesselliste& regelSchluessel() {
+    static const Schluesselliste liste(REGEL_KEYS);
+    return liste;
+}
+
+const Schluesselliste& zuordnungSchluessel() {
+    static const Schluesselliste liste(ZUORDNUNG_KEYS);
+    return liste;
+}
+
+const Schluesselliste& datenartSchluessel() {
+    static const Schluesselliste liste(DATENART_KEYS);
+    return liste;
+}
+
+const Schluesselliste& feldSchluessel() {
+    static const Schluesselliste liste(FELD_KEYS);
+    return liste;
+}
 
 } // namespace MetaKey
 } // namespace varnokrules_35_0

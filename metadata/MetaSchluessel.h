@@ -6,6 +6,9 @@
 // Keys are compared byte for byte (the data kind has "Dezimaltrenner", a field "DezimalTrenner").
 
 namespace varnokrules_35_0 {
+
+class Schluesselliste;
+
 namespace MetaKey {
 
 extern const std::string Name;
@@ -119,6 +122,13 @@ extern const char* const REGEL_KEYS[];
 extern const char* const ZUORDNUNG_KEYS[];
 extern const char* const DATENART_KEYS[];
 extern const char* const FELD_KEYS[];
+
+// The same lists, each built once per process and shared by all entities of its class.
+const Schluesselliste& containerSchluessel();
+const Schluesselliste& regelSchluessel();
+const Schluesselliste& zuordnungSchluessel();
+const Schluesselliste& datenartSchluessel();
+const Schluesselliste& feldSchluessel();
 
 } // namespace MetaKey
 } // namespace varnokrules_35_0

@@ -7,7 +7,7 @@ namespace varnokrules_35_0 {
 
 MetaZuordnung::MetaZuordnung(const ZuordnungQuelle& quelle, const ZuordnungZiel& ziel, bool benutzerEntscheidet,
                              long gruppenIdFuerNaechsteFreie)
-    : entity_(MetaKey::ZUORDNUNG_KEYS) {
+    : entity_(MetaKey::zuordnungSchluessel()) {
     entity_.setWert(MetaKey::Quelleinheit, quelle);
     entity_.setWert(MetaKey::Zieleinheit, ziel);
     entity_.setWert(MetaKey::BenutzerEntscheidet, benutzerEntscheidet);

@@ -66,6 +66,8 @@ const GenRegelRecord* const* regelRecordChunks() { return kRegelChunks; }
 
 const GenContainerRecord* containerRecords() { return kContainer; }
 
+const GenIndexRecord& indexRecord() { return kIndex; }
+
 int anzahlFeldRecords() { return kAnzahlFelder; }
 
 int anzahlContainerRecords() { return kAnzahlContainer; }

@@ -23,6 +23,9 @@ const varnokrules_35_0::GenRegelRecord* const* regelRecordChunks();
 // The forms and sections, each form followed by its sections depth first; ended by a null path.
 const varnokrules_35_0::GenContainerRecord* containerRecords();
 
+// The lookup tables of the field and container records.
+const varnokrules_35_0::GenIndexRecord& indexRecord();
+
 // Number of field records (without terminators).
 int anzahlFeldRecords();
 

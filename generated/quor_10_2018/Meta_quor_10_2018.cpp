@@ -14,7 +14,8 @@ namespace quor_10_2018 {
 using namespace varnokrules_35_0;
 
 Meta_quor_10_2018::Meta_quor_10_2018()
-    : meta_(&kopfRecord(), feldRecordChunks(), regelRecordChunks(), containerRecords()) {
+    : meta_(&kopfRecord(), feldRecordChunks(), regelRecordChunks(), containerRecords(), &createFormatDefinition,
+            &indexRecord()) {
     meta_.setXMLWriter(nullptr);
     meta_.setXMLReader(nullptr);
     meta_.setAdditivPflichtfeld(getAdditivPflichtfelder(meta_.getMetaDataValidierung()));

@@ -35,8 +35,7 @@ R_quor_10_2018::R_quor_10_2018(Meta_quor_10_2018* meta)
 }
 
 R_quor_10_2018::R_quor_10_2018(IMetaDataValidierung* meta, const RuleTables& tables)
-    : meta_(nullptr), metaAccess_(meta), tables_(tables),
-      fehlerNachNummer_(nachNummer(meta, tables.fehler)), hinweisNachNummer_(nachNummer(meta, tables.hinweis)) {
+    : meta_(nullptr), metaAccess_(meta), tables_(tables) {
     fehler_.setValidator(this);
     hinweis_.setValidator(this);
     alle_.fehler().setValidator(this);
@@ -125,11 +124,26 @@ void R_quor_10_2018::runHinweis(MainValidatorController& kontext) { runSet(table
 
 void R_quor_10_2018::runAlle(MainValidatorController& kontext) { runSet(tables_.alle, kontext); }
 
+void R_quor_10_2018::sichereNummern() const {
+    if (nummernGebaut_.load(std::memory_order_acquire)) {
+        return;
+    }
+    std::call_once(nummernFlag_, [this] {
+        std::vector<const RuleList*> fehler = nachNummer(metaAccess_, tables_.fehler);
+        std::vector<const RuleList*> hinweis = nachNummer(metaAccess_, tables_.hinweis);
+        fehlerNachNummer_.swap(fehler);
+        hinweisNachNummer_.swap(hinweis);
+        nummernGebaut_.store(true, std::memory_order_release);
+    });
+}
+
 const RuleList* R_quor_10_2018::fehlerEintrag(unsigned int feldnummer) const {
+    sichereNummern();
     return feldnummer < fehlerNachNummer_.size() ? fehlerNachNummer_[feldnummer] : nullptr;
 }
 
 const RuleList* R_quor_10_2018::hinweisEintrag(unsigned int feldnummer) const {
+    sichereNummern();
     return feldnummer < hinweisNachNummer_.size() ? hinweisNachNummer_[feldnummer] : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "generated/quor_10_2018/RuleTable.h"
@@ -34,8 +36,8 @@ public:
     // The rule set over the generated tables; the metadata is kept, not owned.
     explicit R_quor_10_2018(Meta_quor_10_2018* meta);
     // The rule set over `tables` (kept, not copied); `meta` resolves the dispatch field ids to
-    // internal field numbers. A field id the metadata does not know throws its
-    // std::invalid_argument.
+    // internal field numbers when a partial check first needs them (a field id the metadata
+    // does not know then throws its std::invalid_argument, and the next partial check tries again).
     R_quor_10_2018(varnokrules_35_0::IMetaDataValidierung* meta, const RuleTables& tables);
     ~R_quor_10_2018() override;
     R_quor_10_2018(const R_quor_10_2018&) = delete;
@@ -80,6 +82,8 @@ private:
     void runForm(const FormDriver& form, varnokrules_35_0::MainValidatorController& kontext);
     static std::vector<const RuleList*> nachNummer(varnokrules_35_0::IMetaDataValidierung* meta,
                                                    const RuleSetTable& set);
+    // Builds the two tables by field number once, on the first partial check.
+    void sichereNummern() const;
 
     TVCheckAlle_quor_10_2018 alle_;
     TVCheckFehler_quor_10_2018 fehler_;
@@ -87,8 +91,10 @@ private:
     Meta_quor_10_2018* meta_;
     varnokrules_35_0::IMetaDataValidierung* metaAccess_;
     const RuleTables& tables_;
-    std::vector<const RuleList*> fehlerNachNummer_;
-    std::vector<const RuleList*> hinweisNachNummer_;
+    mutable std::once_flag nummernFlag_;
+    mutable std::atomic<bool> nummernGebaut_{false};
+    mutable std::vector<const RuleList*> fehlerNachNummer_;
+    mutable std::vector<const RuleList*> hinweisNachNummer_;
 };
 
 } // namespace quor_10_2018

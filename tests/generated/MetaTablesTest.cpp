@@ -16,8 +16,11 @@
 #include "formats/FormatParameter.h"
 #include "generated/quor_10_2018/MetaTabellen.h"
 #include "generated/quor_10_2018/Meta_quor_10_2018.h"
+#include "formats/FormatDefinitionFactory.h"
+#include "metadata/IMetaContainer.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/MetaDataValidierungIntern.h"
+#include "metadata/MetaDatenartVZApp.h"
 
 namespace {
 
@@ -481,6 +484,68 @@ TEST(Instanz, AnswersCodeNumbersOfTheTable) {
     ASSERT_NE(summe, nullptr);
     EXPECT_EQ(summe->getSachbereich({3, 2}, ""), "87");
     EXPECT_EQ(summe->getKennzahl({3, 2}, ""), "543");
+}
+
+// The generator's lookup tables against the same records read without them: every field and
+// container is found under its texts, with the same answers, and nothing else is found.
+TEST(Instanz, LookupTablesOfTheGeneratorAgreeWithTheRecords) {
+    using quor_10_2018::containerRecords;
+    using quor_10_2018::feldRecordChunks;
+    const MetaDatenartVZApp mit(&quor_10_2018::kopfRecord(), feldRecordChunks(), quor_10_2018::regelRecordChunks(),
+                                containerRecords(), &createFormatDefinition, &quor_10_2018::indexRecord());
+    const MetaDatenartVZApp ohne(&quor_10_2018::kopfRecord(), feldRecordChunks(), quor_10_2018::regelRecordChunks(),
+                                 containerRecords(), &createFormatDefinition);
+    const MetaDataValidierungIntern& vm = *mit.getMetaDataValidierung();
+    const MetaDataValidierungIntern& vo = *ohne.getMetaDataValidierung();
+    const auto nummer = [](const IMetaFeld* f) {
+        return f == nullptr ? -1 : boost::any_cast<int>(f->getWert("Validierung"));
+    };
+    int felder = 0;
+    for (const GenFeldRecord* const* chunk = feldRecordChunks(); *chunk != nullptr; ++chunk) {
+        for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r, ++felder) {
+            const std::string id = r->uniqueName;
+            SCOPED_TRACE(id);
+            EXPECT_EQ(nummer(mit.findFeld(r->pfadName)), r->interneNummer);
+            EXPECT_EQ(nummer(mit.findFeld(id)), r->interneNummer);
+            EXPECT_EQ(nummer(mit.findFeldEindeutig(id)), r->interneNummer);
+            EXPECT_EQ(nummer(mit.findFeldByNummer(r->interneNummer)), r->interneNummer);
+            EXPECT_EQ(nummer(ohne.findFeld(r->pfadName)), r->interneNummer);
+            EXPECT_EQ(vm.getMaxUsb(id), vo.getMaxUsb(id));
+            EXPECT_EQ(vm.getMaxZeile(id), r->maxZeile);
+            EXPECT_EQ(vm.getMaxIndicesFeld(id), vo.getMaxIndicesFeld(id));
+            EXPECT_EQ(vm.isIndexFeld(id), vo.isIndexFeld(id));
+            EXPECT_EQ(vm.getInterneFeldnummer(id), static_cast<unsigned int>(r->interneNummer));
+            EXPECT_NE(mit.findFormat(id), nullptr);
+        }
+    }
+    EXPECT_EQ(felder, quor_10_2018::anzahlFeldRecords());
+    for (const GenContainerRecord* c = containerRecords(); c->pfadName != nullptr; ++c) {
+        SCOPED_TRACE(c->pfadName);
+        const IMetaContainer* container = mit.findContainer(c->pfadName);
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(boost::any_cast<std::string>(container->getWert("PfadName")), c->pfadName);
+        EXPECT_EQ(vm.getMaxUsb(c->pfadName), vo.getMaxUsb(c->pfadName));
+        EXPECT_EQ(vm.getMaxIndicesContainer(c->pfadName), vo.getMaxIndicesContainer(c->pfadName));
+        EXPECT_EQ(vm.getFeldNamen(c->pfadName), vo.getFeldNamen(c->pfadName));
+        EXPECT_EQ(vm.getContainerPfade(c->pfadName), vo.getContainerPfade(c->pfadName));
+    }
+    for (const char* fremd : {"", "/", "/ESt1A/Allgemeine_Angaben/0100001x", "0100001 ", "ESt1A", "/ESt1", "9999999"}) {
+        EXPECT_EQ(mit.findFeld(fremd), nullptr) << fremd;
+        EXPECT_EQ(mit.findContainer(fremd), nullptr) << fremd;
+        EXPECT_EQ(vm.getMaxUsb(fremd), -2) << fremd;
+        EXPECT_EQ(vm.getMaxZeile(fremd), 0) << fremd;
+    }
+    const auto namen = [](const std::vector<const IMetaFeld*>& liste) {
+        std::vector<std::string> n;
+        for (const IMetaFeld* f : liste) n.push_back(boost::any_cast<std::string>(f->getWert("UniqueName")));
+        return n;
+    };
+    EXPECT_EQ(namen(mit.getGlobalePflichtfelder()), namen(ohne.getGlobalePflichtfelder()));
+    EXPECT_FALSE(mit.getGlobalePflichtfelder().empty());
+    ASSERT_EQ(mit.getVordruckPflichtfelder().size(), ohne.getVordruckPflichtfelder().size());
+    for (const auto& eintrag : mit.getVordruckPflichtfelder()) {
+        EXPECT_EQ(namen(eintrag.second), namen(ohne.getVordruckPflichtfelder().at(eintrag.first))) << eintrag.first;
+    }
 }
 
 // ---- generator -----------------------------------------------------------------------------

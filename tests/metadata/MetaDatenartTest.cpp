@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include "MetaTestFormat.h"
@@ -314,6 +318,34 @@ TEST(MetaDatenartVZApp, DeletesItsReaders) {
         EXPECT_EQ(1, geloescht);
     }
     EXPECT_EQ(2, geloescht);
+}
+
+// Fields are built on first use: many threads asking a fresh data kind at once all see the same,
+// completely built fields (run under ThreadSanitizer, this also checks the build for races).
+TEST(MetaDatenartVZApp, FieldsBuiltOnFirstUseAgreeAcrossThreads) {
+    const MetaDatenartVZApp d(&metatest::kKopf, metatest::kFeldChunks, metatest::kKeineRegeln, metatest::kContainer,
+                              &metatest::testFormatFabrik);
+    const auto beschreibe = [&d] {
+        std::vector<std::string> texte;
+        for (const GenFeldRecord* const* chunk = metatest::kFeldChunks; *chunk != nullptr; ++chunk) {
+            for (const GenFeldRecord* r = *chunk; r->pfadName != nullptr; ++r) {
+                const IMetaFeld* f = d.findFeldEindeutig(r->uniqueName);
+                std::string t = text(f->getWert("PfadName")) + "|" + f->getName() + "|";
+                for (long m : boost::any_cast<std::vector<long>>(f->getWert("MaxIndices"))) t += std::to_string(m) + ",";
+                t += "|" + f->getKennzahl({1, 1}, "") + "|" + std::to_string(d.findFormat(r->uniqueName) != nullptr);
+                texte.push_back(t);
+            }
+        }
+        return texte;
+    };
+    std::vector<std::vector<std::string>> gesehen(8);
+    std::vector<std::thread> threads;
+    for (auto& g : gesehen) threads.emplace_back([&g, &beschreibe] { g = beschreibe(); });
+    for (auto& t : threads) t.join();
+    for (const auto& g : gesehen) EXPECT_EQ(g, gesehen[0]);
+    EXPECT_EQ(gesehen[0], beschreibe());
+    EXPECT_EQ(gesehen[0].front().substr(0, gesehen[0].front().find('|')),
+              text(d.findFeldByNummer(0)->getWert("PfadName")));
 }
 
 TEST(MetaDatenartVZApp, BrokenTablesAreRefused) {

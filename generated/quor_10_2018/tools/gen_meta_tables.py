@@ -214,6 +214,61 @@ def param_value(t, v, lists):
     return name
 
 
+def text_hash(text):
+    """32-bit FNV-1a over the UTF-8 bytes, as textHash in GeneratedMetaRecords.h computes it."""
+    h = 2166136261
+    for b in text.encode('utf-8'):
+        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    return h
+
+
+def slot_table(texts):
+    """Open addressing with linear probing over text_hash: a power-of-two list of positions,
+    -1 for a free slot, at most half full. The texts are unique."""
+    size = 16
+    while size < 2 * len(texts):
+        size *= 2
+    slots = [-1] * size
+    for pos, t in enumerate(texts):
+        i = text_hash(t) & (size - 1)
+        while slots[i] != -1:
+            i = (i + 1) & (size - 1)
+        slots[i] = pos
+    return slots
+
+
+def int_array(name, values):
+    lines = ['const int %s[] = {' % name]
+    for i in range(0, len(values), 20):
+        lines.append('    ' + ', '.join(str(v) for v in values[i:i + 20]) + ',')
+    lines.append('};')
+    return lines
+
+
+def emit_index(fields, containers):
+    """The lookup tables of GenIndexRecord, worked out here so that the data kind
+    neither hashes nor searches a text when it is built."""
+    paths = [c[0] for c in containers]
+    position = {p: i for i, p in enumerate(paths)}
+    parent = [position[p.rsplit('/', 1)[0]] if p.count('/') > 1 else -1 for p in paths]
+    form = [position['/' + p.split('/')[1]] for p in paths]
+    field_container = [position[f['path'].rsplit('/', 1)[0]] for f in fields]
+    by_path = slot_table([f['path'] for f in fields])
+    by_id = slot_table([f['u'] for f in fields])
+    container_slots = slot_table(paths)
+    body = []
+    body += int_array('kFeldContainer', field_container)
+    body += int_array('kContainerEltern', parent)
+    body += int_array('kContainerVordruck', form)
+    body += int_array('kFelderNachPfad', by_path)
+    body += int_array('kFelderNachId', by_id)
+    body += int_array('kContainerNachPfad', container_slots)
+    body.append('const GenIndexRecord kIndex = {%d, %d, kFeldContainer, kContainerEltern, kContainerVordruck, '
+                '%du, kFelderNachPfad, kFelderNachId, %du, kContainerNachPfad};' %
+                (len(fields), len(containers), len(by_path), len(container_slots)))
+    return body
+
+
 def emit(fields, containers, out_path):
     body = ['// Generated from the field and container tables; do not edit.', '']
     lists, records, shared = [], [], {}
@@ -262,6 +317,7 @@ def emit(fields, containers, out_path):
     for p, mx, idx, musb, usb in containers:
         body.append('    {%s, %d, %s, %d, %s},' % (cstr(p), mx, cstr(idx), musb, cstr(usb)))
     body.append('    {nullptr, 0, nullptr, -1, nullptr}};')
+    body += emit_index(fields, containers)
     body.append('constexpr int kAnzahlFelder = %d;' % len(fields))
     body.append('constexpr int kAnzahlContainer = %d;' % len(containers))
     os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
