@@ -2,6 +2,7 @@
 
 #include "formats/VerifierHilfen.h"
 #include "metadata/DatumParser.h"
+#include "util/Calendar.h"
 
 #include <cstdint>
 #include <ctime>
@@ -45,9 +46,8 @@ std::string zweistellig(int wert) {
 }
 
 int aktuellesJahrModulo100() {
-    const std::time_t jetzt = std::time(nullptr);
     std::tm lokal{};
-    localtime_r(&jetzt, &lokal);
+    quor::util::localNow(&lokal);
     return (lokal.tm_year + 1900) % 100;
 }
 

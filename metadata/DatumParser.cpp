@@ -10,6 +10,7 @@
 
 #include "formats/Matcher.h"
 #include "formats/PatternCache.h"
+#include "util/Calendar.h"
 
 namespace varnokrules_35_0 {
 
@@ -359,7 +360,11 @@ int expandJahr(int yy, int aktuellesJahr) {
     return jahr > aktuellesJahr ? jahr - 100 : jahr;
 }
 
-int expandJahr(int yy) { return expandJahr(yy, boost::gregorian::day_clock::local_day().year()); }
+int expandJahr(int yy) {
+    std::tm jetzt{};
+    quor::util::localNow(&jetzt);
+    return expandJahr(yy, jetzt.tm_year + 1900);
+}
 
 std::pair<std::string, std::string> splitDatumBereich(const std::string& text, const std::string& trenner) {
     if (trenner.empty()) {

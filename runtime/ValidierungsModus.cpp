@@ -1,14 +1,22 @@
 #include "runtime/ValidierungsModus.h"
 
+#include <ctime>
+
 #include <boost/date_time/gregorian/gregorian.hpp>
+
+#include "util/Calendar.h"
 
 namespace varnokrules_35_0 {
 
 namespace {
 
+// Today in the local zone, as the date library's local day, without its time-zone lock.
 boost::gregorian::date lokalesHeute()
 {
-    return boost::gregorian::day_clock::local_day();
+    std::tm jetzt{};
+    quor::util::localNow(&jetzt);
+    return boost::gregorian::date(static_cast<unsigned short>(jetzt.tm_year + 1900),
+                                  static_cast<unsigned short>(jetzt.tm_mon + 1), static_cast<unsigned short>(jetzt.tm_mday));
 }
 
 } // namespace

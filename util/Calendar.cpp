@@ -55,8 +55,61 @@ std::int64_t dayCount(int year, int month, int day) {
 std::time_t localNow(std::tm* record) {
     const std::time_t now = std::time(nullptr);
     if (record != nullptr)
-        localtime_r(&now, record);
+        localTime(now, record);
     return now;
+}
+
+void localTime(std::time_t t, std::tm* record) {
+    // A zone changes its offset from UTC only at transitions, and those fall on a quarter hour
+    // of UTC: within one quarter hour the offset that localtime_r gave for any second of it
+    // holds for all, and the fields follow from the shifted time alone.
+    struct Viertelstunde {
+        bool gueltig = false;
+        std::time_t nummer = 0;
+        long gmtoff = 0;
+        int isdst = 0;
+        const char* zone = nullptr;
+    };
+    thread_local Viertelstunde zuletzt;
+    const std::time_t viertel = t / 900 - (t % 900 < 0 ? 1 : 0);
+    if (!zuletzt.gueltig || zuletzt.nummer != viertel) {
+        localtime_r(&t, record);
+        zuletzt.gueltig = true;
+        zuletzt.nummer = viertel;
+        zuletzt.gmtoff = record->tm_gmtoff;
+        zuletzt.isdst = record->tm_isdst;
+        zuletzt.zone = record->tm_zone;
+        return;
+    }
+    const std::int64_t lokal = static_cast<std::int64_t>(t) + zuletzt.gmtoff;
+    std::int64_t tage = lokal / 86400;
+    std::int64_t sekunden = lokal % 86400;
+    if (sekunden < 0) {
+        sekunden += 86400;
+        --tage;
+    }
+    // Civil date of a day count since 1970-01-01 (the era arithmetic of the proleptic Gregorian
+    // calendar: eras of 400 years, years from March).
+    const std::int64_t z = tage + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int jahr = static_cast<int>(yoe + era * 400 + (monat <= 2 ? 1 : 0));
+    record->tm_sec = static_cast<int>(sekunden % 60);
+    record->tm_min = static_cast<int>(sekunden / 60 % 60);
+    record->tm_hour = static_cast<int>(sekunden / 3600);
+    record->tm_mday = tag;
+    record->tm_mon = monat - 1;
+    record->tm_year = jahr - 1900;
+    record->tm_wday = static_cast<int>((tage % 7 + 11) % 7);  // 1970-01-01 was a Thursday
+    record->tm_yday = daysBeforeMonth(monat, jahr) + tag - 1;
+    record->tm_isdst = zuletzt.isdst;
+    record->tm_gmtoff = zuletzt.gmtoff;
+    record->tm_zone = zuletzt.zone;
 }
 
 int currentMillisecond() {

@@ -18,6 +18,9 @@ std::int64_t dayCount(int year, int month, int day);
 
 // Reads the current time, stores it as local broken-down time into record and returns the seconds.
 std::time_t localNow(std::tm* record);
+// The local broken-down time of t, as localtime_r gives it. localtime_r takes the C library's
+// process-wide time-zone lock on every call; this takes it once per thread and quarter hour.
+void localTime(std::time_t t, std::tm* record);
 // The millisecond (0..999) of the current time.
 int currentMillisecond();
 

@@ -1,5 +1,7 @@
 #include "util/Clock.h"
 
+#include "util/Calendar.h"
+
 #include <time.h>
 
 namespace quor { namespace util {
@@ -12,7 +14,7 @@ public:
         timespec ts{};
         clock_gettime(CLOCK_REALTIME, &ts);
         ClockReading reading{};
-        localtime_r(&ts.tv_sec, &reading.local);  // thread-safe, unlike localtime
+        localTime(ts.tv_sec, &reading.local);
         reading.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
         return reading;
     }

@@ -6,7 +6,6 @@
 #include "util/RandomGenerator.h"
 
 #include <memory>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,25 +24,17 @@ struct Sperre {
 };
 
 // The set of the host's blocked texts. The list is the same on nearly every
-// run, so the set made of the last list is shared by all threads and reused
+// run, so each thread keeps the set made of the last list it saw and reuses it
 // while the list is equal; building it anew cost more than drawing the number.
-std::shared_ptr<const Sperre> sperre(std::vector<std::string>&& liste) {
-    static std::mutex mutex;
-    static std::shared_ptr<const Sperre> letzte;
-    std::shared_ptr<const Sperre> bekannt;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        bekannt = letzte;
+const Sperre& sperre(std::vector<std::string>&& liste) {
+    thread_local std::unique_ptr<Sperre> letzte;
+    if (!letzte || letzte->liste != liste) {
+        auto neu = std::make_unique<Sperre>();
+        neu->menge.insert(liste.begin(), liste.end());
+        neu->liste = std::move(liste);
+        letzte = std::move(neu);
     }
-    if (bekannt && bekannt->liste == liste) {
-        return bekannt;
-    }
-    auto neu = std::make_shared<Sperre>();
-    neu->menge.insert(liste.begin(), liste.end());
-    neu->liste = std::move(liste);
-    const std::lock_guard<std::mutex> lock(mutex);
-    letzte = neu;
-    return neu;
+    return *letzte;
 }
 
 } // namespace
@@ -59,11 +50,11 @@ int AnreichernTeleNummer::run(iface::IControlData&, ZRVErklDaten& erklaerung, co
     if (context.getSteuernummerService() == nullptr) {
         throw std::invalid_argument("AnreichernTeleNummer: kein Steuernummer-Service");
     }
-    const std::shared_ptr<const Sperre> gesperrt = sperre(context.getSteuernummerService()->getTeleNummerSperrliste());
+    const Sperre& gesperrt = sperre(context.getSteuernummerService()->getTeleNummerSperrliste());
     // A generator per run: requests share no random state.
     quor::util::RandomGenerator generator = seedQuelle_ ? quor::util::RandomGenerator(seedQuelle_())
                                                         : quor::util::RandomGenerator();
-    const std::string teleNummer = generator.randomId(3, gesperrt->menge);
+    const std::string teleNummer = generator.randomId(3, gesperrt.menge);
     erklaerung.setTeleNummer(teleNummer);
     ergebnis.setTelenummer(teleNummer);
     if (alsFeldwert_) {

@@ -23,9 +23,9 @@ EinstellungenFehler::EinstellungenFehler(const std::string& text, int zeile)
     : std::runtime_error(text), zeile_(zeile) {}
 
 int Einstellungen::getInt(const std::string& key, int* value) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = werte_.find(key);
-    if (it == werte_.end()) return 1;
+    const auto& werte = werte_.lies();
+    auto it = werte.find(key);
+    if (it == werte.end()) return 1;
     const std::string& text = it->second;
     int gelesen = 0;
     const char* ende = text.data() + text.size();
@@ -36,17 +36,17 @@ int Einstellungen::getInt(const std::string& key, int* value) const {
 }
 
 int Einstellungen::getText(const std::string& key, std::string* value) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = werte_.find(key);
-    if (it == werte_.end()) return 1;
+    const auto& werte = werte_.lies();
+    auto it = werte.find(key);
+    if (it == werte.end()) return 1;
     if (value) *value = it->second;
     return 0;
 }
 
 int Einstellungen::getBool(const std::string& key, bool* value) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = werte_.find(key);
-    if (it == werte_.end()) return 1;
+    const auto& werte = werte_.lies();
+    auto it = werte.find(key);
+    if (it == werte.end()) return 1;
     bool gelesen;
     if (it->second == "true" || it->second == "1") {
         gelesen = true;
@@ -60,8 +60,7 @@ int Einstellungen::getBool(const std::string& key, bool* value) const {
 }
 
 void Einstellungen::setText(const std::string& key, const std::string& value) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    werte_[key] = value;
+    werte_.aendere([&](std::map<std::string, std::string>& werte) { werte[key] = value; });
 }
 
 void Einstellungen::setInt(const std::string& key, int value) { setText(key, std::to_string(value)); }
@@ -69,8 +68,7 @@ void Einstellungen::setInt(const std::string& key, int value) { setText(key, std
 void Einstellungen::setBool(const std::string& key, bool value) { setText(key, value ? "true" : "false"); }
 
 void Einstellungen::clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    werte_.clear();
+    werte_.aendere([](std::map<std::string, std::string>& werte) { werte.clear(); });
 }
 
 void Einstellungen::loadText(const std::string& text, const std::string& quelle) {
@@ -94,8 +92,9 @@ void Einstellungen::loadText(const std::string& text, const std::string& quelle)
             throw EinstellungenFehler(ort + "Der Schluessel \"" + key + "\" ist mehrfach angegeben", nummer);
         }
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& eintrag : neu) werte_[eintrag.first] = std::move(eintrag.second);
+    werte_.aendere([&neu](std::map<std::string, std::string>& werte) {
+        for (auto& eintrag : neu) werte[eintrag.first] = std::move(eintrag.second);
+    });
 }
 
 void Einstellungen::loadFile(const std::string& path) {

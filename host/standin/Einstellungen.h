@@ -1,9 +1,9 @@
 #pragma once
 #include "host/iface/IEinstellungen.h"
+#include "host/standin/SeltenGeaendert.h"
 
 #include <cstddef>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +21,8 @@ private:
 };
 
 // The stand-in host's settings: texts by key; integer and boolean reads
-// interpret the text. Safe to use from several threads.
+// interpret the text. Safe to use from several threads; reads share no lock,
+// since the plug-in reads a setting for every rule it runs.
 class QUOR_HOST_API Einstellungen : public iface::IEinstellungen {
 public:
     // Answers 0 when the key's text is a whole decimal int.
@@ -54,8 +55,7 @@ public:
     static constexpr std::size_t kMaxDateiGroesse = std::size_t{1} << 20;
 
 private:
-    mutable std::mutex mutex_;
-    std::map<std::string, std::string> werte_;
+    SeltenGeaendert<std::map<std::string, std::string>> werte_;
 };
 
 } // namespace quor::plugin2::standin

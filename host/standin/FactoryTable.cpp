@@ -1,29 +1,28 @@
 #include "host/standin/FactoryTable.h"
 
+#include "host/standin/SeltenGeaendert.h"
 #include "host/standin/StandardFactories.h"
 
 #include <map>
-#include <mutex>
 
 namespace quor::plugin2::standin {
 namespace {
 
-struct Table {
-    std::mutex mutex;
-    std::map<int, ObjectMaker> makers;
-};
+// The plug-in calls a factory for nearly every text it logs, on every thread: the table is
+// read without a shared lock and changed (by tests) seldom.
+using Makers = std::map<int, ObjectMaker>;
 
-void fillDefaults(std::map<int, ObjectMaker>& makers) {
+void fillDefaults(Makers& makers) {
     makers.clear();
     for (const auto& entry : standardFactories()) makers[entry.first] = entry.second;
 }
 
-Table& table() {
-    static Table* t = [] {
+SeltenGeaendert<Makers>& table() {
+    static SeltenGeaendert<Makers>* t = [] {
         // Never destroyed: factories may be called while other statics unwind.
-        auto* created = new Table;
-        fillDefaults(created->makers);
-        return created;
+        Makers makers;
+        fillDefaults(makers);
+        return new SeltenGeaendert<Makers>(std::move(makers));
     }();
     return *t;
 }
@@ -62,39 +61,26 @@ iface::FactoryFunc fixedFunction(int id) {
 } // namespace
 
 void FactoryTable::install(int id, ObjectMaker maker) {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    t.makers[id] = std::move(maker);
+    table().aendere([id, &maker](Makers& makers) { makers[id] = std::move(maker); });
 }
 
 void FactoryTable::withdraw(int id) {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    t.makers.erase(id);
+    table().aendere([id](Makers& makers) { makers.erase(id); });
 }
 
-void FactoryTable::restoreDefaults() {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    fillDefaults(t.makers);
-}
+void FactoryTable::restoreDefaults() { table().aendere(fillDefaults); }
 
-bool FactoryTable::isOffered(int id) {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    return t.makers.count(id) != 0 && fixedFunction(id) != nullptr;
-}
+bool FactoryTable::isOffered(int id) { return table().lies().count(id) != 0 && fixedFunction(id) != nullptr; }
 
 void* FactoryTable::make(int id, iface::IPluginContext* context) {
     ObjectMaker maker;
     {
-        Table& t = table();
-        std::lock_guard<std::mutex> lock(t.mutex);
-        auto it = t.makers.find(id);
-        if (it == t.makers.end()) return nullptr;
+        const Makers& makers = table().lies();
+        auto it = makers.find(id);
+        if (it == makers.end()) return nullptr;
         maker = it->second;
     }
-    // Called outside the lock: a maker may itself look up factories.
+    // Called on a copy: a maker may itself read the table, or the settings.
     return maker ? maker(context) : nullptr;
 }
 

@@ -1,6 +1,11 @@
 #include "host/standin/Einstellungen.h"
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -163,3 +168,46 @@ INSTANTIATE_TEST_SUITE_P(
                     DateiFall{"Fehlt", [] { return std::string("/nonexistent/quor.conf"); },
                               "kann nicht gelesen werden"}),
     [](const testing::TestParamInfo<DateiFall>& info) { return std::string(info.param.name); });
+
+// Reads share no lock: readers on several threads while one thread changes a value see only
+// whole values, and every read after a change sees it, also for a new object that takes the
+// address of a destroyed one.
+TEST(Einstellungen, ReadersOnManyThreadsSeeEveryFinishedChange) {
+    standin::Einstellungen einstellungen;
+    einstellungen.setInt("zaehler", 0);
+    std::atomic<bool> fertig{false};
+    std::atomic<int> fehler{0};
+    std::vector<std::thread> leser;
+    for (int i = 0; i < 4; ++i) {
+        leser.emplace_back([&] {
+            int zuletzt = 0;
+            while (!fertig.load()) {
+                int wert = -1;
+                std::string text;
+                if (einstellungen.getInt("zaehler", &wert) != 0 || wert < zuletzt) ++fehler;
+                if (einstellungen.getText("text", &text) == 0 && text != "a" && text != "bb") ++fehler;
+                zuletzt = wert;
+            }
+        });
+    }
+    for (int i = 1; i <= 2000; ++i) {
+        einstellungen.setInt("zaehler", i);
+        einstellungen.setText("text", i % 2 ? "a" : "bb");
+    }
+    fertig = true;
+    for (std::thread& t : leser) t.join();
+    EXPECT_EQ(fehler.load(), 0);
+    int wert = 0;
+    ASSERT_EQ(einstellungen.getInt("zaehler", &wert), 0);
+    EXPECT_EQ(wert, 2000);
+    einstellungen.clear();
+    EXPECT_EQ(einstellungen.getInt("zaehler", &wert), 1);
+
+    for (int runde = 0; runde < 3; ++runde) {
+        auto neu = std::make_unique<standin::Einstellungen>();
+        neu->setInt("runde", runde);
+        int gelesen = -1;
+        ASSERT_EQ(neu->getInt("runde", &gelesen), 0);
+        EXPECT_EQ(gelesen, runde);
+    }
+}

@@ -4,6 +4,10 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 #include <gtest/gtest.h>
+#include <vector>
+#include <thread>
+#include <string>
+#include <cstdlib>
 
 namespace {
 
@@ -282,6 +286,45 @@ TEST(Calendar, ClockFunctions) {
     EXPECT_EQ(-11644473600LL, converted.seconds);
     EXPECT_EQ(0, converted.microseconds);
     EXPECT_EQ(0, fileTimeToTimeval(nullptr, &epoch));
+}
+
+// localTime against localtime_r, second by second in steps of seven minutes and eleven
+// seconds, over the days around the transitions of zones with whole-hour, half-hour and
+// three-quarter-hour offsets and with a half-hour shift (POSIX zone rules, which need no zone
+// files). Each zone runs on a thread of its own, whose remembered offsets start empty.
+TEST(Calendar, LocalTimeAgreesWithTheCLibrary) {
+    const char* const zonen[] = {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "NST3:30NDT,M3.2.0,M11.1.0",
+                                 "<+0545>-5:45", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0"};
+    const char* alt = std::getenv("TZ");
+    const std::string altText = alt != nullptr ? alt : "";
+    // 2018-03-20 to 2018-04-10 and 2018-10-20 to 2018-11-10 cover the transitions of every zone.
+    const std::time_t bereiche[][2] = {{1521504000, 1523318400}, {1539993600, 1541808000}, {-90000, 90000}};
+    for (const char* zone : zonen) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        std::thread([zone, &bereiche] {
+            for (const auto& bereich : bereiche) {
+                for (std::time_t t = bereich[0]; t < bereich[1]; t += 431) {
+                    std::tm erwartet{};
+                    std::tm gelesen{};
+                    localtime_r(&t, &erwartet);
+                    localTime(t, &gelesen);
+                    ASSERT_EQ(std::vector<long>({gelesen.tm_year, gelesen.tm_mon, gelesen.tm_mday, gelesen.tm_hour,
+                                                 gelesen.tm_min, gelesen.tm_sec, gelesen.tm_wday, gelesen.tm_yday,
+                                                 gelesen.tm_isdst, gelesen.tm_gmtoff}),
+                              std::vector<long>({erwartet.tm_year, erwartet.tm_mon, erwartet.tm_mday,
+                                                 erwartet.tm_hour, erwartet.tm_min, erwartet.tm_sec,
+                                                 erwartet.tm_wday, erwartet.tm_yday, erwartet.tm_isdst,
+                                                 erwartet.tm_gmtoff}))
+                        << zone << " at " << t;
+                    ASSERT_STREQ(gelesen.tm_zone, erwartet.tm_zone) << zone << " at " << t;
+                }
+            }
+        }).join();
+    }
+    if (alt != nullptr) ::setenv("TZ", altText.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace
