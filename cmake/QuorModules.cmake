@@ -35,5 +35,9 @@ function(quor_test name)
     QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUOR_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  # Each test program keeps its temporary files in its own folder of the build
+  # tree, so that test runs of several build trees never share a file.
+  set(tmp "${CMAKE_CURRENT_BINARY_DIR}/tmp/${name}")
+  file(MAKE_DIRECTORY "${tmp}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "TEST_TMPDIR=${tmp}/")
 endfunction()
