@@ -1,0 +1,170 @@
+#pragma once
+
+// The frame and the condition shapes that the rules of the capital-income forms (KAP, KAP_BET and
+// the investment-fund forms KAP_I_*) and of the foreign-income forms (AUS_*) share. A rule names
+// its space (a Raum: the instance and row levels, and whether the space is narrowed to the
+// caller's index vector), builds its templates once and hands them to the shape of its condition;
+// the shape declares the rule, lays out the space, narrows it where the rule is restricted and
+// visits it, evaluating its tests from left to right.
+//
+// Person A and person B: KAP and KAP_BET hold person A in instance 1 and person B in instance 2;
+// the foreign-income and investment-fund forms exist once per person (EM forms for person A, EF
+// forms for person B). A person-B twin is a member of its own that names the person-B fields and
+// calls the same shape.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "generated/quor_10_2018/RuleKit.h"
+
+namespace quor_10_2018 {
+namespace kapaus {
+
+using namespace kit;
+
+// The space of a rule: its instance and row levels, and whether it is narrowed to the caller's
+// index vector (restricted rules) or always runs over its whole extent.
+struct Raum {
+    Level instanzen;
+    Level zeilen;
+    bool eingeschraenkt;
+};
+
+// Each person's instance of KAP or KAP_BET (1..min(I, 2)), row 1, narrowed.
+constexpr Raum kJePerson{upTo(2), only(1), true};
+// The single point of instance k, row 1, whatever the index vector says.
+constexpr Raum nurInstanz(int k) { return Raum{only(k), only(1), false}; }
+constexpr Raum kEinPunkt = nurInstanz(1);
+
+// Declares the rule, lays out its space, narrows a restricted one to `index` (ending at once when
+// the index lies outside) and reports at every point where `bedingung` holds.
+template <class Bedingung>
+void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
+            Bedingung&& bedingung) {
+    declare(ctx, rule);
+    IterationSpace space = kit::space(ctx, raum.instanzen, raum.zeilen);
+    if (raum.eingeschraenkt && !narrow(space, index)) return;
+    visit(ctx, space, rule, bedingung);
+}
+
+// ---- Presence tests, in the order the rule states them ----------------------------------------
+
+// Every field of a given, none of b.
+inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
+                     const List& a, const List& b) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b));
+    });
+}
+
+// Some field of a given, none of b.
+inline void einesOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
+                      const List& a, const List& b) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b));
+    });
+}
+
+// None of a given, but some field of b.
+inline void keinesAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                            const Raum& raum, const List& a, const List& b) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b));
+    });
+}
+
+// Every field of a given, none of b and none of c.
+inline void alleOhneOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                         const Raum& raum, const List& a, const List& b, const List& c) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(ctx.nonePresent(p, c));
+    });
+}
+
+// None of a given, some field of b, none of c.
+inline void keinesEinesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                              const Raum& raum, const List& a, const List& b, const List& c) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b)) && holds(ctx.nonePresent(p, c));
+    });
+}
+
+// Every field of a given.
+inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
+                 const List& a) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.allPresent(p, a)); });
+}
+
+// Some fields of a given and some not.
+inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
+                      const List& a) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, a)); });
+}
+
+// An entry of a in a row whose previous row holds none (rows above 1 only).
+inline void nachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                            const Raum& raum, const List& a) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, a)); });
+}
+
+// ---- Amounts -------------------------------------------------------------------------------
+
+// Both a and b given, and the value of `links` smaller than that of `rechts` (the right operand
+// is read first).
+inline void kleinerAls(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                       const Raum& raum, const List& a, const List& b, const RtIdentifierTemplate& links,
+                       const RtIdentifierTemplate& rechts) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        if (!holds(ctx.allPresent(p, a)) || !holds(ctx.allPresent(p, b))) return false;
+        const ZRVRationalNumber rechterWert = ctx.getNumber(p, rechts);
+        return holds(ctx.compareNumbers(kLt, ctx.getNumber(p, links), rechterWert));
+    });
+}
+
+// ---- Forms and instances -------------------------------------------------------------------
+
+// A form (or a form's instance) named by a group test: `nummer` 0 asks for any instance.
+struct Formular {
+    std::string name;
+    int nummer;
+};
+
+// Some field of a given, none of b, and no instance 1 of form `ohne` (never in a partial check).
+inline void einesOhneOhneFormular(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                                  const Raum& raum, const List& a, const List& b, const std::string& ohne) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(groupAbsent(ctx, p, ohne, 1));
+    });
+}
+
+// The point's instance of `form` holds data and none of a is given there.
+inline void instanzOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                        const Raum& raum, const std::string& form, const List& a) {
+    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(groupInstancePresent(ctx, p, form, i)) && holds(ctx.nonePresent(p, a));
+    });
+}
+
+// The instances of `form` are not numbered 1 to n (never in a partial check); one point,
+// instance 1.
+inline void nummerierungsluecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                                const std::string& form) {
+    pruefe(ctx, index, rule, kEinPunkt, [&](const IterationState& p) { return holds(numberingGap(ctx, p, form)); });
+}
+
+// A single assessment (no first name of person B on the main form) with data of person B in
+// one of `formulare`, tested in their order; one point, instance 1.
+inline void einzelveranlagungMitPersonB(MainValidatorController& ctx, const std::vector<int>& index,
+                                        const Rule& rule, const std::vector<Formular>& formulare) {
+    static const List vornameB = fields({"0100801"});
+    pruefe(ctx, index, rule, kEinPunkt, [&](const IterationState& p) {
+        if (!holds(ctx.nonePresent(p, vornameB))) return false;
+        for (const Formular& f : formulare)
+            if (holds(groupInstancePresent(ctx, p, f.name, f.nummer))) return true;
+        return false;
+    });
+}
+
+} // namespace kapaus
+} // namespace quor_10_2018
