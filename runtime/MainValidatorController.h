@@ -204,8 +204,11 @@ public:
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber getMaxWertFeld(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber getMinWertFeld(const IterationState& state, const TemplateList& list) const;
-    static ZRVRationalNumber getMaxWert(const std::set<ZRVRationalNumber>& values);
-    static ZRVRationalNumber getMinWert(const std::set<ZRVRationalNumber>& values);
+    // Over value lists that keep equal values (a rule writes getMaxWert({d, zero})).
+    static ZRVRationalNumber getMaxWert(std::initializer_list<ZRVRationalNumber> values);
+    static ZRVRationalNumber getMaxWert(const std::vector<ZRVRationalNumber>& values);
+    static ZRVRationalNumber getMinWert(std::initializer_list<ZRVRationalNumber> values);
+    static ZRVRationalNumber getMinWert(const std::vector<ZRVRationalNumber>& values);
     ZRVRationalNumber getSummeDerProdukte(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber countPresent(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber countFilledGroupInstances(const IterationState& state, const TemplateMap& map) const;

@@ -17,12 +17,22 @@ ZRVRationalNumber MainValidatorController::getMinWertFeld(const IterationState& 
     return ruleOperations().getMinWertFeld(state, list);
 }
 
-ZRVRationalNumber MainValidatorController::getMaxWert(const std::set<ZRVRationalNumber>& values)
+ZRVRationalNumber MainValidatorController::getMaxWert(std::initializer_list<ZRVRationalNumber> values)
 {
     return RuleOperations::getMaxWert(values);
 }
 
-ZRVRationalNumber MainValidatorController::getMinWert(const std::set<ZRVRationalNumber>& values)
+ZRVRationalNumber MainValidatorController::getMaxWert(const std::vector<ZRVRationalNumber>& values)
+{
+    return RuleOperations::getMaxWert(values);
+}
+
+ZRVRationalNumber MainValidatorController::getMinWert(std::initializer_list<ZRVRationalNumber> values)
+{
+    return RuleOperations::getMinWert(values);
+}
+
+ZRVRationalNumber MainValidatorController::getMinWert(const std::vector<ZRVRationalNumber>& values)
 {
     return RuleOperations::getMinWert(values);
 }

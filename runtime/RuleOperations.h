@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -176,8 +177,16 @@ public:
     ZRVRationalNumber getSumme(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber getMaxWertFeld(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber getMinWertFeld(const IterationState& state, const TemplateList& list) const;
-    static ZRVRationalNumber getMaxWert(const std::set<ZRVRationalNumber>& values);
-    static ZRVRationalNumber getMinWert(const std::set<ZRVRationalNumber>& values);
+    // The largest (smallest) of `values`, walked in their order: invalid and
+    // the flag towards the far side are ORed over all values, the other flag
+    // is that of the value chosen (of equal values the later one); a value
+    // that is not a number makes the result not a number; no values give 0
+    // without flags. Equal values all count, so an invalid value is never
+    // lost behind an equal valid one.
+    static ZRVRationalNumber getMaxWert(std::initializer_list<ZRVRationalNumber> values);
+    static ZRVRationalNumber getMaxWert(const std::vector<ZRVRationalNumber>& values);
+    static ZRVRationalNumber getMinWert(std::initializer_list<ZRVRationalNumber> values);
+    static ZRVRationalNumber getMinWert(const std::vector<ZRVRationalNumber>& values);
     ZRVRationalNumber getSummeDerProdukte(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber countPresent(const IterationState& state, const TemplateList& list) const;
     ZRVRationalNumber countFilledGroupInstances(const IterationState& state, const TemplateMap& map) const;

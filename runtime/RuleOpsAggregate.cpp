@@ -125,12 +125,14 @@ ZRVRationalNumber RuleOperations::getMinWertFeld(const IterationState& state, co
 
 namespace {
 
-ZRVRationalNumber combineSet(const std::set<ZRVRationalNumber>& values, const BedingungsOperatorHelper::Combiner& c)
+// Combines the values in their order; every value counts, equal ones too.
+ZRVRationalNumber combineAll(const ZRVRationalNumber* begin, const ZRVRationalNumber* end,
+                             const BedingungsOperatorHelper::Combiner& c)
 {
     ZRVRationalNumber accumulated(0, false, false, false);
     bool first = true;
-    for (const ZRVRationalNumber& value : values) {
-        accumulated = c.combine(accumulated, value, first);
+    for (const ZRVRationalNumber* value = begin; value != end; ++value) {
+        accumulated = c.combine(accumulated, *value, first);
         first = false;
     }
     return accumulated;
@@ -138,14 +140,24 @@ ZRVRationalNumber combineSet(const std::set<ZRVRationalNumber>& values, const Be
 
 } // namespace
 
-ZRVRationalNumber RuleOperations::getMaxWert(const std::set<ZRVRationalNumber>& values)
+ZRVRationalNumber RuleOperations::getMaxWert(std::initializer_list<ZRVRationalNumber> values)
 {
-    return combineSet(values, MaxWertCombiner());
+    return combineAll(values.begin(), values.end(), MaxWertCombiner());
 }
 
-ZRVRationalNumber RuleOperations::getMinWert(const std::set<ZRVRationalNumber>& values)
+ZRVRationalNumber RuleOperations::getMaxWert(const std::vector<ZRVRationalNumber>& values)
 {
-    return combineSet(values, MinWertCombiner());
+    return combineAll(values.data(), values.data() + values.size(), MaxWertCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getMinWert(std::initializer_list<ZRVRationalNumber> values)
+{
+    return combineAll(values.begin(), values.end(), MinWertCombiner());
+}
+
+ZRVRationalNumber RuleOperations::getMinWert(const std::vector<ZRVRationalNumber>& values)
+{
+    return combineAll(values.data(), values.data() + values.size(), MinWertCombiner());
 }
 
 ZRVRationalNumber RuleOperations::getSummeDerProdukte(const IterationState& state, const TemplateList& list) const

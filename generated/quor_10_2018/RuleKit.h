@@ -71,6 +71,8 @@
 //   sum{L}, getSumme(L)                                 ctx.getSumme(p, L)
 //   getAbsoluteNumber(F), |num(T)|                      ctx.getAbsoluteNumber(p, T)
 //   count(v, L), countValueEquals(v, L)                 ctx.countValueEquals("v", p, L)
+//   getMaxWert{a, b, ...}, getMinWert{a, b, ...}        ctx.getMaxWert({a, b}), ctx.getMinWert({a, b})
+//                                                       (every value counts, equal ones too)
 //   digits(T, a, b), getSubstringNumber(F, from, to)    substringNumber(ctx, p, T, from, to)
 //   begin(T), end(T) of a date-range field              rangeBegin(ctx, p, T), rangeEnd(ctx, p, T)
 //   the point's instance / row (as numbers)             instanceOf(p), rowOf(p)

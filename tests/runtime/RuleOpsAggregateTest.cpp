@@ -186,11 +186,38 @@ TEST_F(RuleOpsTest, RowsNumberedConsecutively)
 
 TEST(RuleOpsSetExtremes, EmptySetGivesZeroAndElementsKeepTheirFlags)
 {
-    EXPECT_EQ(describe(RuleOperations::getMaxWert({})), "0");
-    EXPECT_EQ(describe(RuleOperations::getMinWert({})), "0");
-    const std::set<ZRVRationalNumber> werte{ZRVRationalNumber("-3"), ZRVRationalNumber("0")};
+    EXPECT_EQ(describe(RuleOperations::getMaxWert(std::vector<ZRVRationalNumber>{})), "0");
+    EXPECT_EQ(describe(RuleOperations::getMinWert(std::vector<ZRVRationalNumber>{})), "0");
+    const std::vector<ZRVRationalNumber> werte{ZRVRationalNumber("-3"), ZRVRationalNumber("0")};
     EXPECT_EQ(describe(RuleOperations::getMaxWert(werte)), "0");
     EXPECT_EQ(describe(RuleOperations::getMinWert(werte)), "-3");
+}
+
+// A remaining volume max(d, 0) where d is an invalid 0 (a difference over a rejected field):
+// the invalid value must not vanish behind the equal literal 0, whichever comes first, or a
+// comparison with it would be decided on a value that cannot be evaluated.
+TEST(RuleOpsSetExtremes, EqualValuesAllCountSoAnInvalidZeroIsNotLost)
+{
+    const ZRVRationalNumber null("0");
+    const ZRVRationalNumber ungueltigeNull(RationalNumber(0), true, false, false);
+    const ZRVRationalNumber nullMitFlags(RationalNumber(0), false, true, true);
+    struct Case {
+        ZRVRationalNumber erster, zweiter;
+        const char *max, *min;
+    } const cases[] = {
+        {ungueltigeNull, null, "0 I", "0 I"},
+        {null, ungueltigeNull, "0 I", "0 I"},
+        {nullMitFlags, null, "0 G", "0 L"},  // of equal values the later one gives the far flag
+        {null, nullMitFlags, "0 GL", "0 GL"},
+        {ZRVRationalNumber::ZAHL_UNDEFINIERT, null, "undefiniert", "undefiniert"},
+        {null, ZRVRationalNumber::ZAHL_UNDEFINIERT, "undefiniert", "undefiniert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.erster) + " then " + describe(c.zweiter));
+        EXPECT_EQ(describe(RuleOperations::getMaxWert({c.erster, c.zweiter})), c.max);
+        EXPECT_EQ(describe(RuleOperations::getMinWert({c.erster, c.zweiter})), c.min);
+        EXPECT_EQ(describe(RuleOperations::getMaxWert(std::vector<ZRVRationalNumber>{c.erster, c.zweiter})), c.max);
+    }
 }
 
 TEST_F(RuleOpsTest, AggregatesOfAPartialCheckAreInvalidWhenTheCheckCannotSeeEverything)
