@@ -121,21 +121,17 @@ inline void alleAngegeben(MainValidatorController& ctx, const std::vector<int>& 
 
 // ---- Values against what they follow from -------------------------------------------------
 
-// A total and its parts.
-struct Summe {
-    RtIdentifierTemplate summe;
-    List summeListe, teile;
-    Summe(const char* s, List t) : summe(feld(s)), summeListe(amPunkt({s})), teile(std::move(t)) {}
+// A total and its parts, as the kit holds them.
+struct Summe : TotalAndItems {
+    Summe(const char* s, List t) : TotalAndItems(feld(s), std::move(t)) {}
 };
 
 // A total that differs from the sum of its parts: allPresent(total); anyPresent(parts);
 // total != sum(parts).
 inline void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                           const Raum& raum, const Summe& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, row.summeListe)) && holds(ctx.anyPresent(p, row.teile)) &&
-               holds(ctx.compareNumbers(kNe, ctx.getNumber(p, row.summe), ctx.getSumme(p, row.teile)));
-    });
+    jeInstanz(ctx, index, rule, raum,
+              [&](const IterationState& p) { return totalDiffersFromItems(ctx, p, row, kNe); });
 }
 
 // A value that follows from a count (or another value) times a fixed rate.
