@@ -98,6 +98,14 @@ inline void angabenOhne(MainValidatorController& ctx, const std::vector<int>& in
     });
 }
 
+// Two entries that exclude each other, both given: allPresent(a); allPresent(b).
+inline void beideAngegeben(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                           const Raum& raum, const Paar& row) {
+    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
+        return holds(ctx.allPresent(p, row.a)) && holds(ctx.allPresent(p, row.b));
+    });
+}
+
 // An entry together with entries that exclude it: allPresent(a); anyPresent(b).
 inline void angabeMit(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const Paar& row) {
