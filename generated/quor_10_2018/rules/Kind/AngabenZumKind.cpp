@@ -105,7 +105,7 @@ void R_quor_10_2018::Kind_Mindestangabe_1(MainValidatorController& ctx, const st
     static const Rule rule{"/Kind/Angaben_zum_Kind/Kind_Mindestangabe_1", kFehler, "5011", "0500107",
                            "Tragen Sie bitte den Vornamen des Kindes ein."};
     static const List vorname = fields({"0500107"}, i, 1);
-    jeKind(ctx, index, rule, only(1), [&](const IterationState& p) {
+    jeKindDerErklaerung(ctx, index, rule, [&](const IterationState& p) {
         return holds(groupInstancePresent(ctx, p, "Kind", i)) && holds(ctx.nonePresent(p, vorname));
     });
 }

@@ -85,7 +85,7 @@ void R_quor_10_2018::Kind_BehindertenPauschbetrag_100500023(MainValidatorControl
     static const RtIdentifierTemplate beziehungA = field("0500807", i, 1);
     static const RtIdentifierTemplate beziehungB = field("0500808", i, 1);
     static const List anteil = fields({"0506007"}, i, 1);
-    jeKind(ctx, index, rule, only(1), [&](const IterationState& p) {
+    jeKindDerErklaerung(ctx, index, rule, [&](const IterationState& p) {
         return holds(ctx.allPresent(p, zusammenveranlagung)) &&
                holds(ctx.compareString(kEq, ctx.getString(p, beziehungA), "1")) &&
                holds(ctx.compareString(kEq, ctx.getString(p, beziehungB), "1")) && holds(ctx.allPresent(p, anteil));

@@ -31,6 +31,19 @@ void jeKind(MainValidatorController& ctx, const std::vector<int>& index, const R
     visit(ctx, space, rule, condition);
 }
 
+// The frame of the rules of the declaration-level list that walk every child (called with {0}):
+// as jeKind on rows `only(1)`, but each of them needs data of the point's child, so when no
+// instance of the form holds any data the walk over the instances is left out.
+template <class Condition>
+void jeKindDerErklaerung(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
+                         Condition&& condition) {
+    declare(ctx, rule);
+    IterationSpace space = kit::space(ctx, upTo(kKinder), only(1));
+    if (!narrow(space, index)) return;
+    if (!holds(groupInstancePresent(ctx, space.getFirstPoint(), "Kind", 0))) return;
+    visit(ctx, space, rule, condition);
+}
+
 // Statements that belong together, some given and some missing: partlyPresent(list).
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                          const List& zusammen) {

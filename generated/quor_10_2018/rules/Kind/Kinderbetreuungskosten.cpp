@@ -24,7 +24,7 @@ void eigenerAnteilFehlt(MainValidatorController& ctx, const std::vector<int>& in
                (holds(ctx.allPresent(p, z.tod)) &&
                 holds(ctx.compareNumbers(kGe, ctx.getYear(ctx.getDate(p, z.tod.front())), assessmentYear(meta))));
     };
-    jeKind(ctx, index, rule, only(1), [&](const IterationState& p) {
+    jeKindDerErklaerung(ctx, index, rule, [&](const IterationState& p) {
         return nichtLeiblichBeiderEltern(p) && nichtVorDemJahrVerstorben(p) &&
                holds(ctx.nonePresent(p, z.wohnsitzUnbekannt)) && holds(ctx.allPresent(p, z.gesamt)) &&
                holds(ctx.nonePresent(p, z.eigenerAnteil));

@@ -68,7 +68,7 @@ void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_5075(MainValidatorController& c
     static const List vornameB = fields({"0100801"});
     static const List einzelveranlagung = fields({"0102602"});
     static const List beziehungB = fields({"0500808"}, i, 1);
-    jeKind(ctx, index, rule, only(1), [&](const IterationState& p) {
+    jeKindDerErklaerung(ctx, index, rule, [&](const IterationState& p) {
         return holds(ctx.nonePresent(p, vornameB)) && holds(ctx.nonePresent(p, einzelveranlagung)) &&
                holds(ctx.allPresent(p, beziehungB));
     });
