@@ -72,7 +72,8 @@ void R_quor_10_2018::Kind_Mindestangabe_6(MainValidatorController& ctx, const st
     static const List geburt = fields({"0500701"}, i, 1);
     jeKind(ctx, index, rule, only(1), [&](const IterationState& p) {
         return holds(ctx.allPresent(p, geburt)) &&
-               holds(ctx.compareNumbers(kGt, ctx.getYear(ctx.getDate(p, geburt.front())), assessmentYear(*metaAccess_)));
+               holds(ctx.compareNumbers(kGt, ctx.getYear(ctx.getDate(p, geburt.front())),
+                                        assessmentYear(*metaAccess_)));
     });
 }
 

@@ -97,7 +97,8 @@ inline bool volljaehrigVorDemJahr(const MainValidatorController& ctx, const Iter
     const ZRVDate datum = ctx.getDate(p, geburt);
     const ZRVRationalNumber volljaehrigIm = ctx.getYear(datum) + achtzehn;
     return holds(ctx.compareNumbers(kLt, volljaehrigIm, vz)) ||
-           (holds(ctx.compareNumbers(kEq, volljaehrigIm, vz)) && holds(ctx.compareNumbers(kEq, ctx.getDay(datum), eins)) &&
+           (holds(ctx.compareNumbers(kEq, volljaehrigIm, vz)) &&
+            holds(ctx.compareNumbers(kEq, ctx.getDay(datum), eins)) &&
             holds(ctx.compareNumbers(kEq, ctx.getMonth(datum), eins)));
 }
 

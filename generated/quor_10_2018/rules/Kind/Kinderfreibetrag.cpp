@@ -14,7 +14,8 @@ namespace {
 // A claim box and its period field of up to 12 rows.
 struct AntragUndZeitraum {
     List antrag, zeitraum;
-    AntragUndZeitraum(const char* a, const char* z) : antrag(fields({a}, i, 1)), zeitraum(fields({z}, i, span(1, 12))) {}
+    AntragUndZeitraum(const char* a, const char* z)
+        : antrag(fields({a}, i, 1)), zeitraum(fields({z}, i, span(1, 12))) {}
 };
 // Some row of the period given, the claim not ticked: anyPresent(P) and nonePresent(C).
 void zeitraumOhneAntrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,

@@ -13,7 +13,8 @@ namespace {
 // The dependent figure D and the figures it needs, one of which must be given.
 struct AbhaengigerBetrag {
     List betrag, grundlagen;
-    AbhaengigerBetrag(const char* d, std::initializer_list<const char*> b) : betrag(fields({d}, i, 1)), grundlagen(fields(b, i, 1)) {}
+    AbhaengigerBetrag(const char* d, std::initializer_list<const char*> b)
+        : betrag(fields({d}, i, 1)), grundlagen(fields(b, i, 1)) {}
 };
 void ohneGrundlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                    const AbhaengigerBetrag& z) {
