@@ -7,7 +7,6 @@
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/MetaSchluessel.h"
-#include "util/xml/SafeXmlParsing.h"
 
 #include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
@@ -77,9 +76,7 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
                          xercesc::SAX2XMLReader& reader)
     : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_(),
-      // Without defaults, attribute text comes from the input and from entities.
-      attributTextGrenze_(static_cast<std::size_t>(inputLength) +
-                          quor::util::xml::kMaxEntityExpansions * quor::util::xml::kMaxEntityLength) {}
+      grenzen_(static_cast<std::size_t>(inputLength)) {}
 
 ErklHandler::~ErklHandler() = default;
 
@@ -101,18 +98,11 @@ void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localn
     startOffset_ = reader_.getSrcOffset();
     assignText(startName_, localname);
     text_.clear();
-    if (++tiefe_ > kMaxTiefe) {
-        // The parser's cost per element grows with the depth; a document this
-        // deep is no declaration.
-        raiseError(RC_XML_UNLESBAR, "Elemente sind tiefer als " + std::to_string(kMaxTiefe) +
-                                        " Ebenen verschachtelt");
-    }
-    if (tiefe_ == 1) {
+    raiseIfRefused(grenzen_.enterElement());
+    if (grenzen_.depth() == 1) {
         checkRoot(uri);
     }
-    if (attributVorgaben_) {
-        countAttributeText(attrs);
-    }
+    raiseIfRefused(grenzen_.countAttributes(attrs));
     const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
     if (r == 1) {
         if (nutzdatenblock_.count == 2) {
@@ -141,31 +131,17 @@ void ErklHandler::checkRoot(const XMLCh* uri) {
 }
 
 void ErklHandler::internalEntityDecl(const XMLCh* const name, const XMLCh* const value) {
-    // Each expansion yields at most one replacement text, and the parser
-    // allows kMaxEntityExpansions of them: so entities add a bounded amount
-    // of text however they refer to each other.
-    if (xercesc::XMLString::stringLen(value) > quor::util::xml::kMaxEntityLength) {
-        raiseError(RC_XML_UNLESBAR, "Entität " + transcode(name, -1) + " ist länger als " +
-                                        std::to_string(quor::util::xml::kMaxEntityLength) + " Zeichen");
-    }
+    raiseIfRefused(grenzen_.internalEntityDecl(name, value, transcoder_));
 }
 
 void ErklHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const,
                                 const XMLCh* const value) {
-    // A default value is copied into every element that lacks the attribute,
-    // however many there are.
-    if (value != nullptr) {
-        attributVorgaben_ = true;
-    }
+    grenzen_.attributeDecl(value);
 }
 
-void ErklHandler::countAttributeText(const Attributes& attrs) {
-    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        attributText_ += xercesc::XMLString::stringLen(attrs.getValue(i));
-    }
-    if (attributText_ > attributTextGrenze_) {
-        raiseError(RC_XML_UNLESBAR, "Attributwerte mit Vorgaben der Dokumenttyp-Deklaration sind länger als " +
-                                        std::to_string(attributTextGrenze_) + " Zeichen");
+void ErklHandler::raiseIfRefused(const std::string& refusal) {
+    if (!refusal.empty()) {
+        raiseError(RC_XML_UNLESBAR, refusal);
     }
 }
 
@@ -572,7 +548,7 @@ std::string ErklHandler::transcode(const XMLCh* text, long length) {
 }
 
 void ErklHandler::endElementBase(const XMLCh* localname) {
-    --tiefe_;
+    grenzen_.leaveElement();
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_.getSrcOffset();
     assignText(endName_, localname);

@@ -2,6 +2,7 @@
 #include "comp/quorzrv2/Warnungsarten.h"
 #include "comp/quorzrv2/ZRVErklDaten.h"
 #include "host/iface/IFortschritt.h"
+#include "util/xml/SafeXmlParsing.h"
 #include "util/xml/Transcoding.h"
 
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -31,10 +32,6 @@ public:
         int count = 0;
     };
 
-    // Deepest nesting of elements that a document may have; a declaration
-    // has about eight levels.
-    static constexpr int kMaxTiefe = 64;
-
     // Fills `block` (not owned) from a document of `inputLength` bytes;
     // `progress` may be null; `reader` is asked for source offsets.
     ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
@@ -60,9 +57,9 @@ public:
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
     // An internal entity whose replacement text is longer than
-    // kMaxEntityLength ends the read with 610301006.
+    // kMaxEntityLength ends the read with 610301006 (see DocumentBounds).
     void internalEntityDecl(const XMLCh* const name, const XMLCh* const value) override;
-    // A declared default value turns on the count of attribute text (see startElement).
+    // A declared default value turns on the count of attribute text (see DocumentBounds).
     void attributeDecl(const XMLCh* const eName, const XMLCh* const aName, const XMLCh* const type,
                        const XMLCh* const mode, const XMLCh* const value) override;
     // Parser warnings are of no concern to a declaration.
@@ -144,9 +141,8 @@ protected:
     void warne(const char* vor, const std::string& teil, const std::string& nach, bool mitPosition = true);
     // Refuses a root element that is not "Varnok" in the namespace of the formats.
     void checkRoot(const XMLCh* uri);
-    // Adds the attribute values of an element to the text that default values
-    // of the document type declaration may inflate; ends the read past its bound.
-    void countAttributeText(const xercesc::Attributes& attrs);
+    // Ends the read with 610301006 and `refusal` unless it is empty.
+    void raiseIfRefused(const std::string& refusal);
 
     XMLFilePos datenteilBegin_ = 0;
     XMLFilePos datenteilEnd_ = 0;
@@ -181,13 +177,8 @@ protected:
     std::string privateKennnummer_;
     std::vector<boost::any> metaParameter_;
     Warnungsarten warnungsarten_;
-    // Elements open now.
-    int tiefe_ = 0;
-    // Whether the document type declaration gives attributes default values;
-    // from then on attribute text is counted against `attributTextGrenze_`.
-    bool attributVorgaben_ = false;
-    std::size_t attributText_ = 0;
-    std::size_t attributTextGrenze_ = 0;
+    // Depth, entity text and attribute text of the document.
+    quor::util::xml::DocumentBounds grenzen_;
 };
 
 } // namespace quor::zrv2

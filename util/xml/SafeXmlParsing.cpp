@@ -1,6 +1,7 @@
 #include "util/xml/SafeXmlParsing.h"
 
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 namespace quor { namespace util { namespace xml {
@@ -28,6 +29,32 @@ void configureSafeParsing(xercesc::SAX2XMLReader& reader) {
     // then gets "unable to open external entity" as a fatal error.
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, &sharedSecurityManager());
+}
+
+DocumentBounds::DocumentBounds(std::size_t inputLength)
+    // Without defaults, attribute text comes from the input and from entities.
+    : attributeTextLimit(inputLength + kMaxEntityExpansions * kMaxEntityLength) {}
+
+std::string DocumentBounds::enterElement() {
+    if (++openElements > kMaxDepth) return "Elemente sind tiefer als " + std::to_string(kMaxDepth) + " Ebenen verschachtelt";
+    return std::string();
+}
+
+std::string DocumentBounds::countAttributes(const xercesc::Attributes& attributes) {
+    if (!attributeDefaults) return std::string();
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+        attributeText += xercesc::XMLString::stringLen(attributes.getValue(i));
+    if (attributeText > attributeTextLimit)
+        return "Attributwerte mit Vorgaben der Dokumenttyp-Deklaration sind länger als " +
+               std::to_string(attributeTextLimit) + " Zeichen";
+    return std::string();
+}
+
+std::string DocumentBounds::internalEntityDecl(const XMLCh* name, const XMLCh* value,
+                                               const TranscoderHandle& transcoder) const {
+    if (xercesc::XMLString::stringLen(value) <= kMaxEntityLength) return std::string();
+    return "Entität " + transcodeToString(name, -1, transcoder, transcodeFallback) + " ist länger als " +
+           std::to_string(kMaxEntityLength) + " Zeichen";
 }
 
 }}}  // namespace quor::util::xml

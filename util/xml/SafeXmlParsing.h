@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
+#include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include "util/xml/Transcoding.h"
 
 namespace quor { namespace util { namespace xml {
 
@@ -23,5 +27,48 @@ constexpr std::size_t kMaxEntityLength = 4096;
 // entities end in a fatal parse error instead of exhausting memory.
 // Call it after setting the reader's other features, before parsing.
 void configureSafeParsing(xercesc::SAX2XMLReader& reader);
+
+// Bounds what the document type declaration and the nesting of one document
+// may cost, beyond what the parser itself limits. A reader's handler passes
+// on the parser's events; each check gives the text of the refusal, or the
+// empty text while the document stays within bounds. One instance serves one
+// document, also across the steps of a progressive parse.
+class DocumentBounds {
+public:
+    // Deepest nesting of elements that a document may have; the documents
+    // the plug-in reads have about eight levels, and the parser's cost per
+    // element grows with the depth.
+    static constexpr int kMaxDepth = 64;
+
+    // For a document of `inputLength` bytes.
+    explicit DocumentBounds(std::size_t inputLength);
+
+    // A start tag: refused past kMaxDepth open elements.
+    std::string enterElement();
+    // The end tag of an element that enterElement let pass.
+    void leaveElement() { --openElements; }
+    // Elements open now.
+    int depth() const { return openElements; }
+    // Once a default value is declared, the parser copies it into every
+    // element that lacks the attribute, however many there are: from then on
+    // attribute text is counted and refused past the input length plus what
+    // entities can add.
+    std::string countAttributes(const xercesc::Attributes& attributes);
+    // Each expansion yields at most one replacement text, and the parser
+    // allows kMaxEntityExpansions of them: an internal entity longer than
+    // kMaxEntityLength is refused, so that entities add a bounded amount of
+    // text however they refer to each other. `transcoder` gives the name.
+    std::string internalEntityDecl(const XMLCh* name, const XMLCh* value, const TranscoderHandle& transcoder) const;
+    // An attribute declaration with `value` as default (nullptr: none).
+    void attributeDecl(const XMLCh* value) {
+        if (value != nullptr) attributeDefaults = true;
+    }
+
+private:
+    int openElements = 0;
+    bool attributeDefaults = false;
+    std::size_t attributeText = 0;
+    std::size_t attributeTextLimit;
+};
 
 }}}  // namespace quor::util::xml

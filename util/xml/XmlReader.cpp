@@ -88,6 +88,8 @@ public:
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const xercesc::Attributes& attributes) override {
+        refuse(state.bounds.enterElement());
+        refuse(state.bounds.countAttributes(attributes));
         const std::string name = transcodeToString(localname, -1, state.transcoder, transcodeFallback);
         const int position = ++state.counterLevels.back()[name];
         state.path.push_back(XmlPathStep{name, position, XmlPathStep::element});
@@ -121,6 +123,7 @@ public:
     }
 
     void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) override {
+        state.bounds.leaveElement();
         if (state.startRecords.empty()) return;
         const XmlStartRecord start = state.startRecords.back();
         const std::size_t contentStart = std::min(start.contentStart, inputLength);
@@ -149,7 +152,26 @@ public:
 
     void fatalError(const xercesc::SAXParseException& exception) override { throw exception; }
 
+    void setDocumentLocator(const xercesc::Locator* const locator) override { state.locator = locator; }
+
+    void internalEntityDecl(const XMLCh* const name, const XMLCh* const value) override {
+        refuse(state.bounds.internalEntityDecl(name, value, state.transcoder));
+    }
+
+    void attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const,
+                       const XMLCh* const value) override {
+        state.bounds.attributeDecl(value);
+    }
+
 private:
+    // Ends the read as a parse error at the current position unless `refusal` is empty.
+    void refuse(const std::string& refusal) const {
+        if (refusal.empty()) return;
+        const XmlChBuffer message = transcodeFromBytes(refusal, state.transcoder);
+        if (state.locator != nullptr) throw xercesc::SAXParseException(message.get(), *state.locator);
+        throw xercesc::SAXParseException(message.get(), nullptr, nullptr, 0, 0);
+    }
+
     void compile(XmlQueryMatcher& matcher, const XmlQueryNode& node) {
         for (const XmlQueryNode& childNode : node.getChildren()) {
             auto child = std::make_unique<XmlQueryMatcher>();
@@ -327,12 +349,14 @@ public:
         : reader(reader), encodingHandler(encodingHandler) {
         reader.setContentHandler(&handler);
         reader.setErrorHandler(&handler);
+        reader.setDeclarationHandler(&handler);
         reader.installAdvDocHandler(&encodingHandler);
     }
     ~HandlerInstallation() {
         reader.removeAdvDocHandler(&encodingHandler);
         reader.setContentHandler(nullptr);
         reader.setErrorHandler(nullptr);
+        reader.setDeclarationHandler(nullptr);
     }
     HandlerInstallation(const HandlerInstallation&) = delete;
     HandlerInstallation& operator=(const HandlerInstallation&) = delete;
@@ -374,6 +398,7 @@ XmlResultSet readXmlTransformed(const char* input, std::size_t length, const Xml
         state.reader = createReader();
         state.input = input;
         state.inputLength = length;
+        state.bounds = DocumentBounds(length);
         state.source.reset(new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(input), length,
                                                           "XML Document", false));
         if (!expectedEncoding.empty())

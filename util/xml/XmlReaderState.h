@@ -8,8 +8,10 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "util/xml/SafeXmlParsing.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XmlPath.h"
 
@@ -41,6 +43,8 @@ struct XmlReaderState {
     std::vector<std::map<std::string, std::string>> namespaceLevels;  // prefix to URI per level
     std::string encoding = "UTF-8";                       // as the encoding check reported it
     bool moreToParse = true;                              // whether the parse can go on
+    DocumentBounds bounds{0};                             // for the input, set on the first read
+    const xercesc::Locator* locator = nullptr;            // the parser's position (not owned)
 };
 
 // Owns one reader state; pass it to continue a read in a later call.

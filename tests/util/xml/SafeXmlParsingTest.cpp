@@ -39,6 +39,22 @@ std::string billionLaughs() {
     return doc + "]><r><a>&l10;</a></r>";
 }
 
+// An internal entity of `length` characters, referenced `references` times in /r/a.
+std::string amplifiedEntity(std::size_t length, std::size_t references) {
+    std::string doc = "<!DOCTYPE r [<!ENTITY e \"" + std::string(length, 'x') + "\">]><r><a>";
+    for (std::size_t i = 0; i < references; ++i) doc += "&e;";
+    return doc + "</a></r>";
+}
+
+// /r/a with `depth` levels of elements below the root.
+std::string nested(int depth, const std::string& text) {
+    std::string doc = "<r>";
+    for (int i = 0; i < depth; ++i) doc += "<a>";
+    doc += text;
+    for (int i = 0; i < depth; ++i) doc += "</a>";
+    return doc + "</r>";
+}
+
 struct AttackCase {
     const char* name;
     std::string (*document)(const SecretFile&);
@@ -79,7 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "external entity"},
         AttackCase{"BillionLaughs", [](const SecretFile&) { return billionLaughs(); },
-                   "entity expansions"}),
+                   "entity expansions"},
+        AttackCase{"EntityAmplification", [](const SecretFile&) { return amplifiedEntity(100000, 999); },
+                   "Entität e ist länger als 4096 Zeichen"},
+        AttackCase{"DeepNesting", [](const SecretFile&) { return nested(100000, ""); },
+                   "Elemente sind tiefer als 64 Ebenen verschachtelt"},
+        // The parser copies a declared default into every element without the attribute.
+        AttackCase{"AttributeDefaults",
+                   [](const SecretFile&) {
+                       std::string doc = "<!DOCTYPE r [<!ATTLIST b v CDATA \"" + std::string(4000, 'x') + "\">]><r>";
+                       for (int i = 0; i < 2000; ++i) doc += "<b/>";
+                       return doc + "</r>";
+                   },
+                   "Attributwerte mit Vorgaben der Dokumenttyp-Deklaration sind länger als"}),
     [](const ::testing::TestParamInfo<AttackCase>& info) { return std::string(info.param.name); });
 
 TEST(SafeXmlParsing, ExternalDtdIsNotLoaded) {
@@ -95,6 +123,16 @@ TEST(SafeXmlParsing, InternalEntitiesWithinTheLimitStillWork) {
     const XmlResultSet result = readXml(doc.data(), doc.size(), XmlQueryNode("/r/a"), "", nullptr, "");
     EXPECT_FALSE(result.hasError()) << result.getErrorMessage();
     EXPECT_EQ("&n; &amp; &#65;", readXmlRawValue(doc, "/r/a"));
+}
+
+TEST(SafeXmlParsing, DocumentsAtTheBoundsReadAsBefore) {
+    std::string deepest = "/r";
+    for (int i = 1; i < DocumentBounds::kMaxDepth; ++i) deepest += "/a";
+    EXPECT_EQ("1", readXmlValue(nested(DocumentBounds::kMaxDepth - 1, "1"), deepest));
+    const std::string entities = amplifiedEntity(kMaxEntityLength, kMaxEntityExpansions - 1);
+    const XmlResultSet result = readXml(entities.data(), entities.size(), XmlQueryNode("/r/a"), "", nullptr, "");
+    EXPECT_FALSE(result.hasError()) << result.getErrorMessage();
+    EXPECT_TRUE(result.hasValue(0));
 }
 
 // The helper on its own, as any other reader of the plug-in uses it.
