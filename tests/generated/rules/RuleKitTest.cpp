@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, RuleKitSpaceTest, ::testing::ValuesIn(kRaeume),
 TEST_F(RuleKitDataTest, FieldTemplatesTakeThePointOrFixedIndices) {
     const IterationState p = punkt(3, 4);
     auto indizes = [&](const RtIdentifierTemplate& t) {
-        const IndexVector& v = ctx.makeIdentifier(p, t).getIndices();
+        const IndexVector v = ctx.makeIdentifier(p, t).getIndices();
         std::string s;
         for (int x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
         return s;
