@@ -1,6 +1,8 @@
 #include "runtime/FieldValueStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include <boost/any.hpp>
 
@@ -51,6 +53,7 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
     if (!indices.empty())
         formInstanzen_[rtpfad::formular(meta_->getPfadName(pfad))][identifier.getUsbIndex()].insert(indices[0]);
 
+    merkePfad(pfad);
     werte_.emplace(identifier, WertPaar(extern_, intern));
 }
 
@@ -84,6 +87,7 @@ void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::
 {
     boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(meta_->getPfadName(identifier.getPath()));
     while (vorfahr) {
+        merkePfad(vorfahr->getPath());
         if (!gruppen.insert(*vorfahr).second)
             break;
         vorfahr = vorfahr->parent(vorfahr->getPath());
@@ -92,6 +96,7 @@ void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::
 
 void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier)
 {
+    merkePfad(identifier.getPath());
     vorhandeneFelder_.insert(identifier);
     addVorfahren(identifier, vorhandeneGruppen_);
 }
@@ -178,9 +183,30 @@ void FieldValueStore::ergaenzeIndexfelder()
     }
 }
 
+std::size_t FieldValueStore::pfadBit(const std::string& pfad)
+{
+    // The first and the last eight bytes and the length; field ids are shorter than eight.
+    const std::size_t n = pfad.size();
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+    if (n >= 8) {
+        std::memcpy(&vorn, pfad.data(), 8);
+        std::memcpy(&hinten, pfad.data() + n - 8, 8);
+    } else {
+        std::memcpy(&vorn, pfad.data(), n);
+    }
+    std::uint64_t h = vorn * 0x9E3779B97F4A7C15ULL ^ (hinten + n) * 0xC2B2AE3D27D4EB4FULL;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h % kPfadBits);
+}
+
 const FieldValueStore::WertPaar* FieldValueStore::findWert(const RtInternalIdentifier& identifier) const
 {
     if (identifier.getSemanticIndex().isNone()) {
+        if (!vielleichtGemerkt(identifier.getPath()))
+            return nullptr;
         auto found = werte_.find(identifier);
         return found == werte_.end() ? nullptr : &found->second;
     }
@@ -222,6 +248,8 @@ bool FieldValueStore::hasWert(const RtInternalIdentifier& identifier) const
 
 bool FieldValueStore::isVorhanden(const RtInternalIdentifier& identifier, bool auchGruppen) const
 {
+    if (!vielleichtGemerkt(identifier.getPath()))
+        return false;
     return vorhandeneFelder_.count(identifier) || (auchGruppen && vorhandeneGruppen_.count(identifier));
 }
 

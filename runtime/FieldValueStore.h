@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <map>
 #include <set>
 #include <string>
@@ -156,6 +157,13 @@ private:
     };
 
     const WertPaar* findWert(const RtInternalIdentifier& identifier) const;
+    // One bit per hash of a path under which a value, a present field or a present group
+    // instance is stored. A clear bit answers "nothing of that path" without searching the
+    // trees; most reads of the rules ask for fields the declaration does not hold.
+    static constexpr std::size_t kPfadBits = 8192;
+    static std::size_t pfadBit(const std::string& pfad);
+    void merkePfad(const std::string& pfad) { gemerktePfade_.set(pfadBit(pfad)); }
+    bool vielleichtGemerkt(const std::string& pfad) const { return gemerktePfade_.test(pfadBit(pfad)); }
     // Inserts the enclosing group instances of `identifier` into `gruppen`,
     // stopping at the first one already there.
     void addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen);
@@ -190,6 +198,7 @@ private:
     IndexPrefixIndex indexPraefixe_;
     std::set<RtInternalIdentifier> ungueltigeFelder_;
     std::set<RtInternalIdentifier> ungueltigeGruppen_;
+    std::bitset<kPfadBits> gemerktePfade_;
 };
 
 } // namespace varnokrules_35_0

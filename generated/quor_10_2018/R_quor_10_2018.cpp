@@ -170,6 +170,14 @@ void R_quor_10_2018::runForm(const FormDriver& form, MainValidatorController& ko
 
 void R_quor_10_2018::runRegeln(const RuleList& liste, MainValidatorController& kontext,
                                const std::vector<int>& index) {
+    // The trace switch is a host setting behind a virtual call; asked once per list, so that
+    // with trace off a rule call reads no clock and builds no name text.
+    if (!kontext.getValidationLogger()->isTraceEnabled()) {
+        for (std::size_t r = 0; r < liste.count; ++r) {
+            (this->*liste.calls[r].method)(kontext, index);
+        }
+        return;
+    }
     const int instanz = index.empty() ? 0 : index.front();
     for (std::size_t r = 0; r < liste.count; ++r) {
         const RuleCall& regel = liste.calls[r];
