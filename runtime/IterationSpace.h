@@ -21,6 +21,15 @@ public:
     // As above, from bounds already held inline; every field group of a rule
     // operation builds its space this way without touching the heap.
     static IterationSpace fromBounds(IndexVector lower, IndexVector upper);
+    // The space over the sub-area, instance and row levels, sub-area fixed at `usb`: what
+    // fromBounds({usb, instanceLower, rowLower}, {usb, instanceUpper, rowUpper}) builds,
+    // written in place (the rule kit builds one for every rule call).
+    IterationSpace(int usb, int instanceLower, int rowLower, int instanceUpper, int rowUpper)
+        : lower_{usb, instanceLower, rowLower}, upper_{usb, instanceUpper, rowUpper}, restrictionLevel_(-1),
+          keyedLevel_(usb == -6 ? 0 : instanceLower == -6 ? 1 : rowLower == -6 ? 2 : -1), keySource_(nullptr),
+          dataFilter_(nullptr)
+    {
+    }
     // A space whose text-keyed level takes its keys from `keySource` for the
     // groups `keyNames`; `dataFilter` (may be null) is attached as given.
     IterationSpace(const std::vector<int>& lower, const std::vector<int>& upper, std::vector<std::string> keyNames,

@@ -231,11 +231,11 @@ constexpr Level between(int a, int b) { return Level(a, b, false); }
 inline IterationSpace space(const MainValidatorController& ctx, Level instances, Level rows) {
     const int inst = instances.upper(instances.capped() ? ctx.getMaxIndex(0) : 0);
     const int row = rows.upper(rows.capped() ? ctx.getMaxRowCount() : 0);
-    return IterationSpace::fromBounds({kKeinUsb, instances.lower(), rows.lower()}, {kKeinUsb, inst, row});
+    return IterationSpace(kKeinUsb, instances.lower(), rows.lower(), inst, row);
 }
 
 // The space of the single point instance 1, row 1; such rules are never narrowed.
-inline IterationSpace onePoint() { return IterationSpace::fromBounds({kKeinUsb, 1, 1}, {kKeinUsb, 1, 1}); }
+inline IterationSpace onePoint() { return IterationSpace(kKeinUsb, 1, 1, 1, 1); }
 
 // Step 4 of a scoped rule: narrows `space` to the caller's index vector (entry k fixes level
 // k + 1, 0 leaves it open). False when an entry lies outside its level: the rule then ends at
