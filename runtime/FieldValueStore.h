@@ -98,6 +98,11 @@ public:
     // The formal check dropped this value; with `lenient` also when the
     // identifier or one of its enclosing group instances holds a dropped value.
     bool isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const;
+    // False when no value, present field or present group instance is stored under the
+    // path: nothing of it can be present. True says only that something may be.
+    bool mayHold(const std::string& pfad) const { return vielleichtGemerkt(pfad); }
+    // The formal check dropped no value.
+    bool hasNoDroppedValues() const { return ungueltigeFelder_.empty() && ungueltigeGruppen_.empty(); }
     // The form's instances per sub-area; null when the form has none.
     const FormInstanzen* getFormInstanzen(const std::string& form) const;
     bool hasFormInstanzen(const std::string& form) const;

@@ -208,7 +208,11 @@ public:
 private:
     enum class Narrowing { None, Partial, Plain, PlainFiltered };
     template <typename Visit>
-    bool walk(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit) const;
+    bool walk(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
+              bool heldFieldsOnly = false) const;
+    // Every identifier of a template that the store holds nothing of reads as absent and
+    // evaluable: a full check (no partial mask) with no dropped values.
+    bool absentMeansAbsent() const;
     bool narrow(FieldGroupTemplate& group, Narrowing narrowing) const;
     bool groupNotCovered(const FieldGroupTemplate& group, bool lenient) const;
     bool isRelevant(const RtInternalIdentifier& identifier) const;

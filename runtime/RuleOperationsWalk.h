@@ -16,12 +16,16 @@ const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& st
 
 // Visits every identifier of the list at the point, in list order: a single
 // template once, a repeatable one over its (narrowed) field group. `visit`
-// answers true to stop; the walk then answers true.
+// answers true to stop; the walk then answers true. With `heldFieldsOnly` the
+// templates of fields the store holds nothing of are left out, for a visit that
+// only looks for present identifiers.
 template <typename Visit>
 bool RuleOperations::walk(const IterationState& state, const TemplateList& list, Narrowing narrowing,
-                          Visit&& visit) const
+                          Visit&& visit, bool heldFieldsOnly) const
 {
     for (const RtIdentifierTemplate& tmpl : list) {
+        if (heldFieldsOnly && !store_.mayHold(tmpl.getId()))
+            continue;
         if (!tmpl.isWiederholbar()) {
             const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier();
             if (fixed ? visit(*fixed) : visit(tmpl.toIdentifier(state)))

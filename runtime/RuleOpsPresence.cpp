@@ -90,8 +90,29 @@ bool RuleOperations::narrow(FieldGroupTemplate& group, Narrowing narrowing) cons
     return false;
 }
 
+bool RuleOperations::absentMeansAbsent() const
+{
+    return !isPartialCheck() && store_.hasNoDroppedValues();
+}
+
+namespace {
+
+// A template naming one identifier at every point (no repeatable level), of a field the
+// store holds nothing of: that identifier is not present.
+bool singleAndNotHeld(const FieldValueStore& store, const RuleOperations::TemplateList& list)
+{
+    return std::any_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) {
+        return !tmpl.isWiederholbar() && !store.mayHold(tmpl.getId());
+    });
+}
+
+} // namespace
+
 int RuleOperations::allPresent(const IterationState& state, const TemplateList& list) const
 {
+    // Such an identifier reads as absent (1) or, not evaluable, as 2: either way not 0.
+    if (singleAndNotHeld(store_, list))
+        return 2;
     bool failed = walk(state, list, Narrowing::None,
                        [&](const RtInternalIdentifier& id) { return presenceState(id, false) != 0; });
     return failed ? 2 : 0;
@@ -99,15 +120,19 @@ int RuleOperations::allPresent(const IterationState& state, const TemplateList& 
 
 int RuleOperations::nonePresent(const IterationState& state, const TemplateList& list) const
 {
-    bool failed = walk(state, list, Narrowing::Partial,
-                       [&](const RtInternalIdentifier& id) { return presenceState(id, true) != 1; });
+    // Where nothing held can be unevaluable, the fields the store holds nothing of read as
+    // absent and cannot fail the test.
+    bool failed = walk(
+        state, list, Narrowing::Partial, [&](const RtInternalIdentifier& id) { return presenceState(id, true) != 1; },
+        absentMeansAbsent());
     return failed ? 2 : 1;
 }
 
 int RuleOperations::anyPresent(const IterationState& state, const TemplateList& list) const
 {
-    bool found = walk(state, list, Narrowing::PlainFiltered,
-                      [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0; });
+    bool found = walk(
+        state, list, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0; },
+        true);
     return found ? 0 : 2;
 }
 
@@ -131,6 +156,8 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
 
 int RuleOperations::anyAbsent(const IterationState& state, const TemplateList& list) const
 {
+    if (absentMeansAbsent() && singleAndNotHeld(store_, list))
+        return 1;
     bool found = walk(state, list, Narrowing::None,
                       [&](const RtInternalIdentifier& id) { return presenceState(id, true) == 1; });
     return found ? 1 : 2;
@@ -139,8 +166,9 @@ int RuleOperations::anyAbsent(const IterationState& state, const TemplateList& l
 int RuleOperations::severalPresent(const IterationState& state, const TemplateList& list) const
 {
     int count = 0;
-    bool found = walk(state, list, Narrowing::Plain,
-                      [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && ++count == 2; });
+    bool found = walk(
+        state, list, Narrowing::Plain,
+        [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && ++count == 2; }, true);
     return found ? 0 : 2;
 }
 
