@@ -10,10 +10,25 @@
 namespace varnokrules_35_0 {
 
 IterationSpaceIterator::IterationSpaceIterator(const IterationSpace& space)
-    : space_(&space), hasNext_(false),
+    : space_(&space), hasNext_(false), einPunkt_(false),
       current_(space.getLower().begin(), space.getLower().end())
 {
-    hasNext_ = advance(0, true);
+    if (space.getKeyedLevel() >= 0) {
+        hasNext_ = advance(0, true);
+        return;
+    }
+    // Without a keyed level the first point is the lower bounds (the data filter only
+    // passes over later points), and it exists when no level is empty.
+    const IndexVector& lower = space.getLower();
+    const IndexVector& upper = space.getUpper();
+    hasNext_ = true;
+    einPunkt_ = true;
+    for (std::size_t level = 0; level < space.levelCount(); ++level) {
+        if (lower[level] > upper[level])
+            hasNext_ = false;
+        else if (lower[level] < upper[level])
+            einPunkt_ = false;
+    }
 }
 
 IterationState IterationSpaceIterator::next()
@@ -23,7 +38,7 @@ IterationState IterationSpaceIterator::next()
     IterationState state(current_, currentKey_);
     // A space without levels has its one point only; advancing it again
     // would report that point forever.
-    hasNext_ = space_->levelCount() > 0 && advance(0, false);
+    hasNext_ = !einPunkt_ && space_->levelCount() > 0 && advance(0, false);
     return state;
 }
 

@@ -30,6 +30,8 @@ private:
 
     const IterationSpace* space_;
     bool hasNext_;
+    // The space is one point: nothing follows the first.
+    bool einPunkt_;
     std::vector<std::string> keys_;
     IndexVector current_;
     std::string currentKey_;

@@ -4,7 +4,11 @@
 
 namespace varnokrules_35_0 {
 
-IterationState::IterationState(IndexVector values, std::string key)
+IterationState::IterationState(const IndexVector& values, const std::string& key) : values_(values), key_(key)
+{
+}
+
+IterationState::IterationState(IndexVector&& values, std::string&& key)
     : values_(std::move(values)), key_(std::move(key))
 {
 }

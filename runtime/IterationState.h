@@ -13,7 +13,8 @@ class IterationState {
 public:
     // No values, empty key.
     IterationState() = default;
-    IterationState(IndexVector values, std::string key);
+    IterationState(const IndexVector& values, const std::string& key);
+    IterationState(IndexVector&& values, std::string&& key);
     IterationState(const IterationState&) = default;
     IterationState(IterationState&&) noexcept = default;
     IterationState& operator=(const IterationState&) = default;

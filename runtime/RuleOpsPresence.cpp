@@ -138,6 +138,9 @@ int RuleOperations::anyPresent(const IterationState& state, const TemplateList& 
 
 int RuleOperations::partlyPresent(const IterationState& state, const TemplateList& list) const
 {
+    // A mix needs a present identifier, and only fields the store holds have one.
+    if (std::none_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) { return store_.mayHold(tmpl.getId()); }))
+        return 2;
     int running = 2;
     bool mixed = walk(state, list, Narrowing::None, [&](const RtInternalIdentifier& id) {
         int s = presenceState(id, false);
