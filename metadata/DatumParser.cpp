@@ -145,7 +145,94 @@ std::string datumsMuster(const std::string& format) {
 
 Pattern createDatumsPattern(const std::string& format) { return Pattern(datumsMuster(format), true); }
 
+namespace {
+
+// Reads a date of a format made of "dd", "MM", "yyyy" (each once at most) and one separator
+// character only, as the format's pattern would, without building and matching the pattern:
+// every piece has a fixed width. `buchstaben` gets the pieces' letters in format order, as
+// getDatumsBestandteile gives them. False when the format has another shape or the text
+// another length (the pattern decides those).
+bool parseFesteBreite(const std::string& wert, const std::string& format, std::vector<std::uint16_t>& zahlen,
+                      std::vector<char>& buchstaben) {
+    const std::size_t n = format.size();
+    if (wert.size() != n) {
+        return false;
+    }
+    char trenner = 0;
+    for (const char c : format) {
+        if (c != 'M' && c != 'd' && c != 'y') {
+            trenner = c;
+            break;
+        }
+    }
+    zahlen.clear();
+    buchstaben.clear();
+    bool passt = true;
+    std::size_t pos = 0;
+    while (pos < n) {
+        const char c = format[pos];
+        if (trenner != 0 && c == trenner) {
+            // The separator's place takes any one character: the separator is passed over,
+            // a digit counts as a number of its own, anything else fails the date.
+            const char w = wert[pos];
+            if (w >= '0' && w <= '9') {
+                zahlen.push_back(static_cast<std::uint16_t>(w - '0'));
+            } else if (w != c) {
+                passt = false;
+            }
+            ++pos;
+            continue;
+        }
+        std::size_t breite = 0;
+        char hoechsteErsteZiffer = '9';
+        if (c == 'y') {
+            breite = 4;
+        } else if (c == 'd') {
+            breite = 2;
+            hoechsteErsteZiffer = '3';
+        } else if (c == 'M') {
+            breite = 2;
+            hoechsteErsteZiffer = '1';
+        } else {
+            return false;
+        }
+        // Exactly `breite` letters, and a letter not read before: anything else ("d", "yy",
+        // "ddd", a piece twice) the pattern decides.
+        std::size_t ende = pos;
+        while (ende < n && format[ende] == c) {
+            ++ende;
+        }
+        if (ende - pos != breite || std::find(buchstaben.begin(), buchstaben.end(), c) != buchstaben.end()) {
+            return false;
+        }
+        unsigned zahl = 0;
+        for (std::size_t i = pos; i < ende; ++i) {
+            const char w = wert[i];
+            if (w < '0' || w > '9' || (i == pos && w > hoechsteErsteZiffer)) {
+                passt = false;
+            }
+            zahl = zahl * 10 + static_cast<unsigned>(w - '0');
+        }
+        zahlen.push_back(static_cast<std::uint16_t>(zahl));
+        buchstaben.push_back(c);
+        pos = ende;
+    }
+    if (!passt) {
+        zahlen.clear();
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std::string& format) {
+    {
+        std::vector<std::uint16_t> zahlen;
+        std::vector<char> buchstaben;
+        if (parseFesteBreite(wert, format, zahlen, buchstaben)) {
+            return zahlen;
+        }
+    }
     std::vector<std::uint16_t> zahlen;
     try {
         // Compiling costs far more than matching, and every run reads dates of the same few
@@ -177,8 +264,14 @@ std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std:
 }
 
 datumPartsList parseDatumParts(const std::string& wert, const std::string& format) {
-    const std::vector<char> buchstaben = getDatumsBestandteile(format);
-    const std::vector<std::uint16_t> zahlen = parseDatumsZahlen(wert, format);
+    std::vector<char> buchstaben;
+    std::vector<std::uint16_t> zahlen;
+    buchstaben.reserve(5);
+    zahlen.reserve(5);
+    if (!parseFesteBreite(wert, format, zahlen, buchstaben)) {
+        buchstaben = getDatumsBestandteile(format);
+        zahlen = parseDatumsZahlen(wert, format);
+    }
     datumPartsList parts;
     if (buchstaben.empty() || buchstaben.size() != zahlen.size()) {
         return parts;

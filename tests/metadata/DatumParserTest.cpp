@@ -101,6 +101,37 @@ TEST(DatumsZahlenTest, NumbersOrNothing) {
     EXPECT_TRUE(parseDatumParts("2411212018", "dd.MM.yyyy").empty());
 }
 
+// Fixed-width formats are read directly, the others through the format's pattern; both
+// must read alike.
+TEST(DatumsZahlenTest, FixedWidthAndPatternReadAlike) {
+    struct Fall {
+        const char* wert;
+        const char* format;
+        std::vector<std::uint16_t> zahlen;
+    };
+    const Fall faelle[] = {
+        {"24.12.2018", "dd.MM.yyyy", {24, 12, 2018}},
+        {"2018-12-24", "yyyy-MM-dd", {2018, 12, 24}},
+        {"20181224", "yyyyMMdd", {2018, 12, 24}},
+        {"24.12", "dd.MM", {24, 12}},
+        {"12.2018", "MM.yyyy", {12, 2018}},
+        {"2411212018", "dd.MM.yyyy", {24, 1, 12, 1, 2018}},
+        {"40.12.2018", "dd.MM.yyyy", {}},
+        {"24.22.2018", "dd.MM.yyyy", {}},
+        {"24.12.20a8", "dd.MM.yyyy", {}},
+        {"24/12/2018", "dd.MM.yyyy", {}},
+        {"24.12.2018 ", "dd.MM.yyyy", {}},
+        {"4.12.2018", "dd.MM.yyyy", {}},
+        {"", "dd.MM.yyyy", {}},
+        {"1.2.2018", "d.M.yyyy", {1, 2, 2018}},
+        {"24.12.18", "dd.MM.yy", {}},
+        {"24.24.2018", "dd.dd.yyyy", {24, 24, 2018}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(parseDatumsZahlen(f.wert, f.format), f.zahlen) << f.wert << " / " << f.format;
+    }
+}
+
 struct FormatCase {
     const char* name;
     int tag, monat, jahr;
