@@ -332,34 +332,41 @@ bool RuleOperations::readPeriod(const RtInternalIdentifier& identifier, long& be
 int RuleOperations::periodsOverlap(const IterationState& state, const TemplateList& list) const
 {
     std::vector<DatumBereich> collected;
-    bool found = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
-        long begin = 0;
-        long end = 0;
-        if (!readPeriod(id, begin, end))
+    bool found = walk(
+        state, list, Narrowing::Plain,
+        [&](const RtInternalIdentifier& id) {
+            long begin = 0;
+            long end = 0;
+            if (!readPeriod(id, begin, end))
+                return false;
+            DatumBereich period(begin, end, logger_);
+            if (period.overlapsAny(collected))
+                return true;
+            collected.push_back(period);
             return false;
-        DatumBereich period(begin, end, logger_);
-        if (period.overlapsAny(collected))
-            return true;
-        collected.push_back(period);
-        return false;
-    });
+        },
+        true);
     return found ? 0 : 2;
 }
 
 int RuleOperations::periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const
 {
-    if (a.empty())
+    // Only a present period is read.
+    if (a.empty() || !store_.mayHold(a.front().getId()))
         return 2;
     long begin = 0;
     long end = 0;
     if (!readPeriod(FieldGroupTemplate(a.front(), state).firstIdentifier(), begin, end))
         return 2;
     const DatumBereich first(begin, end, logger_);
-    bool found = walk(state, b, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) {
-        long otherBegin = 0;
-        long otherEnd = 0;
-        return readPeriod(id, otherBegin, otherEnd) && first.overlaps(DatumBereich(otherBegin, otherEnd, logger_));
-    });
+    bool found = walk(
+        state, b, Narrowing::PlainFiltered,
+        [&](const RtInternalIdentifier& id) {
+            long otherBegin = 0;
+            long otherEnd = 0;
+            return readPeriod(id, otherBegin, otherEnd) && first.overlaps(DatumBereich(otherBegin, otherEnd, logger_));
+        },
+        true);
     return found ? 0 : 2;
 }
 

@@ -266,9 +266,10 @@ int RuleOperations::anyValueNotInSet(const IterationState& state, const Template
     WertMenge menge{!list.empty() && isNumberField(list.front().getId()), {}, {}};
     for (const std::string& element : set)
         menge.insert(element);
-    bool found = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
-        return presenceState(id, false) == 0 && !menge.contains(presentText(id));
-    });
+    bool found = walk(
+        state, list, Narrowing::Plain,
+        [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && !menge.contains(presentText(id)); },
+        true);
     return found ? 0 : 2;
 }
 
@@ -306,25 +307,30 @@ int RuleOperations::noValueInSet(const IterationState& state, const TemplateList
 int RuleOperations::anyValueAmong(const IterationState& state, const TemplateList& a, const TemplateList& b) const
 {
     WertMenge menge{!a.empty() && isNumberField(a.front().getId()), {}, {}};
-    walk(state, b, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) {
-        if (presenceState(id, false) == 0)
-            menge.insert(presentText(id));
-        return false;
-    });
+    walk(
+        state, b, Narrowing::PlainFiltered,
+        [&](const RtInternalIdentifier& id) {
+            if (presenceState(id, false) == 0)
+                menge.insert(presentText(id));
+            return false;
+        },
+        true);
     if (menge.empty())
         return 2;
-    bool found = walk(state, a, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) {
-        return presenceState(id, false) == 0 && menge.contains(presentText(id));
-    });
+    bool found = walk(
+        state, a, Narrowing::PlainFiltered,
+        [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && menge.contains(presentText(id)); },
+        true);
     return found ? 0 : 2;
 }
 
 int RuleOperations::hasDuplicateValues(const IterationState& state, const TemplateList& list) const
 {
     WertMenge menge{!list.empty() && isNumberField(list.front().getId()), {}, {}};
-    bool found = walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
-        return presenceState(id, false) == 0 && !menge.insert(presentText(id));
-    });
+    bool found = walk(
+        state, list, Narrowing::Plain,
+        [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && !menge.insert(presentText(id)); },
+        true);
     return found ? 0 : 2;
 }
 
@@ -467,11 +473,14 @@ int RuleOperations::anyValueNotAmong(const IterationState& state, const Template
 int RuleOperations::firstTextPrefixDiffers(const IterationState& state, const TemplateList& list) const
 {
     std::vector<std::string> texts;
-    walk(state, list, Narrowing::Plain, [&](const RtInternalIdentifier& id) {
-        if (presenceState(id, false) == 0)
-            texts.push_back(presentText(id));
-        return texts.size() == 2;
-    });
+    walk(
+        state, list, Narrowing::Plain,
+        [&](const RtInternalIdentifier& id) {
+            if (presenceState(id, false) == 0)
+                texts.push_back(presentText(id));
+            return texts.size() == 2;
+        },
+        true);
     if (texts.size() < 2)
         return 2;
     const std::string prefix = hasUtf8() ? utf8Teil(texts[0], 0, 4) : texts[0].substr(0, 4);
