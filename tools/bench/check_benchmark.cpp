@@ -2,44 +2,26 @@
 // of each bundled sample against reading it into a payload list and running
 // the whole pipeline (checks, enrichments, validator, result document) through
 // the plug-in's exported services; and how the throughput grows when 1, 2, 4
-// and 8 threads check declarations at once over the one validator.
-#include "host/iface/PluginExports.h"
-#include "host/standin/FactoryTable.h"
-#include "host/standin/FehlertextKatalog.h"
-#include "host/standin/HostLogger.h"
-#include "host/standin/PluginContext.h"
-#include "host/standin/PluginRegistry.h"
-#include "host/standin/ProcessingRequest.h"
-#include "host/standin/StandardFactories.h"
-#include "host/standin/SteuernummerService.h"
-#include "host/standin/XercesSession.h"
+// and 8 threads check declarations at once over the one validator. Besides the
+// samples, a declaration of about 1 MiB built from them; every case also reports
+// its time per value, so that declarations of any size compare.
+#include "tools/bench/grosse_erklaerung.h"
+#include "tools/bench/umgebung.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-namespace iface = quor::plugin2::iface;
+using namespace quor::bench;
 namespace standin = quor::plugin2::standin;
-
-std::string lies(const char* name) {
-    std::ifstream in(std::string(QUOR_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (s.str().empty()) throw std::runtime_error(std::string("Beispiel fehlt: ") + name);
-    return s.str();
-}
 
 // Counts elements so the parse cannot be optimised away.
 class Zaehler : public xercesc::DefaultHandler {
@@ -51,45 +33,19 @@ public:
     long elemente = 0;
 };
 
-// Progress reports go nowhere: the stand-in host's own progress objects keep every report
-// of the process, which a benchmark of millions of declarations must not measure.
-class OhneFortschritt : public iface::IFortschritt {
-public:
-    void progress(int, int, int) override {}
-};
-
-struct Umgebung {
-    Umgebung() {
-        standin::standardLogger().setThreshold(iface::LOG_ERROR + 1);  // quiet
-        standin::FactoryTable::installTyped<iface::FACTORY_FORTSCHRITT>(
-            [](iface::IPluginContext*) -> iface::IFortschritt* { return new OhneFortschritt; });
-        handle = ::dlopen(QUOR_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) throw std::runtime_error(::dlerror());
-        standin::PluginRegistry registry;
-        reinterpret_cast<iface::PluginInitializeFunc>(::dlsym(handle, "quor_plugin2_initialize"))(&registry);
-        service = neuerService();
-    }
-    // A data-processing service of its own, as a host makes one for each of its threads.
-    std::unique_ptr<iface::IVarnokDataProcessingService> neuerService() const {
-        auto factory = reinterpret_cast<iface::DataProcessingServiceFactoryFunc>(
-            ::dlsym(handle, "quor_plugin_get_dataprocessing_service_est"));
-        return std::unique_ptr<iface::IVarnokDataProcessingService>(factory(new standin::PluginContext));
-    }
-    standin::XercesSession xerces;
-    void* handle = nullptr;
-    std::unique_ptr<iface::IVarnokDataProcessingService> service;
-    standin::SteuernummerService steuernummern;
-    standin::FehlertextKatalog katalog;
-};
-
-Umgebung& umgebung() {
-    static Umgebung u;
-    return u;
+// Bytes per second, and the time per value (Feld element) so that declarations of any
+// size compare: "values" is their number, "time_per_value" the time of one.
+void jeWert(benchmark::State& state, const std::string& xml) {
+    const long werte = zaehleWerte(xml);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+    state.counters["values"] = static_cast<double>(werte);
+    state.counters["time_per_value"] = benchmark::Counter(static_cast<double>(state.iterations() * werte),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SaxParse(benchmark::State& state, const char* datei) {
     umgebung();
-    const std::string xml = lies(datei);
+    const std::string xml = erklaerung(datei);
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
@@ -103,35 +59,26 @@ void BM_SaxParse(benchmark::State& state, const char* datei) {
         reader->parse(quelle);
     }
     benchmark::DoNotOptimize(zaehler.elemente);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
-}
-
-std::unique_ptr<standin::ProcessingRequest> anfrage(const std::string& xml) {
-    auto request = std::make_unique<standin::ProcessingRequest>(xml);
-    request->controlData().setDatenart("ESt");
-    request->controlData().setFehlerGewuenscht(true);
-    request->controlData().setHinweiseGewuenscht(true);
-    request->controlData().setTestmerker("700000004");
-    return request;
+    jeWert(state, xml);
 }
 
 // Reading alone: the parse plus building the payload block.
 void BM_Read(benchmark::State& state, const char* datei) {
     Umgebung& u = umgebung();
-    const std::string xml = lies(datei);
-    const bool nds = std::string(datei).find("_nds") != std::string::npos;
+    const std::string xml = erklaerung(datei);
+    const bool nds = istNds(datei);
     for (auto _ : state) {
         auto request = anfrage(xml);
         const int lese = nds ? u.service->readNds(request.get()) : u.service->readFds(request.get());
         benchmark::DoNotOptimize(lese);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+    jeWert(state, xml);
 }
 
 void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
     Umgebung& u = umgebung();
-    const std::string xml = lies(datei);
-    const bool nds = std::string(datei).find("_nds") != std::string::npos;
+    const std::string xml = erklaerung(datei);
+    const bool nds = istNds(datei);
     for (auto _ : state) {
         auto request = anfrage(xml);
         const int lese = nds ? u.service->readNds(request.get()) : u.service->readFds(request.get());
@@ -144,7 +91,7 @@ void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
         benchmark::DoNotOptimize(code);
         benchmark::DoNotOptimize(ergebnis.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+    jeWert(state, xml);
 }
 
 // Declarations checked per second by several threads at once. Every thread has its own
@@ -153,8 +100,8 @@ void BM_ReadAndProcess(benchmark::State& state, const char* datei) {
 // items_per_second is the throughput of all threads together over wall-clock time.
 void BM_Threads(benchmark::State& state, const char* datei) {
     Umgebung& u = umgebung();
-    const std::string xml = lies(datei);
-    const bool nds = std::string(datei).find("_nds") != std::string::npos;
+    const std::string xml = erklaerung(datei);
+    const bool nds = istNds(datei);
     const auto service = u.neuerService();
     standin::SteuernummerService steuernummern;
     standin::FehlertextKatalog katalog;
@@ -184,15 +131,19 @@ void festeIterationen(benchmark::internal::Benchmark* b) {
     }
 }
 
-#define QUOR_BEISPIEL(datei)                                                         \
-    BENCHMARK_CAPTURE(BM_SaxParse, datei, #datei ".xml")->Apply(festeIterationen); \
-    BENCHMARK_CAPTURE(BM_Read, datei, #datei ".xml")->Apply(festeIterationen);     \
-    BENCHMARK_CAPTURE(BM_ReadAndProcess, datei, #datei ".xml")->Apply(festeIterationen)
+#define QUOR_FALL(name, quelle)                                                \
+    BENCHMARK_CAPTURE(BM_SaxParse, name, quelle)->Apply(festeIterationen); \
+    BENCHMARK_CAPTURE(BM_Read, name, quelle)->Apply(festeIterationen);     \
+    BENCHMARK_CAPTURE(BM_ReadAndProcess, name, quelle)->Apply(festeIterationen)
+#define QUOR_BEISPIEL(datei) QUOR_FALL(datei, #datei ".xml")
 
 QUOR_BEISPIEL(est2018_single_fds);
 QUOR_BEISPIEL(est2018_couple_children_fds);
 QUOR_BEISPIEL(est2018_couple_children_nds);
 QUOR_BEISPIEL(est2018_mistakes_fds);
+
+// About 1 MiB: the couple FDS sample grown by form instances and rows (grosse_erklaerung.h).
+QUOR_FALL(est2018_gross_fds, "gross");
 
 BENCHMARK_CAPTURE(BM_Threads, est2018_couple_children_fds, "est2018_couple_children_fds.xml")
     ->Unit(benchmark::kMicrosecond)
