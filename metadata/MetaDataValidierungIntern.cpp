@@ -123,6 +123,27 @@ bool MetaDataValidierungIntern::hasMetaFeld(const std::string& name) const {
     return datenart_->findFeld(name) != nullptr;
 }
 
+bool MetaDataValidierungIntern::beschreibeFeld(const std::string& name, FeldAuskunft& auskunft) const {
+    const IMetaFeld* feld = datenart_->findFeld(name);
+    if (feld == nullptr) {
+        return false;
+    }
+    const std::string& uniqueName = wert<std::string>(feld->getWert(MetaKey::UniqueName));
+    const MetaDatenartVZApp::FeldDaten daten = datenart_->feldDaten(uniqueName);
+    if (daten.eindeutig == nullptr) {
+        return false;
+    }
+    auskunft.uniqueName = &uniqueName;
+    auskunft.pfadName = &wert<std::string>(daten.eindeutig->getWert(MetaKey::PfadName));
+    auskunft.maxIndices = &wert<std::vector<long>>(daten.eindeutig->getWert(MetaKey::MaxIndices));
+    auskunft.maxUsb = daten.maxUsb;
+    auskunft.format = daten.format;
+    const int indexFeld = datenart_->istIndexfeld(daten.eindeutig);
+    auskunft.indexFeld = indexFeld == 1;
+    auskunft.indexFeldBekannt = indexFeld >= 0;
+    return true;
+}
+
 bool MetaDataValidierungIntern::hasMetaContainer(const std::string& pfad) const {
     return datenart_->findContainer(pfad) != nullptr;
 }

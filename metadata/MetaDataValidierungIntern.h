@@ -7,6 +7,7 @@
 
 #include <boost/optional.hpp>
 
+#include "metadata/FeldAuskunft.h"
 #include "metadata/IMetaDataValidierung.h"
 
 namespace varnokrules_35_0 {
@@ -60,6 +61,11 @@ public:
     const SortInfo& getSortInfo() const override;
     // An id of seven digits, not described, whose first three digits are one of the blocks.
     bool isUnbeschriebenesFeld(const std::string& feldId) const override;
+
+    // Fills `auskunft` for the field with this path or id as the single questions would answer
+    // it, with two lookups of its texts; false (and `auskunft` unusable) when there is no such
+    // field or its unique name yields none.
+    bool beschreibeFeld(const std::string& name, FeldAuskunft& auskunft) const;
 
     // Declares the table incomplete: from now on an undescribed id of seven digits whose first
     // three digits are one of `bloecke` (the blocks of the data kind's forms) counts as an

@@ -627,6 +627,21 @@ int MetaDatenartVZApp::maxUsb(const std::string& name) const {
     return c >= 0 ? usbDerForm(containerVordruck_[c]) : -2;
 }
 
+MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDaten(const std::string& uniqueName) const {
+    const int p = feldNachId(uniqueName);
+    FeldDaten daten;
+    if (p < 0) {
+        daten.maxUsb = maxUsb(uniqueName);
+        return daten;
+    }
+    const auto position = static_cast<std::size_t>(p);
+    daten.eindeutig = feldnamenEindeutig_ && !eindeutigePosition_.empty() ? feldAn(eindeutigePosition_[position])
+                                                                           : feldAn(p);
+    daten.maxUsb = feldContainer_ == nullptr ? -2 : usbDerForm(containerVordruck_[feldContainer_[p]]);
+    daten.format = felder_[position].getFormatDefinition();
+    return daten;
+}
+
 int MetaDatenartVZApp::maxZeile(const std::string& feldId) const {
     if (feldContainer_ == nullptr) {
         return 0;

@@ -122,6 +122,15 @@ public:
     // The internal number in the record of a field of this data kind; kKeineNummer for another.
     int interneNummer(const IMetaFeld* feld) const;
 
+    // What a run asks of a field for each of its values, found with one lookup of its unique
+    // name: the field findFeldEindeutig answers, maxUsb and findFormat of the name.
+    struct FeldDaten {
+        const IMetaFeld* eindeutig = nullptr;
+        int maxUsb = -2;
+        IFormatDefinition* format = nullptr;
+    };
+    FeldDaten feldDaten(const std::string& uniqueName) const;
+
 private:
     // The fields, in one block in record order; each is built on first use.
     class FeldBlock {

@@ -13,6 +13,7 @@
 #include "metadata/FeldWerteIteratorWrapper.h"
 #include "metadata/IMetaDataValidierung.h"
 #include "metadata/IdentifierHilfen.h"
+#include "metadata/MetaDataValidierungIntern.h"
 #include "runtime/IDaten.h"
 #include "runtime/IDatenIterator.h"
 #include "runtime/IErgebnis.h"
@@ -86,7 +87,8 @@ CheckCommand::CheckCommand(IValidatorIntern* regelmenge, const ValidierungsModus
       regelmenge_(regelmenge), meta_(meta), store_(meta, &modus_, &darstellung_),
       legalChars_(meta->getZeichensatz(), meta->isEncodingUTF8()),
       reportFormalErrors_(modus_.getRegelart() != ValidierungsModus::HINWEIS), testNummernAnzahl_(0),
-      hoechstesUsbMaximum_(-1), defdatenSteuernummer_(modus_.getDefdatenSteuernummer()) {}
+      hoechstesUsbMaximum_(-1), defdatenSteuernummer_(modus_.getDefdatenSteuernummer()),
+      metaIntern_(dynamic_cast<const MetaDataValidierungIntern*>(meta)) {}
 
 CheckCommand::CheckCommand(IValidatorIntern* regelmenge, IMetaDataValidierung* meta, ILogger* logger, IDaten* daten)
     : CheckCommand(regelmenge, ValidierungsModus(), meta, logger) {
@@ -215,8 +217,28 @@ bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfa
     return true;
 }
 
-bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis& ergebnis) {
-    const int maximum = meta_->getMaxUsb(uniqueName);
+const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
+    auskuenfte_.emplace_back();
+    FeldAuskunft& auskunft = auskuenfte_.back();
+    if (metaIntern_ != nullptr && metaIntern_->beschreibeFeld(name, auskunft)) {
+        return &auskunft;
+    }
+    if (!meta_->hasMetaFeld(name)) {
+        auskuenfte_.pop_back();
+        return nullptr;
+    }
+    auskunft = FeldAuskunft();
+    const std::string& uniqueName = meta_->getUniqueName(name);
+    auskunft.uniqueName = &uniqueName;
+    auskunft.pfadName = &meta_->getPfadName(uniqueName);
+    auskunft.eigeneMaxIndices = meta_->getMaxIndicesFeld(uniqueName);
+    auskunft.maxIndices = &auskunft.eigeneMaxIndices;
+    auskunft.maxUsb = meta_->getMaxUsb(uniqueName);
+    auskunft.format = meta_->getFormatDefinition(uniqueName);
+    return &auskunft;
+}
+
+bool CheckCommand::pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis& ergebnis) {
     if (maximum > hoechstesUsbMaximum_) {
         hoechstesUsbMaximum_ = maximum;
     }
@@ -251,22 +273,27 @@ void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
 }
 
 void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
-                              const std::string& internerText, Akzeptiert& akzeptiert) {
-    if (!akzeptiert.emplace(intern, FieldValueStore::WertPaar(extern_, internerText)).second) {
+                              const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
+    if (!akzeptiert.emplace(intern, AkzeptierterWert{FieldValueStore::WertPaar(extern_, internerText), auskunft})
+             .second) {
         return;
     }
-    store_.addExternenIdentifier(feld);
-    if (meta_->getMaxUsb(intern.getPath()) != -2) {
+    if (auskunft != nullptr && auskunft->indexFeldBekannt) {
+        store_.addExternenIdentifier(feld, *auskunft);
+    } else {
+        store_.addExternenIdentifier(feld);
+    }
+    if ((auskunft != nullptr ? auskunft->maxUsb : meta_->getMaxUsb(intern.getPath())) != -2) {
         store_.getRenumbering().registriereIndexfeld(intern, internerText);
     }
 }
 
-void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, Akzeptiert& akzeptiert,
-                              IErgebnis& ergebnis) {
-    const IFormatDefinition* format = meta_->getFormatDefinition(intern.getPath());
+void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern,
+                              const FeldAuskunft& auskunft, Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
+    const IFormatDefinition* format = auskunft.format;
     const auto* textFormat = dynamic_cast<const FormatDefinitionString*>(format);
     if (textFormat != nullptr && textFormat->isNoValueValidation()) {
-        akzeptiere(feld, intern, "X", "X", akzeptiert);
+        akzeptiere(feld, intern, "X", "X", &auskunft, akzeptiert);
         return;
     }
     const IDaten& daten = *store_.getDaten();
@@ -307,7 +334,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
     }
     const std::string internerText =
         format != nullptr ? format->convert(wert, darstellung_, false, defdatenSteuernummer_) : wert;
-    akzeptiere(feld, intern, wert, internerText, akzeptiert);
+    akzeptiere(feld, intern, wert, internerText, &auskunft, akzeptiert);
 }
 
 boost::optional<RtInternalIdentifier> CheckCommand::gruppeUeber(const RtInternalIdentifier& id) const {
@@ -369,13 +396,14 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
     for (; werte.hasNext(); werte.next()) {
         const IIdentifier& feld = *werte.current();
         const std::string& text = feld.getFeldId();
-        if (!meta_->hasMetaFeld(text)) {
+        const FeldAuskunft* auskunft = feldAuskunft(text);
+        if (auskunft == nullptr) {
             if (!eindeutig && meta_->hasMetaContainer(text)) {
                 // A group instance that carries a value itself.
                 if (pruefeIndizes(feld, text, meta_->getMaxIndicesContainer(text), ergebnis)) {
                     const std::string wert = daten->getWert(feld);
                     if (!wert.empty()) {
-                        akzeptiere(feld, toRtInternalIdentifier(feld, *meta_), wert, wert, akzeptiert);
+                        akzeptiere(feld, toRtInternalIdentifier(feld, *meta_), wert, wert, nullptr, akzeptiert);
                     }
                 }
             } else {
@@ -383,18 +411,18 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             }
             continue;
         }
-        const std::string& uniqueName = meta_->getUniqueName(text);
-        if (!pruefeIndizes(feld, meta_->getPfadName(uniqueName), meta_->getMaxIndicesFeld(uniqueName), ergebnis) ||
-            !pruefeUsb(feld, uniqueName, ergebnis)) {
+        if (!pruefeIndizes(feld, *auskunft->pfadName, *auskunft->maxIndices, ergebnis) ||
+            !pruefeUsb(feld, auskunft->maxUsb, ergebnis)) {
             continue;
         }
         if (logger_.isTraceEnabled()) {
             logger_.trace("Field == " + daten->getFeldname(feld));
         }
         const std::vector<int>& indizes = feld.getIndizes();
-        const RtInternalIdentifier intern(uniqueName, IndexVector(indizes.begin(), indizes.end()), feld.getUsb());
+        const RtInternalIdentifier intern(*auskunft->uniqueName, IndexVector(indizes.begin(), indizes.end()),
+                                          feld.getUsb());
         if (istRelevant(intern)) {
-            pruefeWert(feld, intern, akzeptiert, ergebnis);
+            pruefeWert(feld, intern, *auskunft, akzeptiert, ergebnis);
         }
     }
 
@@ -407,7 +435,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             }
             for (auto gruppe = gruppeUeber(eintrag.first);
                  gruppe && akzeptiert.count(*gruppe) == 0 &&
-                 gruppen.emplace(*gruppe, FieldValueStore::WertPaar("X", "X")).second;
+                 gruppen.emplace(*gruppe, AkzeptierterWert{FieldValueStore::WertPaar("X", "X"), nullptr}).second;
                  gruppe = gruppeUeber(*gruppe)) {
             }
         }
@@ -416,7 +444,12 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
     for (const auto& eintrag : akzeptiert) {
         RtInternalIdentifier id = eintrag.first;
         id.setUsbIndex(store_.getRenumbering().toInternalUsb(eintrag.first));
-        store_.addWert(id, eintrag.second.first, eintrag.second.second);
+        const FieldValueStore::WertPaar& paar = eintrag.second.paar;
+        if (eintrag.second.feld != nullptr) {
+            store_.addWert(id, paar.first, paar.second, *eintrag.second.feld);
+        } else {
+            store_.addWert(id, paar.first, paar.second);
+        }
     }
     store_.uebernehmeExterneIdentifier();
     store_.ergaenzeIndexfelder();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "formats/LegalCharTester.h"
+#include "metadata/FeldAuskunft.h"
 #include "metadata/WertDarstellung.h"
 #include "runtime/FieldValueStore.h"
 #include "runtime/RtInternalIdentifier.h"
@@ -20,6 +22,7 @@ class IIdentifier;
 class ILogger;
 class IMetaDataValidierung;
 class IValidatorIntern;
+class MetaDataValidierungIntern;
 
 // The state of one validation run and its formal check: the rule logger, an
 // own copy of the check mode, the run's representation, the field value
@@ -73,16 +76,25 @@ protected:
     IMetaDataValidierung* meta() const { return meta_; }
 
 private:
-    using Akzeptiert = std::map<RtInternalIdentifier, FieldValueStore::WertPaar>;
+    // An accepted value and, for a value of a field, what the metadata said of the field.
+    struct AkzeptierterWert {
+        FieldValueStore::WertPaar paar;
+        const FeldAuskunft* feld;
+    };
+    using Akzeptiert = std::map<RtInternalIdentifier, AkzeptierterWert>;
     using Relevanz = std::map<std::string, std::set<RtInternalIdentifier>>;
 
     bool pruefeIndizes(const IIdentifier& feld, const std::string& pfadName, const std::vector<long>& maxima,
                        IErgebnis& ergebnis) const;
-    bool pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis& ergebnis);
-    void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, Akzeptiert& akzeptiert,
-                    IErgebnis& ergebnis);
+    bool pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis& ergebnis);
+    void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, const FeldAuskunft& auskunft,
+                    Akzeptiert& akzeptiert, IErgebnis& ergebnis);
+    // `auskunft` is null for a group instance's value; otherwise it must outlive the run.
     void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
-                    const std::string& internerText, Akzeptiert& akzeptiert);
+                    const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
+    // What the metadata says of the field with this path or id; null when it names no field.
+    // The answer is kept for the rest of the run.
+    const FeldAuskunft* feldAuskunft(const std::string& name);
     void markiereUngueltig(const RtInternalIdentifier& intern);
     void meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId, bool mitInfo) const;
     // A formal finding that is only a hint (the run goes on as without it).
@@ -102,6 +114,11 @@ private:
     int testNummernAnzahl_;
     int hoechstesUsbMaximum_;
     IDefdatenSteuernummer* defdatenSteuernummer_;
+    // The metadata's own view when it is the generated one (its fields are described with fewer
+    // lookups), else null.
+    const MetaDataValidierungIntern* metaIntern_;
+    // The descriptions of the fields met in this run, one per value at most.
+    std::deque<FeldAuskunft> auskuenfte_;
 };
 
 } // namespace varnokrules_35_0

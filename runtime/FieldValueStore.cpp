@@ -34,6 +34,13 @@ void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier)
     externeIdentifier_.insert(RtExternalIdentifier(identifier));
 }
 
+void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier, const FeldAuskunft& feld)
+{
+    const auto eingefuegt = externeIdentifier_.insert(RtExternalIdentifier(identifier));
+    if (eingefuegt.second)
+        bekannteExterne_.push_back({&*eingefuegt.first, feld.uniqueName, feld.pfadName, feld.indexFeld});
+}
+
 void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
 {
     // The first occurrence stays: the finding of an unknown path reports the
@@ -44,25 +51,39 @@ void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
                               const std::string& intern)
 {
-    gruppenInstanzIndex_.recordValue(identifier, intern);
-    erfasseAusdehnung(identifier);
     const std::string& pfad = identifier.getPath();
-    if (meta_->getMaxUsb(pfad) != -2)
+    addWert(identifier, extern_, intern, meta_->getPfadName(pfad), meta_->getMaxUsb(pfad),
+            meta_->hasMetaFeldEindeutig(pfad));
+}
+
+void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
+                              const std::string& intern, const FeldAuskunft& feld)
+{
+    addWert(identifier, extern_, intern, *feld.pfadName, feld.maxUsb, true);
+}
+
+void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
+                              const std::string& intern, const std::string& pfadName, int maxUsb, bool feld)
+{
+    gruppenInstanzIndex_.recordValue(identifier, intern);
+    erfasseAusdehnung(identifier, feld);
+    if (maxUsb != -2)
         hatUsb_ = true;
     const IndexVector& indices = identifier.getIndices();
     if (!indices.empty())
-        formInstanzen_[rtpfad::formular(meta_->getPfadName(pfad))][identifier.getUsbIndex()].insert(indices[0]);
+        formInstanzen_[rtpfad::formular(pfadName)][identifier.getUsbIndex()].insert(indices[0]);
 
-    merkePfad(pfad);
-    werte_.emplace(identifier, WertPaar(extern_, intern));
+    merkePfad(identifier.getPath());
+    // The formal check hands its values over in order: the end is the place of most.
+    werte_.emplace_hint(werte_.end(), identifier, WertPaar(extern_, intern));
 }
 
-void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier)
+void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier, bool feld)
 {
     const std::string& pfad = identifier.getPath();
     const IndexVector& indices = identifier.getIndices();
     std::size_t ebenen = indices.size();
-    if (meta_->hasMetaFeldEindeutig(pfad) && !indices.empty()) {
+    if (feld && !indices.empty()) {
         // The last index of a field is its row; rows are kept per parent and
         // apart from the instance levels.
         IndexVector parent;
@@ -83,9 +104,10 @@ void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier)
     indexPraefixe_.record(identifier);
 }
 
-void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen)
+void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
+                                   std::set<RtInternalIdentifier>& gruppen)
 {
-    boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(meta_->getPfadName(identifier.getPath()));
+    boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(pfadName);
     while (vorfahr) {
         merkePfad(vorfahr->getPath());
         if (!gruppen.insert(*vorfahr).second)
@@ -96,9 +118,14 @@ void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, std::
 
 void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier)
 {
+    addVorhanden(identifier, meta_->getPfadName(identifier.getPath()));
+}
+
+void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName)
+{
     merkePfad(identifier.getPath());
     vorhandeneFelder_.insert(identifier);
-    addVorfahren(identifier, vorhandeneGruppen_);
+    addVorfahren(identifier, pfadName, vorhandeneGruppen_);
 }
 
 void FieldValueStore::addVorhandenRelevant(const RtInternalIdentifier& identifier)
@@ -135,18 +162,31 @@ void FieldValueStore::markiereAlleUsb(const std::string& pfad)
 void FieldValueStore::markiereUngueltig(const RtInternalIdentifier& identifier)
 {
     ungueltigeFelder_.insert(identifier);
-    addVorfahren(identifier, ungueltigeGruppen_);
+    addVorfahren(identifier, meta_->getPfadName(identifier.getPath()), ungueltigeGruppen_);
     // The walks narrow their rows and instances to the extents and skip
     // prefixes the data lack; a dropped value outside the extents of the
     // accepted ones would otherwise never be met, and a sum over it would
     // read as merely incomplete instead of not evaluable.
     if (meta_->hasMetaFeld(identifier.getPath()))
-        erfasseAusdehnung(identifier);
+        erfasseAusdehnung(identifier, meta_->hasMetaFeldEindeutig(identifier.getPath()));
 }
 
 void FieldValueStore::uebernehmeExterneIdentifier()
 {
+    std::sort(bekannteExterne_.begin(), bekannteExterne_.end());
     for (const RtExternalIdentifier& extern_ : externeIdentifier_) {
+        const std::vector<int>& indizes = extern_.getIndizes();
+        const BekannterExterner gesucht{&extern_, nullptr, nullptr, false};
+        const auto bekannt = std::lower_bound(bekannteExterne_.begin(), bekannteExterne_.end(), gesucht);
+        if (bekannt != bekannteExterne_.end() && bekannt->extern_ == &extern_) {
+            RtInternalIdentifier intern(*bekannt->uniqueName, IndexVector(indizes.begin(), indizes.end()),
+                                        extern_.getUsb());
+            intern.setUsbIndex(renumbering_.toInternalUsb(intern));
+            addVorhanden(intern, *bekannt->pfadName);
+            if (bekannt->indexFeld)
+                gruppenInstanzIndex_.recordIndexField(intern);
+            continue;
+        }
         const std::string& text = extern_.getFeldId();
         // An identifier that names nothing has been reported as unknown; it
         // cannot be present, and asking the metadata for it would throw.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "metadata/FeldAuskunft.h"
 #include "runtime/GroupInstanceIndex.h"
 #include "runtime/IApplikationsBed.h"
 #include "runtime/IIdentifier.h"
@@ -52,6 +53,9 @@ public:
     void setRelevanteIdentifier(const IIdentifierSet& r) { relevanteIdentifier_ = r; }
     // Keeps a copy of a present value's identifier as the data name it.
     void addExternenIdentifier(const IIdentifier& identifier);
+    // The same for a value of the field `feld` describes, whose unique name is `uniqueName`:
+    // uebernehmeExterneIdentifier then need not ask the metadata for it again.
+    void addExternenIdentifier(const IIdentifier& identifier, const FeldAuskunft& feld);
     // Keeps an identifier that names no field of the metadata, by its text;
     // the first occurrence of a text stays.
     void addUnbekanntesFeld(const IIdentifier& identifier);
@@ -60,6 +64,9 @@ public:
     // identifier's sub-area must already be internal.
     void addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
                  const std::string& intern);
+    // The same for a value of the field `feld` describes.
+    void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
+                 const FeldAuskunft& feld);
     // Marks the identifier present and all its enclosing group instances.
     void addVorhanden(const RtInternalIdentifier& identifier);
     // addVorhanden, plus the external identifier and, for an index field, its record.
@@ -169,18 +176,34 @@ private:
     static std::size_t pfadBit(const std::string& pfad);
     void merkePfad(const std::string& pfad) { gemerktePfade_.set(pfadBit(pfad)); }
     bool vielleichtGemerkt(const std::string& pfad) const { return gemerktePfade_.test(pfadBit(pfad)); }
-    // Inserts the enclosing group instances of `identifier` into `gruppen`,
-    // stopping at the first one already there.
-    void addVorfahren(const RtInternalIdentifier& identifier, std::set<RtInternalIdentifier>& gruppen);
+    // Inserts the enclosing group instances of `identifier` (whose path name is `pfadName`)
+    // into `gruppen`, stopping at the first one already there.
+    void addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
+                      std::set<RtInternalIdentifier>& gruppen);
+    void addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName);
+    // Stores a value whose path name, form sub-area maximum and kind (field or group) are known.
+    void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
+                 const std::string& pfadName, int maxUsb, bool feld);
     // Widens the row, level and sub-area extents and the index prefixes by
-    // `identifier`; shared by accepted and dropped values.
-    void erfasseAusdehnung(const RtInternalIdentifier& identifier);
+    // `identifier` (of a field when `feld`: its last index is a row); shared by
+    // accepted and dropped values.
+    void erfasseAusdehnung(const RtInternalIdentifier& identifier, bool feld);
+
+    // What addExternenIdentifier learnt of an identifier it kept.
+    struct BekannterExterner {
+        const RtExternalIdentifier* extern_;
+        const std::string* uniqueName;
+        const std::string* pfadName;
+        bool indexFeld;
+        bool operator<(const BekannterExterner& b) const { return extern_ < b.extern_; }
+    };
 
     std::map<std::string, ZeilenMaxima> zeilenMaxima_;
     const std::string leererText_;
     std::map<RtInternalIdentifier, WertPaar> werte_;
     std::set<RtInternalIdentifier> vorhandeneFelder_;
     std::set<RtExternalIdentifier> externeIdentifier_;
+    std::vector<BekannterExterner> bekannteExterne_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_;
     std::map<std::string, FormInstanzen> formInstanzen_;
