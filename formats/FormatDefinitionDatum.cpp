@@ -80,11 +80,14 @@ int FormatDefinitionDatum::check(const FormatPruefKontext& kontext, const IMetaD
     if (kontext.logger.isDebugEnabled()) kontext.logger.debug("Validiere Datum <###> .");
     const WertDarstellung& darstellung = kontext.darstellung;
     const std::string extern_ = darstellung.externalDatumFormat(format_);
-    const std::string anzeige = anzeigeFormat(extern_);
+    // The display format is only needed for a finding.
+    const auto melde = [&](int id, const char* key) {
+        return meldeDatumsfehler(kontext, id, key, anzeigeFormat(extern_));
+    };
     DatumsPaar paar{kontext.wert, extern_};
     completeDatum(paar, format_, darstellung.isPunktDatumOhneJahr(format_), meta.getErgaenzungsjahr());
     if (teilBekanntArt_ != 0) {
-        if (!isParsableDatum(paar)) return meldeDatumsfehler(kontext, kDatumUngueltig, K::datumFormatFalsch, anzeige);
+        if (!isParsableDatum(paar)) return melde(kDatumUngueltig, K::datumFormatFalsch);
         // An art outside 0 to 3 is a fault of the metadata and leaves the check.
         const int id = checkTeilbekanntheit(paar, teilBekanntArt_);
         if (id != 0)
@@ -98,9 +101,9 @@ int FormatDefinitionDatum::check(const FormatPruefKontext& kontext, const IMetaD
         datum = parseDatumStrict(paar);
     } catch (const std::exception&) {
         // Whatever the parser cannot read is a wrong date, not a failure of the run.
-        return meldeDatumsfehler(kontext, kDatumUngueltig, K::datumFormatFalsch, anzeige);
+        return melde(kDatumUngueltig, K::datumFormatFalsch);
     }
-    if (check1900_ && datum.year() < 1900) return meldeDatumsfehler(kontext, kDatumVor1900, K::datumFalsch, anzeige);
+    if (check1900_ && datum.year() < 1900) return melde(kDatumVor1900, K::datumFalsch);
     return FORMAT_GUELTIG;
 }
 

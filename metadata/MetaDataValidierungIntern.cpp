@@ -42,6 +42,9 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* da
     if (const bool* eindeutig = boost::any_cast<bool>(&datenart_->getWert(MetaKey::Feldnamen_Eindeutig))) {
         feldnamenEindeutig_ = *eindeutig;
     }
+    if (const bool* vzBasiert = boost::any_cast<bool>(&datenart_->getWert(MetaKey::VZbasiert))) {
+        vzBasiert_ = *vzBasiert;
+    }
 }
 
 void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& zeichen) {
@@ -66,7 +69,9 @@ const std::string& MetaDataValidierungIntern::getDatenart() const {
     return wert<std::string>(datenart_->getWert(MetaKey::Datenart));
 }
 
-bool MetaDataValidierungIntern::isVZbasiert() const { return wert<bool>(datenart_->getWert(MetaKey::VZbasiert)); }
+bool MetaDataValidierungIntern::isVZbasiert() const {
+    return vzBasiert_ ? *vzBasiert_ : wert<bool>(datenart_->getWert(MetaKey::VZbasiert));
+}
 
 bool MetaDataValidierungIntern::isEncodingUTF8() const {
     return utf8_ ? *utf8_ : wert<bool>(datenart_->getWert(MetaKey::EncodingUTF8));

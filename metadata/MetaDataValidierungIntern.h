@@ -92,6 +92,7 @@ private:
     // Header values asked for every value; read from the data kind once when it has them.
     boost::optional<bool> utf8_;
     boost::optional<bool> feldnamenEindeutig_;
+    boost::optional<bool> vzBasiert_;
 };
 
 } // namespace varnokrules_35_0

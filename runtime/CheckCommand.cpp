@@ -274,8 +274,11 @@ void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
 
 void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
                               const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
-    if (!akzeptiert.emplace(intern, AkzeptierterWert{FieldValueStore::WertPaar(extern_, internerText), auskunft})
-             .second) {
+    // The data hand their values over in order: the end is the place of most.
+    const std::size_t vorher = akzeptiert.size();
+    akzeptiert.emplace_hint(akzeptiert.end(), intern,
+                            AkzeptierterWert{FieldValueStore::WertPaar(extern_, internerText), auskunft});
+    if (akzeptiert.size() == vorher) {
         return;
     }
     if (auskunft != nullptr && auskunft->indexFeldBekannt) {

@@ -36,9 +36,11 @@ void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier)
 
 void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier, const FeldAuskunft& feld)
 {
-    const auto eingefuegt = externeIdentifier_.insert(RtExternalIdentifier(identifier));
-    if (eingefuegt.second)
-        bekannteExterne_.push_back({&*eingefuegt.first, feld.uniqueName, feld.pfadName, feld.indexFeld});
+    // The data hand their values over in order: the end is the place of most.
+    const std::size_t vorher = externeIdentifier_.size();
+    const auto stelle = externeIdentifier_.emplace_hint(externeIdentifier_.end(), identifier);
+    if (externeIdentifier_.size() != vorher)
+        bekannteExterne_.push_back({&*stelle, feld.uniqueName, feld.pfadName, feld.indexFeld});
 }
 
 void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
@@ -107,7 +109,24 @@ void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier, 
 void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
                                    std::set<RtInternalIdentifier>& gruppen)
 {
+    // The values of one group instance mostly follow each other: when the nearest enclosing
+    // instance is the one of the value before, it and every instance around it are there.
+    const IndexVector& indices = identifier.getIndices();
+    const std::size_t behalten = indices.size() > 1 ? indices.size() - 1 : indices.size();
+    const std::size_t schraegstrich = pfadName.rfind('/');
+    const std::size_t laenge = schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
+    if (letzteGruppen_ == &gruppen && letzterVorfahr_.getUsbIndex() == identifier.getUsbIndex() &&
+        letzterVorfahr_.getPath().compare(0, std::string::npos, pfadName, 0, laenge) == 0 &&
+        letzterVorfahr_.getIndices().size() == behalten &&
+        std::equal(indices.begin(), indices.begin() + behalten, letzterVorfahr_.getIndices().begin()))
+        return;
     boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(pfadName);
+    if (vorfahr && vorfahr->getSemanticIndex().isNone()) {
+        letzterVorfahr_ = *vorfahr;
+        letzteGruppen_ = &gruppen;
+    } else {
+        letzteGruppen_ = nullptr;
+    }
     while (vorfahr) {
         merkePfad(vorfahr->getPath());
         if (!gruppen.insert(*vorfahr).second)

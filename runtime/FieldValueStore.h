@@ -204,6 +204,9 @@ private:
     std::set<RtInternalIdentifier> vorhandeneFelder_;
     std::set<RtExternalIdentifier> externeIdentifier_;
     std::vector<BekannterExterner> bekannteExterne_;
+    // The nearest enclosing group instance addVorfahren last met, and the set it went into.
+    RtInternalIdentifier letzterVorfahr_;
+    const std::set<RtInternalIdentifier>* letzteGruppen_ = nullptr;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_;
     std::map<std::string, FormInstanzen> formInstanzen_;

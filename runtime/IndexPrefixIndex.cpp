@@ -32,12 +32,20 @@ void IndexPrefixIndex::record(const RtInternalIdentifier& identifier)
 {
     const IndexVector& indices = identifier.getIndices();
     IndexVector prefix;
+    prefix.reserve(indices.size() + 1);
     prefix.push_back(identifier.getUsbIndex());
-    insert(prefix);
-    for (int index : indices) {
-        prefix.push_back(index);
-        insert(prefix);
+    prefix.insert(prefix.end(), indices.begin(), indices.end());
+    // Values come mostly in order: the prefixes shared with the identifier recorded last are
+    // already there (nothing is ever removed).
+    std::size_t gleich = 0;
+    while (gleich < prefix.size() && gleich < letzter_.size() && prefix[gleich] == letzter_[gleich])
+        ++gleich;
+    IndexVector teil(prefix.begin(), prefix.begin() + gleich);
+    for (std::size_t k = gleich; k < prefix.size(); ++k) {
+        teil.push_back(prefix[k]);
+        insert(teil);
     }
+    letzter_ = std::move(prefix);
 }
 
 bool IndexPrefixIndex::exists(const int* prefix, std::size_t length) const

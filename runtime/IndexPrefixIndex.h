@@ -60,6 +60,8 @@ private:
     // on one thread.
     mutable std::vector<PrefixSet> ebenen_;
     mutable std::set<std::size_t> platzhalterEbenen_;
+    // (sub-area, indices...) of the identifier recorded last.
+    IndexVector letzter_;
 };
 
 } // namespace varnokrules_35_0
