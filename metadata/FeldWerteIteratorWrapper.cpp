@@ -40,6 +40,8 @@ void FeldWerteIteratorWrapper::next() {
     iterator_->next();
 }
 
+std::string FeldWerteIteratorWrapper::wert() const { return iterator_->getWert(); }
+
 const IIdentifier* FeldWerteIteratorWrapper::current() {
     if (iterator_->hasNext()) {
         const IIdentifier* id = iterator_->getIdentifier();

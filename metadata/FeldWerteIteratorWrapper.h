@@ -23,6 +23,8 @@ public:
     void next();
     // The current identifier; std::runtime_error when the iterator is exhausted.
     const IIdentifier* current();
+    // The current value's text, as the data answer it for the current identifier.
+    std::string wert() const;
 
 private:
     bool traced() const;

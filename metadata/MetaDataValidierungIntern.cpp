@@ -129,16 +129,12 @@ bool MetaDataValidierungIntern::hasMetaFeld(const std::string& name) const {
 }
 
 bool MetaDataValidierungIntern::beschreibeFeld(const std::string& name, FeldAuskunft& auskunft) const {
-    const IMetaFeld* feld = datenart_->findFeld(name);
-    if (feld == nullptr) {
+    const std::string* uniqueName = nullptr;
+    const MetaDatenartVZApp::FeldDaten daten = datenart_->feldDatenNachName(name, uniqueName);
+    if (uniqueName == nullptr || daten.eindeutig == nullptr) {
         return false;
     }
-    const std::string& uniqueName = wert<std::string>(feld->getWert(MetaKey::UniqueName));
-    const MetaDatenartVZApp::FeldDaten daten = datenart_->feldDaten(uniqueName);
-    if (daten.eindeutig == nullptr) {
-        return false;
-    }
-    auskunft.uniqueName = &uniqueName;
+    auskunft.uniqueName = uniqueName;
     auskunft.pfadName = &wert<std::string>(daten.eindeutig->getWert(MetaKey::PfadName));
     auskunft.maxIndices = &wert<std::vector<long>>(daten.eindeutig->getWert(MetaKey::MaxIndices));
     auskunft.maxUsb = daten.maxUsb;

@@ -629,11 +629,34 @@ int MetaDatenartVZApp::maxUsb(const std::string& name) const {
 
 MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDaten(const std::string& uniqueName) const {
     const int p = feldNachId(uniqueName);
-    FeldDaten daten;
     if (p < 0) {
+        FeldDaten daten;
         daten.maxUsb = maxUsb(uniqueName);
         return daten;
     }
+    return feldDatenAn(p);
+}
+
+MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDatenNachName(const std::string& name,
+                                                                  const std::string*& uniqueName) const {
+    const bool pfad = !name.empty() && name[0] == '/';
+    const int p = pfad ? feldNachPfad(name) : feldNachId(name);
+    uniqueName = nullptr;
+    if (p < 0) {
+        return FeldDaten();
+    }
+    const auto* eindeutig =
+        boost::any_cast<std::string>(&felder_[static_cast<std::size_t>(p)].getWert(MetaKey::UniqueName));
+    if (eindeutig == nullptr) {
+        throw boost::bad_any_cast();
+    }
+    uniqueName = eindeutig;
+    // An id that is its own unique name is found at the same place again.
+    return !pfad && *eindeutig == name ? feldDatenAn(p) : feldDaten(*eindeutig);
+}
+
+MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDatenAn(int p) const {
+    FeldDaten daten;
     const auto position = static_cast<std::size_t>(p);
     daten.eindeutig = feldnamenEindeutig_ && !eindeutigePosition_.empty() ? feldAn(eindeutigePosition_[position])
                                                                            : feldAn(p);

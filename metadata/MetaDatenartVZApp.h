@@ -130,6 +130,9 @@ public:
         IFormatDefinition* format = nullptr;
     };
     FeldDaten feldDaten(const std::string& uniqueName) const;
+    // findFeld(name), and feldDaten of its unique name, whose text `uniqueName` then points to;
+    // the data of no field and a null `uniqueName` when there is no such field.
+    FeldDaten feldDatenNachName(const std::string& name, const std::string*& uniqueName) const;
 
 private:
     // The fields, in one block in record order; each is built on first use.
@@ -166,6 +169,8 @@ private:
     int feldNachPfad(const std::string& pfad) const;
     int containerNachPfad(const std::string& pfad) const;
     int usbDerForm(int formPosition) const;
+    // feldDaten of the field at position p (>= 0) of that unique name.
+    FeldDaten feldDatenAn(int p) const;
     static const char* idText(const GenFeldRecord* record);
     boost::any sortiereDaten(const std::vector<boost::any>& params) const;
     boost::any pflichtFelder(const std::vector<boost::any>& params) const;

@@ -292,7 +292,8 @@ void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifie
 }
 
 void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern,
-                              const FeldAuskunft& auskunft, Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
+                              const FeldAuskunft& auskunft, const FeldWerteIteratorWrapper& werte,
+                              Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
     const IFormatDefinition* format = auskunft.format;
     const auto* textFormat = dynamic_cast<const FormatDefinitionString*>(format);
     if (textFormat != nullptr && textFormat->isNoValueValidation()) {
@@ -300,7 +301,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
         return;
     }
     const IDaten& daten = *store_.getDaten();
-    std::string wert = daten.getWert(feld);
+    std::string wert = werte.wert();
     // Code points are never more than bytes, so only long texts need counting.
     if (wert.size() >= kMaxWertLaenge && (!meta_->isEncodingUTF8() || utf8Laenge(wert) >= kMaxWertLaenge)) {
         meldeMitId(ergebnis, feld, Keys::wertZuLang, 75, true);
@@ -425,7 +426,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         const RtInternalIdentifier intern(*auskunft->uniqueName, IndexVector(indizes.begin(), indizes.end()),
                                           feld.getUsb());
         if (istRelevant(intern)) {
-            pruefeWert(feld, intern, *auskunft, akzeptiert, ergebnis);
+            pruefeWert(feld, intern, *auskunft, werte, akzeptiert, ergebnis);
         }
     }
 

@@ -22,6 +22,7 @@ class IIdentifier;
 class ILogger;
 class IMetaDataValidierung;
 class IValidatorIntern;
+class FeldWerteIteratorWrapper;
 class MetaDataValidierungIntern;
 
 // The state of one validation run and its formal check: the rule logger, an
@@ -87,8 +88,9 @@ private:
     bool pruefeIndizes(const IIdentifier& feld, const std::string& pfadName, const std::vector<long>& maxima,
                        IErgebnis& ergebnis) const;
     bool pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis& ergebnis);
+    // Checks the value on which `werte` stands.
     void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, const FeldAuskunft& auskunft,
-                    Akzeptiert& akzeptiert, IErgebnis& ergebnis);
+                    const FeldWerteIteratorWrapper& werte, Akzeptiert& akzeptiert, IErgebnis& ergebnis);
     // `auskunft` is null for a group instance's value; otherwise it must outlive the run.
     void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
                     const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);

@@ -54,20 +54,23 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
                               const std::string& intern)
 {
     const std::string& pfad = identifier.getPath();
+    const bool indexFeld = meta_->isIndexFeld(pfad);
     addWert(identifier, extern_, intern, meta_->getPfadName(pfad), meta_->getMaxUsb(pfad),
-            meta_->hasMetaFeldEindeutig(pfad));
+            meta_->hasMetaFeldEindeutig(pfad), indexFeld);
 }
 
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
                               const std::string& intern, const FeldAuskunft& feld)
 {
-    addWert(identifier, extern_, intern, *feld.pfadName, feld.maxUsb, true);
+    const bool indexFeld = feld.indexFeldBekannt ? feld.indexFeld : meta_->isIndexFeld(identifier.getPath());
+    addWert(identifier, extern_, intern, *feld.pfadName, feld.maxUsb, true, indexFeld);
 }
 
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
-                              const std::string& intern, const std::string& pfadName, int maxUsb, bool feld)
+                              const std::string& intern, const std::string& pfadName, int maxUsb, bool feld,
+                              bool indexFeld)
 {
-    gruppenInstanzIndex_.recordValue(identifier, intern);
+    gruppenInstanzIndex_.recordValue(identifier, intern, pfadName, indexFeld);
     erfasseAusdehnung(identifier, feld);
     if (maxUsb != -2)
         hatUsb_ = true;

@@ -183,7 +183,7 @@ private:
     void addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName);
     // Stores a value whose path name, form sub-area maximum and kind (field or group) are known.
     void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
-                 const std::string& pfadName, int maxUsb, bool feld);
+                 const std::string& pfadName, int maxUsb, bool feld, bool indexFeld);
     // Widens the row, level and sub-area extents and the index prefixes by
     // `identifier` (of a field when `feld`: its last index is a row); shared by
     // accepted and dropped values.

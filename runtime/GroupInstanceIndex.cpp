@@ -16,17 +16,25 @@ GroupInstanceIndex::~GroupInstanceIndex() = default;
 
 void GroupInstanceIndex::recordValue(const RtInternalIdentifier& identifier, const std::string& wert)
 {
-    if (meta_->isIndexFeld(identifier.getPath()))
-        recordKey(identifier, wert);
-    recordInstance(identifier);
+    const bool indexFeld = meta_->isIndexFeld(identifier.getPath());
+    recordValue(identifier, wert, meta_->getPfadName(identifier.getPath()), indexFeld);
 }
 
-void GroupInstanceIndex::recordKey(const RtInternalIdentifier& identifier, const std::string& key)
+void GroupInstanceIndex::recordValue(const RtInternalIdentifier& identifier, const std::string& wert,
+                                     const std::string& pfadName, bool indexFeld)
+{
+    if (indexFeld)
+        recordKey(identifier, pfadName, wert);
+    recordInstance(identifier, pfadName);
+}
+
+void GroupInstanceIndex::recordKey(const RtInternalIdentifier& identifier, const std::string& pfadName,
+                                   const std::string& key)
 {
     const IndexVector& indices = identifier.getIndices();
     if (indices.size() < 2)
         return; // an index field always has an instance and a row level
-    std::string gruppe = RtInternalIdentifier::parentPath(meta_->getPfadName(identifier.getPath()));
+    std::string gruppe = RtInternalIdentifier::parentPath(pfadName);
     std::size_t pos = indices.size() - 2;
     IndexVector parent(indices.begin(), indices.begin() + pos);
     schluessel_[gruppe][parent][key] = indices[pos];
@@ -55,11 +63,13 @@ const std::set<std::string>& GroupInstanceIndex::indexFeldPfade(const std::strin
     return pfade;
 }
 
-void GroupInstanceIndex::recordInstance(const RtInternalIdentifier& identifier)
+void GroupInstanceIndex::recordInstance(const RtInternalIdentifier& identifier, const std::string& pfadName)
 {
-    if (!meta_->hasIndexFields())
+    if (hatIndexFelder_ < 0)
+        hatIndexFelder_ = meta_->hasIndexFields() ? 1 : 0;
+    if (hatIndexFelder_ == 0)
         return;
-    std::string g = meta_->getPfadName(identifier.getPath());
+    std::string g = pfadName;
     if (!meta_->hasMetaContainer(g))
         g = RtInternalIdentifier::parentPath(g);
     const IndexVector& indices = identifier.getIndices();

@@ -26,6 +26,9 @@ public:
     // Records a stored value: its key when the field is an index field, and
     // the instances it lies in.
     void recordValue(const RtInternalIdentifier& identifier, const std::string& wert);
+    // The same for a value whose path name and index-field kind the caller knows.
+    void recordValue(const RtInternalIdentifier& identifier, const std::string& wert, const std::string& pfadName,
+                     bool indexFeld);
     // Records a present index field under its parent indices (all but the last two).
     void recordIndexField(const RtInternalIdentifier& identifier);
     // The instance of group `gruppe` under `parent` whose key is `key`; -5 when unknown.
@@ -40,8 +43,8 @@ public:
     std::vector<RtInternalIdentifier> fehlendeIndexfelder();
 
 private:
-    void recordKey(const RtInternalIdentifier& identifier, const std::string& key);
-    void recordInstance(const RtInternalIdentifier& identifier);
+    void recordKey(const RtInternalIdentifier& identifier, const std::string& pfadName, const std::string& key);
+    void recordInstance(const RtInternalIdentifier& identifier, const std::string& pfadName);
     const std::set<std::string>& indexFeldPfade(const std::string& gruppe);
 
     const IMetaDataValidierung* meta_;
@@ -49,6 +52,8 @@ private:
     std::map<std::string, std::map<IndexVector, std::set<int>>> instanzen_;
     std::map<std::string, std::set<std::string>> indexFeldPfade_;
     std::map<std::string, std::multimap<IndexVector, RtInternalIdentifier>> indexFeldWerte_;
+    // The metadata's "IndexFields", asked once per run.
+    int hatIndexFelder_ = -1;
 };
 
 } // namespace varnokrules_35_0
