@@ -75,8 +75,19 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
     if (maxUsb != -2)
         hatUsb_ = true;
     const IndexVector& indices = identifier.getIndices();
-    if (!indices.empty())
-        formInstanzen_[rtpfad::formular(pfadName)][identifier.getUsbIndex()].insert(indices[0]);
+    if (!indices.empty()) {
+        // The form id: the first component of the path name (rtpfad::formular).
+        std::string_view form(pfadName);
+        const std::size_t erster = form.find('/');
+        if (erster != std::string_view::npos) {
+            form.remove_prefix(erster + 1);
+            form = form.substr(0, form.find('/'));
+        }
+        auto instanzen = formInstanzen_.find(form);
+        if (instanzen == formInstanzen_.end())
+            instanzen = formInstanzen_.emplace(std::string(form), FormInstanzen()).first;
+        instanzen->second[identifier.getUsbIndex()].insert(indices[0]);
+    }
 
     merkePfad(identifier.getPath());
     // The formal check hands its values over in order: the end is the place of most.
@@ -85,19 +96,11 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
 
 void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier, bool feld)
 {
-    const std::string& pfad = identifier.getPath();
     const IndexVector& indices = identifier.getIndices();
     std::size_t ebenen = indices.size();
     if (feld && !indices.empty()) {
-        // The last index of a field is its row; rows are kept per parent and
-        // apart from the instance levels.
-        IndexVector parent;
-        parent.push_back(identifier.getUsbIndex());
-        parent.insert(parent.end(), indices.begin(), indices.end() - 1);
-        int zeile = indices.back();
-        int& maximum = zeilenMaxima_[pfad].maxima.emplace(std::move(parent), zeile).first->second;
-        maximum = std::max(maximum, zeile);
-        maxZeile_ = std::max(maxZeile_, zeile);
+        // The last index of a field is its row, apart from the instance levels.
+        maxZeile_ = std::max(maxZeile_, indices.back());
         ebenen = indices.size() - 1;
     }
     for (std::size_t k = 0; k < ebenen; ++k) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -164,7 +165,6 @@ public:
 
 private:
     struct ZeilenMaxima {
-        std::map<IndexVector, int> maxima;
         bool alleUsb = false;
     };
 
@@ -209,7 +209,8 @@ private:
     const std::set<RtInternalIdentifier>* letzteGruppen_ = nullptr;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_;
-    std::map<std::string, FormInstanzen> formInstanzen_;
+    // By form id; found by a part of a path without building its text.
+    std::map<std::string, FormInstanzen, std::less<>> formInstanzen_;
     IDaten* daten_;
     ApplikationsBedingungen applikationsBedingungen_;
     IIdentifierSet relevanteIdentifier_;
