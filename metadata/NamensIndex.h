@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,8 @@ public:
 private:
     // Whether the null-terminated text t holds exactly the `laenge` bytes of name.
     static bool gleich(const char* t, const char* name, std::size_t laenge) {
-        std::size_t i = 0;
-        while (i < laenge && t[i] != '\0' && t[i] == name[i]) ++i;
-        return i == laenge && t[i] == '\0';
+        // strnlen reads no further than t's end; only then are laenge bytes of t compared.
+        return ::strnlen(t, laenge + 1) == laenge && std::memcmp(t, name, laenge) == 0;
     }
 
     const int* slots_ = nullptr;

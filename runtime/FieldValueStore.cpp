@@ -115,23 +115,29 @@ void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier, 
 void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
                                    std::set<RtInternalIdentifier>& gruppen)
 {
-    // The values of one group instance mostly follow each other: when the nearest enclosing
-    // instance is the one of the value before, it and every instance around it are there.
+    // The values of one group instance mostly come close together: when the nearest enclosing
+    // instance is one of those of the last few values, it and every instance around it are
+    // there (nothing is ever removed).
+    const bool merken = &gruppen == &vorhandeneGruppen_;
     const IndexVector& indices = identifier.getIndices();
     const std::size_t behalten = indices.size() > 1 ? indices.size() - 1 : indices.size();
     const std::size_t schraegstrich = pfadName.rfind('/');
     const std::size_t laenge = schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
-    if (letzteGruppen_ == &gruppen && letzterVorfahr_.getUsbIndex() == identifier.getUsbIndex() &&
-        letzterVorfahr_.getPath().compare(0, std::string::npos, pfadName, 0, laenge) == 0 &&
-        letzterVorfahr_.getIndices().size() == behalten &&
-        std::equal(indices.begin(), indices.begin() + behalten, letzterVorfahr_.getIndices().begin()))
-        return;
+    if (merken) {
+        for (std::size_t i = 0; i < letzteVorfahren_.size(); ++i) {
+            const RtInternalIdentifier& letzter = letzteVorfahren_[i];
+            const std::string& pfad = letzter.getPath();
+            if (pfad.size() == laenge && laenge > 0 && letzter.getUsbIndex() == identifier.getUsbIndex() &&
+                letzter.getIndices().size() == behalten &&
+                std::equal(indices.begin(), indices.begin() + behalten, letzter.getIndices().begin()) &&
+                std::memcmp(pfad.data(), pfadName.data(), laenge) == 0)
+                return;
+        }
+    }
     boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(pfadName);
-    if (vorfahr && vorfahr->getSemanticIndex().isNone()) {
-        letzterVorfahr_ = *vorfahr;
-        letzteGruppen_ = &gruppen;
-    } else {
-        letzteGruppen_ = nullptr;
+    if (merken && vorfahr) {
+        letzteVorfahren_[naechsterVorfahr_] = *vorfahr;
+        naechsterVorfahr_ = (naechsterVorfahr_ + 1) % letzteVorfahren_.size();
     }
     while (vorfahr) {
         merkePfad(vorfahr->getPath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <map>
 #include <set>
@@ -204,9 +205,10 @@ private:
     std::set<RtInternalIdentifier> vorhandeneFelder_;
     std::set<RtExternalIdentifier> externeIdentifier_;
     std::vector<BekannterExterner> bekannteExterne_;
-    // The nearest enclosing group instance addVorfahren last met, and the set it went into.
-    RtInternalIdentifier letzterVorfahr_;
-    const std::set<RtInternalIdentifier>* letzteGruppen_ = nullptr;
+    // The nearest enclosing group instances addVorfahren last put into vorhandeneGruppen_
+    // (an empty path: none yet), and the place of the next.
+    std::array<RtInternalIdentifier, 4> letzteVorfahren_;
+    std::size_t naechsterVorfahr_ = 0;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_;
     // By form id; found by a part of a path without building its text.
