@@ -109,6 +109,7 @@ void MetaFeld::fuelleEntity() const {
     }
     pfadNameWert_ = entity_.findeWert(MetaKey::PfadName);
     uniqueNameWert_ = entity_.findeWert(MetaKey::UniqueName);
+    eingefuegtWert_ = entity_.findeWert(MetaKey::EingefuegtKennzeichen);
 }
 
 MetaFeld::~MetaFeld() = default;
@@ -160,6 +161,9 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
     }
     if (&key == &MetaKey::MaxIndices && maxIndicesWert_ != nullptr) {
         return *maxIndicesWert_;
+    }
+    if (&key == &MetaKey::EingefuegtKennzeichen && eingefuegtWert_ != nullptr) {
+        return *eingefuegtWert_;
     }
     if (key == MetaKey::DezimalTrenner) {
         return datenart_->getWert(MetaKey::Dezimaltrenner);

@@ -117,6 +117,8 @@ private:
     mutable const boost::any* pfadNameWert_ = nullptr;
     mutable const boost::any* uniqueNameWert_ = nullptr;
     mutable const boost::any* maxIndicesWert_ = nullptr;
+    // The same for the inserted-field mark, which the frame reads for every value it holds.
+    mutable const boost::any* eingefuegtWert_ = nullptr;
     mutable std::once_flag pflichtFlag_;
     mutable boost::any pflicht_;
     mutable std::once_flag vordruckPflichtFlag_;

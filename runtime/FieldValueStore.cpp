@@ -155,7 +155,8 @@ void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier)
 void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName)
 {
     merkePfad(identifier.getPath());
-    vorhandeneFelder_.insert(identifier);
+    // The formal check hands its identifiers over mostly in order: the end is the place of most.
+    vorhandeneFelder_.emplace_hint(vorhandeneFelder_.end(), identifier);
     addVorfahren(identifier, pfadName, vorhandeneGruppen_);
 }
 
