@@ -21,15 +21,13 @@ std::string adresse(const void* p) {
 } // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
-    : logger_(logger), iterator_(iterator) {
+    : logger_(logger), traced_(logger != nullptr && logger->isTraceEnabled()), iterator_(iterator) {
     if (traced()) {
         logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + adresse(iterator_.get()));
     }
 }
 
 FeldWerteIteratorWrapper::~FeldWerteIteratorWrapper() = default;
-
-bool FeldWerteIteratorWrapper::traced() const { return logger_ != nullptr && logger_->isTraceEnabled(); }
 
 bool FeldWerteIteratorWrapper::hasNext() { return iterator_->hasNext(); }
 

@@ -27,9 +27,12 @@ public:
     std::string wert() const;
 
 private:
-    bool traced() const;
+    bool traced() const { return traced_; }
 
     ILogger* logger_;
+    // Whether the logger traced when the wrapper was made; a walk over one block's values is
+    // traced whole or not at all, without asking the host's logger at every step.
+    bool traced_;
     std::unique_ptr<IDatenIterator> iterator_;
 };
 

@@ -396,6 +396,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         throw std::invalid_argument("Die formale Pruefung braucht Daten.");
     }
     Akzeptiert akzeptiert;
+    // One block's values are traced whole or not at all.
+    const bool trace = logger_.isTraceEnabled();
     FeldWerteIteratorWrapper werte(logger_.getLogger(), daten->getIterator());
     for (; werte.hasNext(); werte.next()) {
         const IIdentifier& feld = *werte.current();
@@ -419,7 +421,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             !pruefeUsb(feld, auskunft->maxUsb, ergebnis)) {
             continue;
         }
-        if (logger_.isTraceEnabled()) {
+        if (trace) {
             logger_.trace("Field == " + daten->getFeldname(feld));
         }
         const std::vector<int>& indizes = feld.getIndizes();
