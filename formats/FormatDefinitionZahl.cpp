@@ -21,20 +21,10 @@ using formattext::zahl;
 namespace {
 
 const char* const kTrennerMuster[2] = {"\\.", ","};
+// The separator each index of kTrennerMuster stands for.
+const char kTrennerZeichen[2] = {'.', ','};
 
 int trennerIndex(char trenner) { return trenner == '.' ? 0 : 1; }
-
-// The number grammar shared by every number format, compiled once. The
-// patterns hold ASCII only, so byte and UTF-8 matching agree on every input.
-const Pattern& plusMuster(int index) {
-    static const Pattern muster[2] = {Pattern("[+][0-9]+(\\.[0-9]+)?"), Pattern("[+][0-9]+(,[0-9]+)?")};
-    return muster[index];
-}
-
-const Pattern& zahlMuster(int index) {
-    static const Pattern muster[2] = {Pattern("[-]?[0-9]+(\\.[0-9]+)?"), Pattern("[-]?[0-9]+(,[0-9]+)?")};
-    return muster[index];
-}
 
 bool passt(const Pattern& muster, const std::string& text) {
     Matcher m(muster, text);
@@ -159,14 +149,34 @@ int FormatDefinitionZahl::melde(const FormatPruefKontext& kontext, const char* k
     return reportFormalerFehlerText(key, text, kontext);
 }
 
+bool FormatDefinitionZahl::hatZahlGestalt(const std::string& wert, bool plus, char trenner) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    if (plus) {
+        if (wert.empty() || wert[0] != '+') return false;
+        i = 1;
+    } else if (!wert.empty() && wert[0] == '-') {
+        i = 1;
+    }
+    std::size_t ende = i;
+    while (ende < wert.size() && ziffer(wert[ende])) ++ende;
+    if (ende == i) return false;
+    if (ende == wert.size()) return true;
+    if (wert[ende] != trenner) return false;
+    std::size_t nachkomma = ende + 1;
+    while (nachkomma < wert.size() && ziffer(wert[nachkomma])) ++nachkomma;
+    return nachkomma > ende + 1 && nachkomma == wert.size();
+}
+
 int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDataValidierung&) const {
     const std::string& v = kontext.wert;
     const char trenner = kontext.darstellung.getDezimalTrenner();
     const int l = trennerIndex(trenner);
     const int n = nachkommastellen_, m = maxNachkommastellen_;
 
-    if (passt(plusMuster(l), v)) return melde(kontext, K::zahlMitPlus, trenner);
-    if (!passt(zahlMuster(l), v)) return melde(kontext, K::zahlHatUngueltigeZeichen, trenner);
+    // The number grammar shared by every number format, read without a pattern.
+    if (hatZahlGestalt(v, true, kTrennerZeichen[l])) return melde(kontext, K::zahlMitPlus, trenner);
+    if (!hatZahlGestalt(v, false, kTrennerZeichen[l])) return melde(kontext, K::zahlHatUngueltigeZeichen, trenner);
 
     std::size_t ziffern = 0;
     for (char c : v)

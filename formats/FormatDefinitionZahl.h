@@ -24,6 +24,9 @@ public:
     std::string getBeispielText(const IMetaDataValidierung& meta,
                                 const DarstellungsInformation& settings) const override;
     int getFormatArt() const override { return FORMAT_ZAHL; }
+    // Whether `wert` is, whole, a sign ('+' required with `plus`, else an optional '-'), one
+    // or more ASCII digits and optionally `trenner` followed by one or more digits.
+    static bool hatZahlGestalt(const std::string& wert, bool plus, char trenner);
     // Swaps the data kind's separator for the representation's (or back)
     // when the representation names one.
     std::string convert(const std::string& value, const WertDarstellung& darstellung, bool toExternal,

@@ -2,6 +2,8 @@
 // message text.
 #include "formats/FormatDefinitionZahl.h"
 #include "formats/FormatParameter.h"
+#include "formats/Matcher.h"
+#include "formats/Pattern.h"
 #include "tests/formats/FormatTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,24 @@ TEST(FormatDefinitionZahl, widerspruechlicheStellenScheiternErstBeiDerPruefung) 
         FAIL() << "keine Ausnahme";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ("Pattern [-]?[0-9]+,[0-9]{2,1} nicht valide", e.what());
+    }
+}
+
+// The number grammar is read without a pattern: it must answer as the pattern does.
+TEST(FormatDefinitionZahl, zahlGestaltWieDasMuster) {
+    const char* werte[] = {"0", "12", "-12", "+12", "12,5", "12.5", "-0,00", "+1,0", "1,", ",5", "-", "+", "",
+                           "1,2,3", "1.2.3", "--1", "+-1", "1-", " 1", "1 ", "1,5 ", "12a", "a", "١٢", "1\n",
+                           "0012,50", "-,5", "+,5", "1.", ".5"};
+    for (const char trenner : {'.', ','}) {
+        const std::string t = trenner == '.' ? "\\." : ",";
+        const Pattern plus("[+][0-9]+(" + t + "[0-9]+)?");
+        const Pattern zahl("[-]?[0-9]+(" + t + "[0-9]+)?");
+        for (const std::string wert : werte) {
+            Matcher mitPlus(plus, wert);
+            Matcher ohnePlus(zahl, wert);
+            EXPECT_EQ(mitPlus.matches(), FormatDefinitionZahl::hatZahlGestalt(wert, true, trenner)) << wert;
+            EXPECT_EQ(ohnePlus.matches(), FormatDefinitionZahl::hatZahlGestalt(wert, false, trenner)) << wert;
+        }
     }
 }
 
