@@ -95,6 +95,17 @@
 //   items E without their total T                       itemsWithoutTotal(ctx, p, t)
 //   holds (result not 2; a weak 1 holds)                holds(result)
 //   not P (holds when P gives 2)                        !holds(P)
+// Presence combinations (a condition for visit or a folder's frame; terms in the entry's order):
+//   allPresent(A) and nonePresent(B) and ...            present(ctx, allOf(A), noneOf(B), ...)
+//   allPresent / anyPresent / nonePresent (L)           allOf(L) / anyOf(L) / noneOf(L)
+//   anyAbsent(L) / partlyPresent(L)                     notAllOf(L) / partlyOf(L)
+//   rowAfterEmptyRow(L)                                 afterEmptyRow(L)
+//   isGroupInstancePresent(X, k) / isGroupAbsent(X, k)  formPresent(X, k) / formAbsent(X, k)
+//                                                       (X a std::string that outlives the visit)
+// Frames (declare, space, narrow where scoped, visit):
+//   a scoped rule over instances x rows                 visitNarrowed(ctx, index, rule, <instances>, <rows>, c)
+//   a space and whether it is narrowed                  Extent{<instances>, <rows>, narrowed};
+//                                                       visitExtent(ctx, index, rule, extent, c)
 //
 // Rule families
 // -------------
@@ -428,6 +439,109 @@ void visit(MainValidatorController& ctx, const IterationSpace& space, const Rule
     } catch (const std::runtime_error& fehler) {
         ctx.reportEvaluationException(rule.field, space.getFirstPoint(), rule.number, fehler);
     }
+}
+
+// A rule's space and whether it is narrowed to the caller's index vector (scoped rules) or runs
+// over its whole extent whatever the index says.
+struct Extent {
+    Level instances;
+    Level rows;
+    bool narrowed;
+};
+
+// The frame of a rule over one space: declares the rule, lays out the space, narrows a scoped
+// one to `index` (ending at once, before anything is read, when the index lies outside) and
+// visits it with `condition`.
+template <class Condition>
+void visitExtent(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Extent& extent,
+                 Condition&& condition) {
+    declare(ctx, rule);
+    IterationSpace s = kit::space(ctx, extent.instances, extent.rows);
+    if (extent.narrowed && !narrow(s, index)) return;
+    visit(ctx, s, rule, condition);
+}
+
+// The same frame for a scoped rule over `instances` and `rows`.
+template <class Condition>
+void visitNarrowed(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level instances,
+                   Level rows, Condition&& condition) {
+    visitExtent(ctx, index, rule, Extent{instances, rows, true}, condition);
+}
+
+// ---- Presence combinations ------------------------------------------------------------------
+
+// The presence tests a combination is made of, one list (or one form) each. A term holds a
+// reference: the list or the form's name must outlive the visit (a function-local static, a
+// member of one, or a local of the function that visits).
+namespace term {
+struct AllOf {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.allPresent(p, list); }
+};
+struct AnyOf {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.anyPresent(p, list); }
+};
+struct NoneOf {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
+        return ctx.nonePresent(p, list);
+    }
+};
+struct NotAllOf {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.anyAbsent(p, list); }
+};
+struct PartlyOf {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
+        return ctx.partlyPresent(p, list);
+    }
+};
+struct AfterEmptyRow {
+    const List& list;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
+        return ctx.rowAfterEmptyRow(p, list);
+    }
+};
+struct FormPresent {
+    const std::string& form;
+    Sel k;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
+        return groupInstancePresent(ctx, p, form, k);
+    }
+};
+struct FormAbsent {
+    const std::string& form;
+    Sel k;
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
+        return groupAbsent(ctx, p, form, k);
+    }
+};
+} // namespace term
+
+inline term::AllOf allOf(const List& a) { return {a}; }               // allPresent(a)
+inline term::AnyOf anyOf(const List& a) { return {a}; }               // anyPresent(a)
+inline term::NoneOf noneOf(const List& a) { return {a}; }             // nonePresent(a)
+inline term::NotAllOf notAllOf(const List& a) { return {a}; }         // anyAbsent(a)
+inline term::PartlyOf partlyOf(const List& a) { return {a}; }         // partlyPresent(a)
+inline term::AfterEmptyRow afterEmptyRow(const List& a) { return {a}; } // rowAfterEmptyRow(a)
+// isGroupInstancePresent(form, k) / isGroupAbsent(form, k); k as in the group tests above.
+inline term::FormPresent formPresent(const std::string& form, Sel k) { return {form, k}; }
+inline term::FormAbsent formAbsent(const std::string& form, Sel k) { return {form, k}; }
+// A term keeps the name it is given: a temporary name would end before the visit.
+term::FormPresent formPresent(std::string&& form, Sel k) = delete;
+term::FormAbsent formAbsent(std::string&& form, Sel k) = delete;
+term::FormPresent formPresent(const char* form, Sel k) = delete;
+term::FormAbsent formAbsent(const char* form, Sel k) = delete;
+
+// The condition "every term holds" for visit or a frame: the terms are tested in the order
+// given and the first that fails ends the test, as the && of their holds(...) would:
+//     visit(ctx, space, rule, present(ctx, allOf(a), noneOf(b)));
+// It keeps references to ctx and the lists and copies only the terms; nothing is allocated.
+template <class... Terms>
+auto present(const MainValidatorController& ctx, Terms... terms) {
+    return [&ctx, terms...](const IterationState& p) { return (holds(terms(ctx, p)) && ...); };
 }
 
 } // namespace kit

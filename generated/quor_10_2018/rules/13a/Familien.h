@@ -13,6 +13,7 @@
 // function-local static of the member) and keeping declare -> space -> narrow -> visit.
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "generated/quor_10_2018/RuleKit.h"
@@ -28,10 +29,7 @@ constexpr int kFormulare = 9;
 // Steps 1 to 3 and the visit of a rule on the frame's space.
 template <class Condition>
 void jeFormular(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(kFormulare), only(1));
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, upTo(kFormulare), only(1), condition);
 }
 
 // The templates of fields `ids` at the point's instance, row 1.
@@ -47,9 +45,7 @@ struct OhneGrundlage {
 };
 inline void angabeOhneGrundlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                 const OhneGrundlage& z) {
-    jeFormular(ctx, index, rule, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, z.angabe)) && holds(ctx.nonePresent(p, z.grundlagen));
-    });
+    jeFormular(ctx, index, rule, present(ctx, allOf(z.angabe), noneOf(z.grundlagen)));
 }
 
 // Some of the parts are given, the result is missing: anyPresent(P1, ...) and nonePresent(T).
@@ -67,16 +63,15 @@ inline void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& 
 // Statements that belong together, one given and another missing: partlyPresent(A, B, ...).
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                          const List& zusammen) {
-    jeFormular(ctx, index, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 // Declaration level: a form 13a instance that has data lacks statement F:
 // isGroupInstancePresent("13a", i) and nonePresent(F).
 inline void formularOhneAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                const List& angabe) {
-    jeFormular(ctx, index, rule, [&](const IterationState& p) {
-        return holds(groupInstancePresent(ctx, p, "13a", i)) && holds(ctx.nonePresent(p, angabe));
-    });
+    static const std::string form("13a");
+    jeFormular(ctx, index, rule, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 // ---- A result against its computation -------------------------------------------------------

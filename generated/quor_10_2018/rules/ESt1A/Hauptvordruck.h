@@ -15,15 +15,13 @@ using namespace kit;
 // One point: every field of `vorhanden` present, none of `fehlt`.
 inline void ohne(MainValidatorController& ctx, const Rule& rule, const List& vorhanden, const List& fehlt) {
     declare(ctx, rule);
-    visit(ctx, onePoint(), rule, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, vorhanden)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    visit(ctx, onePoint(), rule, present(ctx, allOf(vorhanden), noneOf(fehlt)));
 }
 
 // One point: the fields of `felder` given in part.
 inline void teilweise(MainValidatorController& ctx, const Rule& rule, const List& felder) {
     declare(ctx, rule);
-    visit(ctx, onePoint(), rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, felder)); });
+    visit(ctx, onePoint(), rule, present(ctx, partlyOf(felder)));
 }
 
 // One point: itemised values without their total.
@@ -41,22 +39,14 @@ inline void summeWeichtAb(MainValidatorController& ctx, const Rule& rule, const 
 // Rows `from` to min(rows, cap), scoped: the fields of `zeile` at the row given in part.
 inline void zeileUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                 Level zeilen, const List& zeile) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, only(1), zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zeile)); });
+    visitNarrowed(ctx, index, rule, only(1), zeilen, present(ctx, partlyOf(zeile)));
 }
 
 // Rows `from` to min(rows, cap), scoped: every field of `vorhanden` at the row present, none of
 // `fehlt`.
 inline void zeileOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                       const List& vorhanden, const List& fehlt) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, only(1), zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, vorhanden)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    visitNarrowed(ctx, index, rule, only(1), zeilen, present(ctx, allOf(vorhanden), noneOf(fehlt)));
 }
 
 } // namespace hauptvordruck

@@ -30,41 +30,32 @@ constexpr Level kHaushalte = upTo(99);
 template <class Bedingung>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
             Bedingung&& bedingung) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, kHaushalte, zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, bedingung);
+    visitNarrowed(ctx, index, rule, kHaushalte, zeilen, bedingung);
 }
 
 // Some, not all, of the fields of `liste` are given: a period without its amount or the
 // reverse, a contributor's name, amount and period in part.
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                       const List& liste) {
-    pruefe(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, liste)); });
+    pruefe(ctx, index, rule, zeilen, present(ctx, partlyOf(liste)));
 }
 
 // Every field of `gegeben` is given and none of `fehlend`.
 inline void ohne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                  const List& gegeben, const List& fehlend) {
-    pruefe(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, gegeben)) && holds(ctx.nonePresent(p, fehlend));
-    });
+    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 // Every field of `gegeben` is given and so is some field of `auch`.
 inline void mitEinem(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                      const List& gegeben, const List& auch) {
-    pruefe(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, gegeben)) && holds(ctx.anyPresent(p, auch));
-    });
+    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), anyOf(auch)));
 }
 
 // Every field of `gegeben` is given and some field of `fehlend` is not.
 inline void ohneEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                       const List& gegeben, const List& fehlend) {
-    pruefe(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, gegeben)) && holds(ctx.anyAbsent(p, fehlend));
-    });
+    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), notAllOf(fehlend)));
 }
 
 // Two amounts of one row: both given (`beide`, in the order of the rule) and `links` op

@@ -37,25 +37,20 @@ constexpr Raum kZinsschranke{upTo(99), only(1)};       // the interest-barrier f
 template <class Bedingung>
 void jeAnlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
               Bedingung&& bedingung) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, raum.anlagen, raum.zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, bedingung);
+    visitNarrowed(ctx, index, rule, raum.anlagen, raum.zeilen, bedingung);
 }
 
 // Statements that belong together, some given and some not: partlyPresent(A, B, ...).
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                       const List& zusammen) {
-    jeAnlage(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    jeAnlage(ctx, index, rule, raum, present(ctx, partlyOf(zusammen)));
 }
 
 // Every statement of `gegeben` is given and none of those it rests on: allPresent, then
 // nonePresent.
 inline void ohne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                  const List& gegeben, const List& fehlend) {
-    jeAnlage(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, gegeben)) && holds(ctx.nonePresent(p, fehlend));
-    });
+    jeAnlage(ctx, index, rule, raum, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 // Itemised amounts without their total.
@@ -77,9 +72,8 @@ inline void einzelveranlagung(MainValidatorController& ctx, const Rule& rule, co
     declare(ctx, rule);
     const IterationSpace space = onePoint();
     static const List vornameB = fields({"0100801"});
-    visit(ctx, space, rule, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, vornameB)) && holds(groupInstancePresent(ctx, p, form, 2));
-    });
+    const std::string gruppe(form);
+    visit(ctx, space, rule, present(ctx, noneOf(vornameB), formPresent(gruppe, 2)));
 }
 
 } // namespace gewinnanlagen

@@ -25,11 +25,7 @@ using namespace kit;
 
 // The space of a rule: its instance and row levels, and whether it is narrowed to the caller's
 // index vector (restricted rules) or always runs over its whole extent.
-struct Raum {
-    Level instanzen;
-    Level zeilen;
-    bool eingeschraenkt;
-};
+using Raum = Extent;
 
 // Each person's instance of KAP or KAP_BET (1..min(I, 2)), row 1, narrowed.
 constexpr Raum kJePerson{upTo(2), only(1), true};
@@ -42,10 +38,7 @@ constexpr Raum kEinPunkt = nurInstanz(1);
 template <class Bedingung>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
             Bedingung&& bedingung) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, raum.instanzen, raum.zeilen);
-    if (raum.eingeschraenkt && !narrow(space, index)) return;
-    visit(ctx, space, rule, bedingung);
+    visitExtent(ctx, index, rule, raum, bedingung);
 }
 
 // ---- Presence tests, in the order the rule states them ----------------------------------------
@@ -53,59 +46,49 @@ void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const R
 // Every field of a given, none of b.
 inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                      const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b)));
 }
 
 // Some field of a given, none of b.
 inline void einesOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b)));
 }
 
 // None of a given, but some field of b.
 inline void keinesAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             const Raum& raum, const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b)));
 }
 
 // Every field of a given, none of b and none of c.
 inline void alleOhneOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                          const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(ctx.nonePresent(p, c));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b), noneOf(c)));
 }
 
 // None of a given, some field of b, none of c.
 inline void keinesEinesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                               const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b)) && holds(ctx.nonePresent(p, c));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b), noneOf(c)));
 }
 
 // Every field of a given.
 inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                  const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.allPresent(p, a)); });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a)));
 }
 
 // Some fields of a given and some not.
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, a)); });
+    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(a)));
 }
 
 // An entry of a in a row whose previous row holds none (rows above 1 only).
 inline void nachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             const Raum& raum, const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, a)); });
+    pruefe(ctx, index, rule, raum, present(ctx, afterEmptyRow(a)));
 }
 
 // ---- Amounts -------------------------------------------------------------------------------
@@ -133,17 +116,13 @@ struct Formular {
 // Some field of a given, none of b, and no instance 1 of form `ohne` (never in a partial check).
 inline void einesOhneOhneFormular(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                   const Raum& raum, const List& a, const List& b, const std::string& ohne) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(groupAbsent(ctx, p, ohne, 1));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b), formAbsent(ohne, 1)));
 }
 
 // The point's instance of `form` holds data and none of a is given there.
 inline void instanzOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                         const Raum& raum, const std::string& form, const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(groupInstancePresent(ctx, p, form, i)) && holds(ctx.nonePresent(p, a));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, formPresent(form, i), noneOf(a)));
 }
 
 // The instances of `form` are not numbered 1 to n (never in a partial check); one point,

@@ -25,10 +25,7 @@ constexpr int kKinder = 14;
 template <class Condition>
 void jeKind(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
             Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(kKinder), zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, upTo(kKinder), zeilen, condition);
 }
 
 // The frame of the rules of the declaration-level list that walk every child (called with {0}):
@@ -47,38 +44,32 @@ void jeKindDerErklaerung(MainValidatorController& ctx, const std::vector<int>& i
 // Statements that belong together, some given and some missing: partlyPresent(list).
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                          const List& zusammen) {
-    jeKind(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    jeKind(ctx, index, rule, zeilen, present(ctx, partlyOf(zusammen)));
 }
 
 // A statement without its companions: every field of `angabe` present, none of `fehlt`.
 inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                        const List& angabe, const List& fehlt) {
-    jeKind(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    jeKind(ctx, index, rule, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some field of `angabe` present, none of `fehlt`.
 inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                            Level zeilen, const List& angabe, const List& fehlt) {
-    jeKind(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    jeKind(ctx, index, rule, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // The same two tests the other way round: none of `fehlt` present, but some field of `angabe`.
 inline void ohneAberEineAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                Level zeilen, const List& fehlt, const List& angabe) {
-    jeKind(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, fehlt)) && holds(ctx.anyPresent(p, angabe));
-    });
+    jeKind(ctx, index, rule, zeilen, present(ctx, noneOf(fehlt), anyOf(angabe)));
 }
 
 // Rows filled from the first on: the point's row holds a value of `spalte`, the row before it
 // none (rowAfterEmptyRow).
 inline void zeileNachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                  Level zeilen, const List& spalte) {
-    jeKind(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, spalte)); });
+    jeKind(ctx, index, rule, zeilen, present(ctx, afterEmptyRow(spalte)));
 }
 
 // A yes/no question answered "1" (Ja): allPresent(Q) and text(Q) == "1".

@@ -53,10 +53,7 @@ inline RtIdentifierTemplate zeilen(const char* id, int a, int b) { return field(
 template <class Condition>
 void jeInstanz(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, raum.instanzen, raum.zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, raum.instanzen, raum.zeilen, condition);
 }
 
 // ---- Presence tests ----------------------------------------------------------------------
@@ -69,62 +66,49 @@ struct Paar {
 // An entry without its companions: allPresent(a); nonePresent(b).
 inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, row.a)) && holds(ctx.nonePresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 // A missing field although entries it belongs to are given: nonePresent(a); anyPresent(b).
 inline void fehltTrotz(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, row.a)) && holds(ctx.anyPresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 // A missing field although the one entry it belongs to is given: nonePresent(a); allPresent(b).
 inline void fehltZu(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                     const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, row.a)) && holds(ctx.allPresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, noneOf(row.a), allOf(row.b)));
 }
 
 // Entries given while the field they belong to is missing: anyPresent(a); nonePresent(b).
 inline void angabenOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                         const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, row.a)) && holds(ctx.nonePresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 // Two entries that exclude each other, both given: allPresent(a); allPresent(b).
 inline void beideAngegeben(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                            const Raum& raum, const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, row.a)) && holds(ctx.allPresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), allOf(row.b)));
 }
 
 // An entry together with entries that exclude it: allPresent(a); anyPresent(b).
 inline void angabeMit(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, row.a)) && holds(ctx.anyPresent(p, row.b));
-    });
+    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), anyOf(row.b)));
 }
 
 // Fields that belong together, some given and some not: partlyPresent(fields).
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const List& felder) {
-    jeInstanz(ctx, index, rule, raum,
-              [&](const IterationState& p) { return holds(ctx.partlyPresent(p, felder)); });
+    jeInstanz(ctx, index, rule, raum, present(ctx, partlyOf(felder)));
 }
 
 // Fields that exclude each other, all given: allPresent(fields).
 inline void alleAngegeben(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                           const Raum& raum, const List& felder) {
-    jeInstanz(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.allPresent(p, felder)); });
+    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(felder)));
 }
 
 // ---- Values against what they follow from -------------------------------------------------

@@ -21,48 +21,37 @@ using namespace kit;
 template <class Condition>
 void anlageN(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
              Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, upTo(2), zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, upTo(2), zeilen, condition);
 }
 
 // A statement without its companion: every field of `angabe` present, none of `fehlt`.
 inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                        const List& angabe, const List& fehlt) {
-    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    anlageN(ctx, index, rule, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some field of `angabe` present, none of `fehlt`.
 inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                            const List& angabe, const List& fehlt) {
-    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    anlageN(ctx, index, rule, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // The same two tests the other way round: none of `fehlt` present, but some field of `angabe`.
 inline void ohneAberEineAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                Level zeilen, const List& fehlt, const List& angabe) {
-    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, fehlt)) && holds(ctx.anyPresent(p, angabe));
-    });
+    anlageN(ctx, index, rule, zeilen, present(ctx, noneOf(fehlt), anyOf(angabe)));
 }
 
 // A kind stated in some row without the sum and without any amount.
 inline void artOhneSummeUndBetrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                   const List& art, const List& summe, const List& betraege) {
-    anlageN(ctx, index, rule, only(1), [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, art)) && holds(ctx.nonePresent(p, summe)) && holds(ctx.nonePresent(p, betraege));
-    });
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(art), noneOf(summe), noneOf(betraege)));
 }
 
 // Statements that belong together, only some of them given.
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                          const List& zusammen) {
-    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    anlageN(ctx, index, rule, zeilen, present(ctx, partlyOf(zusammen)));
 }
 
 // Pairs of statements that belong together (a day count and its flat rate), one of them only
@@ -116,7 +105,7 @@ inline void mehrAls366Tage(MainValidatorController& ctx, const std::vector<int>&
 // An entry in a row whose previous row holds none (the list's fields), rows 1..min(R, cap).
 inline void zeileNachLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                             const List& eintrag) {
-    anlageN(ctx, index, rule, zeilen, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, eintrag)); });
+    anlageN(ctx, index, rule, zeilen, present(ctx, afterEmptyRow(eintrag)));
 }
 
 } // namespace anlage_n

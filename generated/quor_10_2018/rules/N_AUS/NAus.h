@@ -25,11 +25,7 @@ namespace naus {
 using namespace kit;
 
 // Where a rule looks.
-struct Raum {
-    Level instanzen;
-    Level zeilen;
-    bool eingeschraenkt; // narrowed to the caller's index vector
-};
+using Raum = Extent;
 // Instances 1..min(I, 99) of the form, the rows `rows`, narrowed.
 constexpr Raum zeilen(Level rows) { return Raum{upTo(99), rows, true}; }
 // The single point (instance k, row 1), never narrowed.
@@ -40,10 +36,7 @@ constexpr Raum festerPunkt(int k) { return Raum{only(k), only(1), false}; }
 template <class Condition>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
             Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace s = kit::space(ctx, raum.instanzen, raum.zeilen);
-    if (raum.eingeschraenkt && !narrow(s, index)) return;
-    visit(ctx, s, rule, condition);
+    visitExtent(ctx, index, rule, raum, condition);
 }
 
 // One field at the point's instance, row 1: as a template for its value and as a list for
@@ -59,86 +52,68 @@ struct Wert {
 // All of a given.
 inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                  const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.allPresent(p, a)); });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a)));
 }
 
 // Some of a given and some not.
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                       const List& a) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, a)); });
+    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(a)));
 }
 
 // All of a given, one of b missing.
 inline void alleLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.anyAbsent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), notAllOf(b)));
 }
 
 // One of a missing, all of b given.
 inline void lueckeAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyAbsent(p, a)) && holds(ctx.allPresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, notAllOf(a), allOf(b)));
 }
 
 // All of a given, none of b.
 inline void alleKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b)));
 }
 
 // One of a given, none of b.
 inline void einesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                         const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b)));
 }
 
 // None of a given, one of b.
 inline void keinesEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                         const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b)));
 }
 
 // One of a given and one of b.
 inline void einesEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), anyOf(b)));
 }
 
 // All of a given, one of b, none of c.
 inline void alleEinesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.anyPresent(p, b)) && holds(ctx.nonePresent(p, c));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), anyOf(b), noneOf(c)));
 }
 
 // All of a given, one of b, and c partly.
 inline void alleEinesTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.anyPresent(p, b)) && holds(ctx.partlyPresent(p, c));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), anyOf(b), partlyOf(c)));
 }
 
 // Form `form` holds data in instance k (i: the point's; 0: any), and none of a is given.
 inline void formKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                        const Raum& raum, const char* form, Sel k, const List& a) {
     const std::string gruppe(form);
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(groupInstancePresent(ctx, p, gruppe, k)) && holds(ctx.nonePresent(p, a));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, formPresent(gruppe, k), noneOf(a)));
 }
 
 // ---- Values --------------------------------------------------------------------------------

@@ -30,10 +30,7 @@ constexpr int kInstanzen = 9;
 template <class Condition>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
             Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace raum = kit::space(ctx, upTo(kInstanzen), rows);
-    if (!narrow(raum, index)) return;
-    visit(ctx, raum, rule, condition);
+    visitNarrowed(ctx, index, rule, upTo(kInstanzen), rows, condition);
 }
 
 // One field at the rule's selectors: as a template for reading its value and as a list for
@@ -62,89 +59,67 @@ void pruefeJeAnlage(MainValidatorController& ctx, const std::vector<int>& index,
 // All of a given, none of b.
 inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                      const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), noneOf(b)));
 }
 
 // One of a given, none of b.
 inline void einesOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), noneOf(b)));
 }
 
 // One of a given, none of b, none of c.
 inline void einesOhneBeide(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                            const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(ctx.nonePresent(p, c));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), noneOf(b), noneOf(c)));
 }
 
 // None of a given, all of b.
 inline void keinesAberAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                            Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.allPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), allOf(b)));
 }
 
 // None of a given, one of b.
 inline void keinesAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), anyOf(b)));
 }
 
 // One of a given and one of b.
 inline void einesUndEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                           const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), anyOf(b)));
 }
 
 // One of a given, all of b.
 inline void einesUndAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                          const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.allPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), allOf(b)));
 }
 
 // All of a given, one of b.
 inline void alleUndEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                          const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.anyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), anyOf(b)));
 }
 
 // One of a given, one of b missing.
 inline void einesUndLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                            const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, a)) && holds(ctx.anyAbsent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), notAllOf(b)));
 }
 
 // All of a given, none of b, one of c.
 inline void alleOhneAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                               Level rows, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.nonePresent(p, b)) && holds(ctx.anyPresent(p, c));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), noneOf(b), anyOf(c)));
 }
 
 // All of a and all of b given, none of c.
 inline void alleAlleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                          const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, a)) && holds(ctx.allPresent(p, b)) && holds(ctx.nonePresent(p, c));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), allOf(b), noneOf(c)));
 }
 
 // All of a given, none of b, and then none of c or, failing that, none of d.
@@ -159,21 +134,19 @@ inline void alleOhneOhneOder(MainValidatorController& ctx, const std::vector<int
 // All of a given.
 inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                  const List& a) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) { return holds(ctx.allPresent(p, a)); });
+    pruefe(ctx, index, rule, rows, present(ctx, allOf(a)));
 }
 
 // Some of a given and some not.
 inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
                       const List& a) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, a)); });
+    pruefe(ctx, index, rule, rows, present(ctx, partlyOf(a)));
 }
 
 // None of a given, and b partly.
 inline void keinesUndTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, a)) && holds(ctx.partlyPresent(p, b));
-    });
+    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), partlyOf(b)));
 }
 
 // One of the pairs given partly, the pairs tested in their order until one holds.
@@ -189,7 +162,7 @@ inline void einPaarTeilweise(MainValidatorController& ctx, const std::vector<int
 // A row with an entry of a after a row of the same instance without any.
 inline void nachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             Level rows, const List& a) {
-    pruefe(ctx, index, rule, rows, [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, a)); });
+    pruefe(ctx, index, rule, rows, present(ctx, afterEmptyRow(a)));
 }
 
 // ---- Sums --------------------------------------------------------------------------------

@@ -27,10 +27,7 @@ constexpr Level kRenten = upTo(15);
 template <class Condition>
 void anlageR(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level personen,
              Level zeilen, Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, personen, zeilen);
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, personen, zeilen, condition);
 }
 
 // A single field at the point, as a template and as a one-field list.
@@ -43,40 +40,31 @@ struct Feld {
 // Statements that belong together, only some of them given.
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                          const List& zusammen) {
-    anlageR(ctx, index, rule, kPersonen, kRenten,
-            [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 // Every field of `angabe` present, none of `fehlt`.
 inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
                        const List& angabe, const List& fehlt) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Every field of `angabe` present, none of `fehlt1`, none of `fehlt2` (tested one after the other).
 inline void angabeOhneBeide(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             Level zeilen, const List& angabe, const List& fehlt1, const List& fehlt2) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt1)) &&
-               holds(ctx.nonePresent(p, fehlt2));
-    });
+    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, allOf(angabe), noneOf(fehlt1), noneOf(fehlt2)));
 }
 
 // Some field of `angabe` present, none of `fehlt`.
 inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                            Level zeilen, const List& angabe, const List& fehlt) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // An entry in a row whose previous row holds none (the list's fields).
 inline void zeileNachLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             const List& eintrag) {
-    anlageR(ctx, index, rule, kPersonen, kRenten,
-            [&](const IterationState& p) { return holds(ctx.rowAfterEmptyRow(p, eintrag)); });
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, afterEmptyRow(eintrag)));
 }
 
 // An amount above another amount of its row, both given.

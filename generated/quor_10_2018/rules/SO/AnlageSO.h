@@ -20,10 +20,7 @@ using namespace kit;
 template <class Condition>
 void jeZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, int cap,
              Condition&& condition) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, only(1), upTo(cap));
-    if (!narrow(space, index)) return;
-    visit(ctx, space, rule, condition);
+    visitNarrowed(ctx, index, rule, only(1), upTo(cap), condition);
 }
 
 // Declares the rule and tests the one point (1, 1), whatever the caller's index.
@@ -36,34 +33,28 @@ void einmal(MainValidatorController& ctx, const Rule& rule, Condition&& conditio
 // Every field of `angabe` given and none of `fehlt`, at each row up to `cap`.
 inline void zeileOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, int cap,
                       const List& angabe, const List& fehlt) {
-    jeZeile(ctx, index, rule, cap, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    jeZeile(ctx, index, rule, cap, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some fields of `gemeinsam` given and some not, at each row up to `cap`.
 inline void zeileTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, int cap,
                            const List& gemeinsam) {
-    jeZeile(ctx, index, rule, cap, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, gemeinsam)); });
+    jeZeile(ctx, index, rule, cap, present(ctx, partlyOf(gemeinsam)));
 }
 
 // Every field of `angabe` given and none of `fehlt`, once.
 inline void einmalOhne(MainValidatorController& ctx, const Rule& rule, const List& angabe, const List& fehlt) {
-    einmal(ctx, rule, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    einmal(ctx, rule, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some field of `angabe` given and none of `fehlt`, once.
 inline void einmalEinesOhne(MainValidatorController& ctx, const Rule& rule, const List& angabe, const List& fehlt) {
-    einmal(ctx, rule, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    einmal(ctx, rule, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // Some fields of `gemeinsam` given and some not, once.
 inline void einmalTeilweise(MainValidatorController& ctx, const Rule& rule, const List& gemeinsam) {
-    einmal(ctx, rule, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, gemeinsam)); });
+    einmal(ctx, rule, present(ctx, partlyOf(gemeinsam)));
 }
 
 } // namespace anlage_so

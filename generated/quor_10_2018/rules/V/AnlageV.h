@@ -25,11 +25,7 @@ constexpr int kObjekte = 999;
 
 // The space of a rule: its instance and row levels, and whether it is narrowed to the caller's
 // index vector (an unrestricted rule walks its whole space whatever it is called with).
-struct Raum {
-    Level instanzen;
-    Level zeilen;
-    bool eingeschraenkt;
-};
+using Raum = Extent;
 
 // Form V: every property up to the 999th and the rows given; narrowed.
 constexpr Raum objekte(Level zeilen) { return Raum{upTo(kObjekte), zeilen, true}; }
@@ -45,10 +41,7 @@ constexpr Raum einPunkt{only(1), only(1), false};
 template <class Bedingung>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
             Bedingung&& bedingung) {
-    declare(ctx, rule);
-    IterationSpace space = kit::space(ctx, raum.instanzen, raum.zeilen);
-    if (raum.eingeschraenkt && !narrow(space, index)) return;
-    visit(ctx, space, rule, bedingung);
+    visitExtent(ctx, index, rule, raum, bedingung);
 }
 
 // One field at the rule's selectors: as a template for reading its value and as a list for
@@ -64,17 +57,13 @@ struct Feld {
 // An entry without its companion: every field of `angabe` present, none of `fehlt`.
 inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                        const Raum& raum, const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some field of `angabe` present, none of `fehlt`.
 inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                            const Raum& raum, const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // ---- Sums --------------------------------------------------------------------------------

@@ -44,54 +44,44 @@ void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const R
 // None of `fehlt` present (a mandatory entry missing).
 inline void fehlt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                   const List& fehlt) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.nonePresent(p, fehlt)); });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt)));
 }
 
 // Every field of `angabe` present, none of `fehlt`.
 inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                      const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 // Some field of `angabe` present, none of `fehlt`.
 inline void eineOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                      const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.anyPresent(p, angabe)) && holds(ctx.nonePresent(p, fehlt));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // None of `fehlt` present (tested first), every field of `angabe` present.
 inline void ohneAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                      const List& fehlt, const List& angabe) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, fehlt)) && holds(ctx.allPresent(p, angabe));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt), allOf(angabe)));
 }
 
 // None of `fehlt` present (tested first), some field of `angabe` present.
 inline void ohneEine(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                      const List& fehlt, const List& angabe) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.nonePresent(p, fehlt)) && holds(ctx.anyPresent(p, angabe));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt), anyOf(angabe)));
 }
 
 // Every field of `angabe` present and some field of `auch` present (entries that exclude each
 // other).
 inline void alleUndEine(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                         const List& angabe, const List& auch) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) {
-        return holds(ctx.allPresent(p, angabe)) && holds(ctx.anyPresent(p, auch));
-    });
+    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), anyOf(auch)));
 }
 
 // Fields that go together: some present, some absent.
 inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
                          const List& zusammen) {
-    pruefe(ctx, index, rule, raum, [&](const IterationState& p) { return holds(ctx.partlyPresent(p, zusammen)); });
+    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(zusammen)));
 }
 
 } // namespace vor_av
