@@ -66,7 +66,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220012(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220012", kFehler, "102220012", "2950506",
                            "Es wurde bei Grund und Boden (Bewertung nach § 55 Absatz 2 bis 4 EStG) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2950506"}), felder({"2950502", "2950503", "2950505"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220013(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -80,7 +80,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220014(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220014", kFehler, "102220014", "2950606",
                            "Es wurde bei Grund und Boden (Bewertung mit dem höheren Teilwert nach § 55 Absatz 5 EStG) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2950606"}), felder({"2950602", "2950603", "2950605"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220015(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -94,7 +94,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220016(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220016", kFehler, "102220016", "2950706",
                            "Es wurde bei Grund und Boden (Ansatz mit den Anschaffungs- / Herstellungskosten oder dem an deren Stelle tretenden Wert) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2950706"}), felder({"2950702", "2950703", "2950705"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,7 +108,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220018(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220018", kFehler, "102220018", "2950806",
                            "Es wurde für Aufwuchs (Stehendes Holz) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2950806"}), felder({"2950802", "2950803", "2950805"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220019(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -122,7 +122,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220020(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220020", kFehler, "102220020", "2950906",
                            "Es wurde für Aufwuchs (Dauerkulturen) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2950906"}), felder({"2950902", "2950903", "2950904", "2950905"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -136,7 +136,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220022(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220022", kFehler, "102220022", "2951006",
                            "Es wurde für Gebäude (Wirtschaftsgebäude) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen, der Absetzung für Abnutzung oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2951006"}), felder({"2951002", "2951003", "2951004", "2951005"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220023(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -150,7 +150,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220024(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220024", kFehler, "102220024", "2951106",
                            "Es wurde für Gebäude (Wohngebäude) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen, der Absetzung für Abnutzung oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2951106"}), felder({"2951102", "2951103", "2951104", "2951105"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220025(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -164,7 +164,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220026(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220026", kFehler, "102220026", "2951206",
                            "Es wurde für immaterielle Wirtschaftsgüter (Abnutzbare immaterielle Wirtschaftsgüter) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen, der Absetzung für Abnutzung oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2951206"}), felder({"2951202", "2951203", "2951204", "2951205"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220027(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -178,7 +178,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220028(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220028", kFehler, "102220028", "2951306",
                            "Es wurde für immaterielle Wirtschaftsgüter (Nicht abnutzbare immaterielle Wirtschaftsgüter) der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2951306"}), felder({"2951302", "2951303", "2951305"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_AV13a_2015_102220029(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -192,7 +192,7 @@ void R_quor_10_2018::Regel_AV13a_2015_102220030(MainValidatorController& ctx, co
     static const Rule rule{"/AV13a/Anlageverzeichnis_zur_Anlage_13a/Regel_AV13a_2015_102220030", kFehler, "102220030", "2951406",
                            "Es wurde für Beteiligungen der Buchwert am Ende des Wirtschaftsjahres angegeben, es wurden jedoch keine Angaben zum Buchwert zu Beginn des Wirtschaftsjahres, den Zugängen oder den Abgängen getätigt."};
     static const OhneGrundlage zeile{felder({"2951406"}), felder({"2951402", "2951403", "2951405"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 } // namespace quor_10_2018

@@ -50,7 +50,7 @@ void R_quor_10_2018::Regel_13a_2015_102210110(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Allgemeine_Angaben/Regel_13a_2015_102210110", kFehler, "102210110", "2940401",
                            "Beginn und Ende des Wirtschaftsjahres müssen gemeinsam angegeben werden."};
     static const List zusammen = felder({"2940401", "2940402"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210111(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -10,7 +10,8 @@
 // field of the other form at that instance means that form's instance of the same number.
 //
 // Families: each is a function taking the rule and its row (templates built once in a
-// function-local static of the member) and keeping declare -> space -> narrow -> visit.
+// function-local static of the member) and keeping declare -> space -> narrow -> visit; a
+// presence test is the kit's combination run in the frame jeFormular.
 
 #include <initializer_list>
 #include <string>
@@ -39,15 +40,10 @@ inline RtIdentifierTemplate feld(const char* id) { return field(id, i, 1); }
 // ---- Presence families ----------------------------------------------------------------------
 
 // A statement is given, every statement it rests on is missing: allPresent(T) and
-// nonePresent(P1, ...).
+// nonePresent(P1, ...), as present(ctx, allOf(angabe), noneOf(grundlagen)) in the frame.
 struct OhneGrundlage {
     List angabe, grundlagen;
 };
-inline void angabeOhneGrundlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                                const OhneGrundlage& z) {
-    jeFormular(ctx, index, rule, present(ctx, allOf(z.angabe), noneOf(z.grundlagen)));
-}
-
 // Some of the parts are given, the result is missing: anyPresent(P1, ...) and nonePresent(T).
 inline void teileOhneErgebnis(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                               const TotalAndItems& z) {
@@ -58,12 +54,6 @@ inline void teileOhneErgebnis(MainValidatorController& ctx, const std::vector<in
 inline void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                           const TotalAndItems& z) {
     jeFormular(ctx, index, rule, [&](const IterationState& p) { return totalDiffersFromItems(ctx, p, z, kNe); });
-}
-
-// Statements that belong together, one given and another missing: partlyPresent(A, B, ...).
-inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                         const List& zusammen) {
-    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 // Declaration level: a form 13a instance that has data lacks statement F:

@@ -13,7 +13,7 @@ void R_quor_10_2018::Regel_13a_2015_102210017(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210017", kFehler, "102210017", "2942301",
                            "Es wurden pauschale Betriebsausgaben zur Verwertung von Holz auf dem Stamm angegeben, die zugehörigen Einnahmen fehlen jedoch."};
     static const OhneGrundlage zeile{felder({"2942302"}), felder({"2942301"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210018(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -27,7 +27,7 @@ void R_quor_10_2018::Regel_13a_2015_102210019(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210019", kFehler, "102210019", "2942401",
                            "Es wurden pauschale Betriebsausgaben zur Verwertung von eingeschlagenem Holz angegeben, die zugehörigen Einnahmen fehlen jedoch."};
     static const OhneGrundlage zeile{felder({"2942402"}), felder({"2942401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210020(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -41,21 +41,21 @@ void R_quor_10_2018::Regel_13a_2015_102210021(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210021", kFehler, "102210021", "2942501",
                            "Es wurden Angaben zum Gewinn (Ergebnis Holznutzungen) gemacht, es fehlen jedoch Angaben zu den Einnahmen beziehungsweise Betriebsausgaben)."};
     static const OhneGrundlage zeile{felder({"2942504"}), felder({"2942501", "2942502", "2942503"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210022(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210022", kFehler, "102210022", "2942301",
                            "Es wurden Angaben zu den Einnahmen aus Ergebnis Holznutzungen gemacht, es fehlen jedoch Angaben zu den Einnahmen aus Verwertung von Holz auf dem Stamm beziehungsweise Verwertung von eingeschlagenem Holz."};
     static const OhneGrundlage zeile{felder({"2942501"}), felder({"2942301", "2942401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210023(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210023", kFehler, "102210023", "2942302",
                            "Es wurden Angaben zu den pauschalen Betriebsausgaben beim Ergebnis Holznutzungen gemacht, es fehlen jedoch Angaben zu den pauschalen Betriebsausgaben aus Verwertung von Holz auf dem Stamm beziehungsweise Verwertung von eingeschlagenem Holz."};
     static const OhneGrundlage zeile{felder({"2942502"}), felder({"2942302", "2942402"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210024(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_13a_2015_102210027(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210027", kFehler, "102210027", "2942601",
                            "Es wurden Angaben zum Gewinn aus übriger Forstwirtschaft gemacht, es fehlen jedoch Angaben zu den Einnahmen beziehungsweise den gesondert abziehbaren Betriebsausgaben."};
     static const OhneGrundlage zeile{felder({"2942603"}), felder({"2942601", "2942602"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210028(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,7 +99,7 @@ void R_quor_10_2018::Regel_13a_2015_102210029(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210029", kFehler, "102210029", "2942504",
                            "Es wurde der Gewinn der forstwirtschaftlichen Nutzung angegeben, es fehlt jedoch eine Angabe zum Ergebnis Holznutzungen (Gewinn) beziehungsweise Gewinn aus übriger Forstwirtschaft."};
     static const OhneGrundlage zeile{felder({"2942701"}), felder({"2942504", "2942603"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210030(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -114,7 +114,7 @@ void R_quor_10_2018::Regel_13a_2015_102210031(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2015_102210031", kFehler, "102210031", "2942701",
                            "Es wurde der Gewinn der forstwirtschaftlichen Nutzung angegeben jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2942701", "2947701"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210032(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -163,14 +163,14 @@ void R_quor_10_2018::Regel_13a_2016_102210139(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2016_102210139", kFehler, "102210139", "2942302",
                            "Es wurden Angaben zu Einnahmen aus der Verwertung von Holz auf dem Stamm gemacht, es fehlt jedoch eine Angabe zu den pauschalen Betriebsausgaben aus der Verwertung von Holz auf dem Stamm."};
     static const OhneGrundlage zeile{felder({"2942301"}), felder({"2942302"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2016_102210140(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Forstwirtschaftliche_Nutzung/Regel_13a_2016_102210140", kFehler, "102210140", "2942402",
                            "Es wurden Angaben zu Einnahmen aus der Verwertung von eingeschlagenem Holz gemacht, es fehlt jedoch eine Angabe zu den pauschalen Betriebsausgaben aus der Verwertung von eingeschlagenem Holz."};
     static const OhneGrundlage zeile{felder({"2942401"}), felder({"2942402"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 } // namespace quor_10_2018

@@ -20,7 +20,7 @@ void R_quor_10_2018::Regel_13a_2015_102210102(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/nach_Durchschnittssaetzen/Regel_13a_2015_102210102", kFehler, "102210102", "2947601",
                            "Es wurden Angaben zu dem nach Durchschnittssätzen ermittelten Gewinn (§ 13a EStG) für das Wirtschaftsjahr gemacht, es fehlen jedoch die Angaben der einzelnen Beträge, aus denen sich der Gewinn zusammensetzt."};
     static const OhneGrundlage zeile{felder({"2948201"}), felder({"2947601", "2947701", "2947801", "2947901", "2948001", "2948101"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210103(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -34,7 +34,7 @@ void R_quor_10_2018::Regel_13a_2018_102210146(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/nach_Durchschnittssaetzen/Regel_13a_2018_102210146", kFehler, "102210146", "2948304",
                            "Es wurden Angaben zur Bezeichnung von Hinzurechnungen und Abrechnungen bei einem Wechsel der Gewinnermittlungsart gemacht, jedoch fehlen Angaben zum Betrag der Hinzurechnungen / Abrechnungen oder umgekehrt."};
     static const List zusammen = felder({"2948304", "2948303"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2018_102210147(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -48,14 +48,14 @@ void R_quor_10_2018::Regel_13a_2018_102210148(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/nach_Durchschnittssaetzen/Regel_13a_2018_102210148", kFehler, "102210148", "2948201",
                            "Es wurden Angaben zum Gewinn, der nach Durchschnittssätzen gemäß § 13a EStG ermittelt wurde, gemacht, jedoch nicht zum steuerpflichtigen Gewinn, oder umgekehrt."};
     static const List zusammen = felder({"2948201", "2948402"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210104(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Ergaenzende_Angaben/Regel_13a_2015_102210104", kFehler, "102210104", "2948301",
                            "Es wurden Angaben zur Gesamtsumme bei Bildung / Übertragung von Rücklagen und stillen Reserven gemacht, es fehlen jedoch die Angaben der einzelnen Beträge, aus denen sich dieser Betrag zusammensetzt."};
     static const OhneGrundlage zeile{felder({"2948501"}), felder({"2948301", "2948401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210105(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -69,7 +69,7 @@ void R_quor_10_2018::Regel_13a_2015_102210106(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Ergaenzende_Angaben/Regel_13a_2015_102210106", kFehler, "102210106", "2948302",
                            "Es wurden Angaben zur Gesamtsumme bei Auflösung von Rücklagen gemacht, es fehlt jedoch die Angabe des Einzelbetrages, oder umgekehrt."};
     static const List zusammen = felder({"2948502", "2948302"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210107(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -14,14 +14,14 @@ void R_quor_10_2018::Regel_13a_2015_102210002(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210002", kFehler, "102210002", "2941001",
                            "Es wurden Angaben zu verpachteten oder unentgeltlich an Dritte überlassenen Flächen der landwirtschaftlichen Nutzung gemacht. Ein Eintrag zu den Einnahmen aus Vermietung und Verpachtung von unbebauten Grundstücken (gegebenenfalls mit 0) fehlt jedoch."};
     static const OhneGrundlage zeile{felder({"2941001"}), felder({"2946901"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210003(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210003", kFehler, "102210003", "2940701",
                            "Es wurden Angaben zu den selbstbewirtschafteten Flächen der landwirtschaftlichen Nutzung zum 15. Mai des Wirtschaftsjahres gemacht, es wurden aber keine Einzelwerte angegeben."};
     static const OhneGrundlage zeile{felder({"2941101"}), felder({"2940701", "2940801", "2940901", "2941001"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210004(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -44,7 +44,7 @@ void R_quor_10_2018::Regel_13a_2015_102210005(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210005", kFehler, "102210005", "2941101",
                            "Es wurde der Grundbetrag für die selbst bewirtschafteten Flächen der landwirtschaftlichen Nutzung angegeben, es fehlt jedoch eine Angabe zu den selbst bewirtschafteten Flächen der landwirtschaftlichen Nutzung am 15. Mai des Wirtschaftsjahres."};
     static const OhneGrundlage zeile{felder({"2941301"}), felder({"2941101"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210006(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -58,7 +58,7 @@ void R_quor_10_2018::Regel_13a_2015_102210007(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210007", kFehler, "102210007", "2941401",
                            "Es wurden Angaben zum maßgebenden Tierbestand vor Abzug des abgegoltenen Tierbestandes gemacht, jedoch wurden keine Angaben zum Tierbestand des Betriebes (Gesamtsumme der Vieheinheiten) beziehungsweise des im Rahmen von Tätigkeiten / Dienstleistungen im Sinne der Richtlinie 15.5 Absatz 9 und 10 EStR berücksichtigten Viehbestandes gemacht."};
     static const OhneGrundlage zeile{felder({"2941601"}), felder({"2941401", "2941501"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210008(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -73,7 +73,7 @@ void R_quor_10_2018::Regel_13a_2015_102210009(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210009", kFehler, "102210009", "2941601",
                            "Es wurde der für den Zuschlag für Tierzucht und Tierhaltung maßgebende Tierbestand (VE) angegeben, der maßgebende Tierbestand vor Abzug des bereits abgegoltenen Tierbestandes (wegen Ansatz des Grundbetrages) fehlt jedoch."};
     static const OhneGrundlage zeile{felder({"2941801"}), felder({"2941601"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210010(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -94,7 +94,7 @@ void R_quor_10_2018::Regel_13a_2015_102210011(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210011", kFehler, "102210011", "2941801",
                            "Es wurde der Zuschlag für Tierzucht und Tierhaltung angegeben, der für den Zuschlag für Tierzucht und Tierhaltung maßgebende Tierbestand fehlt jedoch."};
     static const OhneGrundlage zeile{felder({"2942001"}), felder({"2941801"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210012(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -114,7 +114,7 @@ void R_quor_10_2018::Regel_13a_2015_102210013(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210013", kFehler, "102210013", "2941301",
                            "Es wurde der Gewinn der landwirtschaftlichen Nutzung angegeben, es fehlt jedoch eine Angabe zum Grundbetrag für die selbstbewirtschafteten Flächen der landwirtschaftlichen Nutzung beziehungsweise zum Zuschlag für Tierzucht und Tierhaltung."};
     static const OhneGrundlage zeile{felder({"2942101"}), felder({"2941301", "2942001"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210014(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::Regel_13a_2015_102210015(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2015_102210015", kFehler, "102210015", "2942101",
                            "Es wurde der Gewinn der landwirtschaftlichen Nutzung angegeben, jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2942101", "2947601"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210016(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -157,7 +157,7 @@ void R_quor_10_2018::Regel_13a_2016_102210130(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2016_102210130", kFehler, "102210130", "2941301",
                            "Es wurden Angaben zur selbst bewirtschafteten Fläche der landwirtschaftlichen Nutzung am 15. Mai des Wirtschaftsjahres gemacht, es fehlt jedoch eine Angabe zum Grundbetrag für die selbst bewirtschafteten Flächen der landwirtschaftlichen Nutzung."};
     static const OhneGrundlage zeile{felder({"2941101"}), felder({"2941301"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2016_102210131(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -177,14 +177,14 @@ void R_quor_10_2018::Regel_13a_2016_102210132(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2016_102210132", kFehler, "102210132", "2941801",
                            "Es wurden Angaben zum maßgebenden Tierbestand gemacht, es fehlt jedoch eine Angabe zum für den Zuschlag für Tierzucht und Tierhaltung maßgebenden Tierbestand."};
     static const OhneGrundlage zeile{felder({"2941601"}), felder({"2941801"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2016_102210133(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2016_102210133", kFehler, "102210133", "2942001",
                            "Es wurden Angaben zum für den Zuschlag für Tierzucht und Tierhaltung maßgebenden Tierbestand gemacht, nicht jedoch zum Zuschlag für Tierzucht und Tierhaltung selbst."};
     static const OhneGrundlage zeile{felder({"2941801"}), felder({"2942001"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210142(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -214,7 +214,7 @@ void R_quor_10_2018::Regel_13a_2018_102210145(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Landwirtschaftliche_Nutzung/Regel_13a_2018_102210145", kFehler, "102210145", "2941101",
                            "Es wurden Angaben zu selbst bewirtschafteten Flächen der landwirtschaftlichen Nutzung gemacht, es fehlt jedoch eine Angabe zum Tierbestand des Betriebs (Gesamtsumme der Vieheinheiten, gegebenenfalls \"0\")."};
     static const OhneGrundlage zeile{felder({"2941101"}), felder({"2941401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 } // namespace quor_10_2018

@@ -23,7 +23,7 @@ void R_quor_10_2018::Regel_13a_2015_102210070(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210070", kFehler, "102210070", "2944501",
                            "Es wurden Angaben zum Gewinn aus der Veräußerung / Entnahme von Grund und Boden, dazugehörigem Aufwuchs, Gebäuden, immateriellen Wirtschaftsgütern und Beteiligungen gemacht, es fehlen jedoch Angaben zum Veräußerungspreis / Entnahmewert beziehungsweise zu den Betriebsausgaben."};
     static const OhneGrundlage zeile{felder({"2944602"}), felder({"2944501", "2944601"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210071(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -38,7 +38,7 @@ void R_quor_10_2018::Regel_13a_2015_102210072(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210072", kFehler, "102210072", "2944701",
                            "Es wurden Angaben zu Gewinnen aus der Veräußerung / Entnahme von übrigen Wirtschaftsgütern des Anlagevermögens und von Tieren (Veräußerungspreis / Entnahmewert je Wirtschaftsgut brutto mehr als 15.000 EUR) gemacht, es fehlen jedoch Angaben zum Veräußerungspreis / Entnahmewert beziehungsweise zu den Betriebsausgaben."};
     static const OhneGrundlage zeile{felder({"2944802"}), felder({"2944701", "2944801"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210073(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -53,7 +53,7 @@ void R_quor_10_2018::Regel_13a_2015_102210074(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210074", kFehler, "102210074", "2944901",
                            "Es wurden Angaben zu Gewinnen aus Entschädigungen für den Verlust, den Untergang oder die Wertminderung von Wirtschaftsgütern, wie Grund und Boden, dazugehörigem Aufwuchs, Gebäuden, immateriellen Wirtschaftsgütern, Beteiligungen, übrigen Wirtschaftsgütern des Anlagevermögens und Tieren gemacht, es fehlen jedoch Angaben zur Höhe der Entschädigungen beziehungsweise zu den Betriebsausgaben."};
     static const OhneGrundlage zeile{felder({"2945002"}), felder({"2944901", "2945001"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210075(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -68,7 +68,7 @@ void R_quor_10_2018::Regel_13a_2015_102210076(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210076", kFehler, "102210076", "2945101",
                            "Es wurden Angaben zur Bildung von Rücklagen, Übertragung von stillen Reserven (§ 6c EStG, Richtlinie 6.6 EStR) bei der Ermittlung der Sondergewinne gemacht, jedoch fehlt die Gesamtsumme zur Bildung / Übertragung von Rücklagen und stillen Reserven bei den 'Ergänzenden Angaben' oder umgekehrt."};
     static const List zusammen = felder({"2945101", "2948501"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210077(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -82,7 +82,7 @@ void R_quor_10_2018::Regel_13a_2015_102210078(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210078", kFehler, "102210078", "2945201",
                            "Es wurden Angaben zu Gewinnen aus der Auflösung von Rücklagen (§ 6c EStG, Richtlinie 6.6 EStR) bei der Ermittlung der Sondergewinne gemacht, jedoch fehlt die Gesamtsumme zur Auflösung von Rücklagen bei den 'Ergänzenden Angaben' oder umgekehrt."};
     static const List zusammen = felder({"2945201", "2948502"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210079(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -96,7 +96,7 @@ void R_quor_10_2018::Regel_13a_2015_102210080(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210080", kFehler, "102210080", "2946101",
                            "Es wurden Angaben zur Summe der Einnahmen aus dem Grunde nach gewerblichen Tätigkeiten, die der Land- und Forstwirtschaft zugerechnet werden, gemacht, jedoch fehlen Angaben zu den einzelnen Einnahmen."};
     static const OhneGrundlage zeile{felder({"2946301"}), felder({"2946101", "2946201"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210081(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -110,14 +110,14 @@ void R_quor_10_2018::Regel_13a_2015_102210082(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210082", kFehler, "102210082", "2946301",
                            "Es wurden Angaben zum Sondergewinn bei Einnahmen aus dem Grunde nach gewerblichen Tätigkeiten, die der Land- und Forstwirtschaft zugerechnet werden, gemacht. Die Summe der Einnahmen beziehungsweise die pauschalen Betriebsausgaben wurden jedoch nicht angegeben."};
     static const OhneGrundlage zeile{felder({"2946402"}), felder({"2946301", "2946401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210083(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210083", kFehler, "102210083", "2946301",
                            "Es wurden pauschale Betriebsausgaben bei den Einnahmen aus dem Grunde nach gewerblichen Tätigkeiten, die der Land- und Forstwirtschaft zugerechnet werden, angegeben, es fehlt jedoch die Summe der zugrundeliegenden Einnahmen."};
     static const OhneGrundlage zeile{felder({"2946401"}), felder({"2946301"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210084(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -139,7 +139,7 @@ void R_quor_10_2018::Regel_13a_2015_102210086(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210086", kFehler, "102210086", "2944602",
                            "Es wurden Angaben zur Summe aller Sondergewinne gemacht, es fehlen jedoch die Angaben zu den einzelnen Sondergewinnen."};
     static const OhneGrundlage zeile{felder({"2946701"}), bestandteileZeile67()};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210087(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -154,7 +154,7 @@ void R_quor_10_2018::Regel_13a_2015_102210088(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210088", kFehler, "102210088", "2946701",
                            "Es wurden Sondergewinne angegeben jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2946701", "2947901"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210089(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -175,7 +175,7 @@ void R_quor_10_2018::Regel_13a_2015_102210121(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2015_102210121", kFehler, "102210121", "2946201",
                            "Es wurden Angaben zum Tierbestand, der im Rahmen von Tätigkeiten mit Einnahmen aus Dienstleistungen gemäß Richtlinie 15.5 Absatz 9 und 10 EStR berücksichtigt wurde, gemacht. Es wurden jedoch keine Einnahmen gemäß Richtlinie 15.5 Absatz 9 und 10 EStR erklärt (gegebenenfalls mit 0,- EUR)."};
     static const OhneGrundlage zeile{felder({"2941501"}), felder({"2946201"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2016_102210134(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -217,7 +217,7 @@ void R_quor_10_2018::Regel_13a_2016_102210141(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondergewinne/Regel_13a_2016_102210141", kFehler, "102210141", "2946401",
                            "Es wurden Angaben zur Summe der Einnahmen aus dem Grund nach gewerblichen Tätigkeiten, die der Land- und Forstwirtschaft zugerechnet werden, gemacht, es fehlt jedoch eine Angabe zu den pauschalen Betriebsausgaben."};
     static const OhneGrundlage zeile{felder({"2946301"}), felder({"2946401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 } // namespace quor_10_2018

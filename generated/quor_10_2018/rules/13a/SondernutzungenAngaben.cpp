@@ -28,7 +28,7 @@ void R_quor_10_2018::Regel_13a_2015_102210033(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210033", kFehler, "102210033", "2943101",
                            "Es wurde ein Gewinn der Sondernutzung Weinbau angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943102", "2943101"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210034(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,7 +42,7 @@ void R_quor_10_2018::Regel_13a_2015_102210035(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210035", kFehler, "102210035", "2943103",
                            "Es wurde ein Gewinn der Sondernutzung Obstbau angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943104", "2943103"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210036(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -56,7 +56,7 @@ void R_quor_10_2018::Regel_13a_2015_102210037(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210037", kFehler, "102210037", "2943201",
                            "Es wurde ein Gewinn der Sondernutzung Gemüsebau Freiland angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943202", "2943201"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210038(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -70,7 +70,7 @@ void R_quor_10_2018::Regel_13a_2015_102210039(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210039", kFehler, "102210039", "2943203",
                            "Es wurde ein Gewinn der Sondernutzung Gemüsebau Unterglas angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943204", "2943203"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210040(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_13a_2015_102210041(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210041", kFehler, "102210041", "2943301",
                            "Es wurde ein Gewinn der Sondernutzung Blumen / Zierpflanzenbau Freiland angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943302", "2943301"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -98,7 +98,7 @@ void R_quor_10_2018::Regel_13a_2015_102210043(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210043", kFehler, "102210043", "2943303",
                            "Es wurde ein Gewinn der Sondernutzung Blumen / Zierpflanzenbau Unterglas angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943304", "2943303"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210044(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -112,7 +112,7 @@ void R_quor_10_2018::Regel_13a_2015_102210045(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210045", kFehler, "102210045", "2943401",
                            "Es wurde ein Gewinn der Sondernutzung Baumschulen angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943402", "2943401"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210046(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -126,7 +126,7 @@ void R_quor_10_2018::Regel_13a_2015_102210047(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210047", kFehler, "102210047", "2943403",
                            "Es wurde ein Gewinn der Sondernutzung Hopfenbau angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943404", "2943403"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210048(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -140,7 +140,7 @@ void R_quor_10_2018::Regel_13a_2015_102210049(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210049", kFehler, "102210049", "2943501",
                            "Es wurde ein Gewinn der Sondernutzung Teichwirtschaft angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943502", "2943501"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210050(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -154,7 +154,7 @@ void R_quor_10_2018::Regel_13a_2015_102210051(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210051", kFehler, "102210051", "2943503",
                            "Es wurde ein Gewinn der Sondernutzung Spargelbau angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943504", "2943503"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210052(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -168,7 +168,7 @@ void R_quor_10_2018::Regel_13a_2015_102210053(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210053", kFehler, "102210053", "2943601",
                            "Es wurde ein Gewinn der Sondernutzung Fischzucht für Binnenfischerei und Teichwirtschaft angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943602", "2943601"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210054(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -182,7 +182,7 @@ void R_quor_10_2018::Regel_13a_2015_102210055(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210055", kFehler, "102210055", "2943603",
                            "Es wurde ein Gewinn der Sondernutzung Weihnachtsbaumkulturen angegeben, jedoch nicht die am 15. Mai des Wirtschaftsjahres bewirtschaftete Fläche, oder umgekehrt."};
     static const List zusammen = felder({"2943604", "2943603"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210056(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -196,7 +196,7 @@ void R_quor_10_2018::Regel_13a_2015_102210057(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210057", kFehler, "102210057", "2943701",
                            "Es wurde ein Gewinn der Sondernutzung Binnenfischerei angegeben, jedoch nicht der Jahresfang in kg, oder umgekehrt."};
     static const List zusammen = felder({"2943702", "2943701"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210058(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -210,7 +210,7 @@ void R_quor_10_2018::Regel_13a_2015_102210059(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210059", kFehler, "102210059", "2943703",
                            "Es wurde ein Gewinn der Sondernutzung Imkerei angegeben, jedoch nicht die Anzahl der Völker, oder umgekehrt."};
     static const List zusammen = felder({"2943704", "2943703"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210060(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -224,7 +224,7 @@ void R_quor_10_2018::Regel_13a_2015_102210061(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210061", kFehler, "102210061", "2943801",
                            "Es wurde ein Gewinn der Sondernutzung Wanderschäferei angegeben, jedoch nicht die Anzahl der Mutterschafe, oder umgekehrt."};
     static const List zusammen = felder({"2943802", "2943801"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210062(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -50,7 +50,7 @@ void R_quor_10_2018::Regel_13a_2015_102210063(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210063", kFehler, "102210063", "2943102",
                            "Es wurde die Zwischensumme (Summe der Gewinne) zu den Sondernutzungen angegeben, jedoch kein Gewinn zu den einzelnen Sondernutzungen."};
     static const OhneGrundlage zeile{felder({"2943901"}), gewinneSondernutzungen()};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210064(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::Regel_13a_2015_102210066(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210066", kFehler, "102210066", "2943901",
                            "Es wurden Angaben zum Gewinn der Sondernutzungen gemacht, es fehlen jedoch eine Angabe zur Zwischensumme der Gewinne aus Sondernutzungen nach Anlage 1a Nummer 2 zu § 13a EStG (pauschaler Gewinn nach § 13a Absatz 6 EStG) beziehungsweise Angaben zu den einzelnen Gewinnen aus weiteren Sondernutzungen (nach § 4 Absatz 3 EStG ermittelte Gewinne)."};
     static const OhneGrundlage zeile{felder({"2944401"}), zeilen39bis42()};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210067(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -88,7 +88,7 @@ void R_quor_10_2018::Regel_13a_2015_102210068(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Sondernutzungen/Regel_13a_2015_102210068", kFehler, "102210068", "2944401",
                            "Es wurde der Gewinn der Sondernutzungen angegeben jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2944401", "2947801"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210069(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -13,7 +13,7 @@ void R_quor_10_2018::Regel_13a_2015_102210090(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Vermietung_und_Verpachtung/Regel_13a_2015_102210090", kFehler, "102210090", "2946801",
                            "Es wurden Angaben zu den Einnahmen aus Vermietung und Verpachtung von Wirtschaftsgütern des land- und forstwirtschaftlichen Betriebsvermögens gemacht, es fehlen jedoch die Angaben der einzelnen Beträge, aus denen sich diese Summe zusammensetzt."};
     static const OhneGrundlage zeile{felder({"2947101"}), felder({"2946801", "2946901", "2947001"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210091(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -27,7 +27,7 @@ void R_quor_10_2018::Regel_13a_2015_102210092(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Vermietung_und_Verpachtung/Regel_13a_2015_102210092", kFehler, "102210092", "2947101",
                            "Es wurden die Einnahmen aus Vermietung und Verpachtung von Wirtschaftsgütern des land- und forstwirtschaftlichen Betriebsvermögens angegeben, jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2947101", "2948001"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210093(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -48,14 +48,14 @@ void R_quor_10_2018::Regel_13a_2015_102210094(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Kapitalvermoegen/Regel_13a_2015_102210094", kFehler, "102210094", "2947201",
                            "Es wurden Angaben zum steuerpflichtigen Teil der Einnahmen aus Kapitalvermögen gemacht, soweit sie zu den Einkünften aus Land- und Forstwirtschaft gehören, es fehlen jedoch die Angaben der einzelnen Beträge, aus denen sich der steuerpflichtige Teil errechnet."};
     static const OhneGrundlage zeile{felder({"2947302"}), felder({"2947201", "2947301"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210095(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/13a/Gewinnermittlung/Kapitalvermoegen/Regel_13a_2015_102210095", kFehler, "102210095", "2947201",
                            "Die Einnahmen aus Kapitalvermögen, die nach § 3 Nummer 40 EStG beziehungsweise § 8b KStG (teilweise) steuerfrei sind (Eintrag in voller Höhe) und der nach § 3 Nummer 40 EStG beziehungsweise § 8b KStG steuerfreie Teil dieser Einnahmen sind gemeinsam einzugeben."};
     static const List zusammen = felder({"2947201", "2947301"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210096(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -70,7 +70,7 @@ void R_quor_10_2018::Regel_13a_2015_102210097(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Kapitalvermoegen/Regel_13a_2015_102210097", kFehler, "102210097", "2947302",
                            "Es wurden Angaben zu den Einnahmen aus Kapitalvermögen gemacht, soweit sie zu den Einkünften aus Land- und Forstwirtschaft gehören, es fehlen jedoch die Angaben der einzelnen Beträge, aus denen sich diese Summe zusammensetzt."};
     static const OhneGrundlage zeile{felder({"2947501"}), felder({"2947302", "2947401"})};
-    angabeOhneGrundlage(ctx, index, rule, zeile);
+    jeFormular(ctx, index, rule, present(ctx, allOf(zeile.angabe), noneOf(zeile.grundlagen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210098(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_13a_2015_102210099(MainValidatorController& ctx, cons
     static const Rule rule{"/13a/Gewinnermittlung/Kapitalvermoegen/Regel_13a_2015_102210099", kFehler, "102210099", "2947501",
                            "Es wurden die Einnahmen aus Kapitalvermögen, soweit zum land- und forstwirtschaftlichen Betrieb gehörend angegeben, jedoch nicht in die Ermittlung des Gewinns nach Durchschnittssätzen übernommen, oder umgekehrt."};
     static const List zusammen = felder({"2947501", "2948101"});
-    nurTeilweise(ctx, index, rule, zusammen);
+    jeFormular(ctx, index, rule, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_13a_2015_102210100(MainValidatorController& ctx, const std::vector<int>& index) {

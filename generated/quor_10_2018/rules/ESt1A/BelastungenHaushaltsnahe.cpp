@@ -37,14 +37,15 @@ void R_quor_10_2018::Regel_ESt1A_2015_101100076(MainValidatorController& ctx, co
 void R_quor_10_2018::Regel_ESt1A_2016_101100086(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Aussergewoehnliche_Belastungen/Regel_ESt1A_2016_101100086", kFehler, "101100086", "0106507", "Bitte geben Sie beim Pflege-Pauschbetrag an, durch wen die Pflege der hilflosen Person erfolgte, sowie Name, Anschrift und Verwandtschaftsverhältnis der hilflosen Person ($#1$. Angabemöglichkeit zum Pflegepauschbetrag)."};
     static const List zeile = fields({"0106507", "0110601"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(5), zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(5), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2016_101100087(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Aussergewoehnliche_Belastungen/Regel_ESt1A_2016_101100087", kFehler, "101100087", "0106603", "Bei den Angaben zum Pflege-Pauschbetrag wurde die Anzahl weiterer Pflegepersonen angegeben, es fehlen jedoch die Angaben zur hilflosen Person und die Angabe, durch wen die Pflege erfolgte."};
     static const List weiterePflegepersonen = list({field("0106603", 1, r)});
     static const List hilflosePersonUndPflegende = fields({"0110601", "0106507"}, 1, r);
-    zeileOhne(ctx, index, rule, upTo(5), weiterePflegepersonen, hilflosePersonUndPflegende);
+    visitNarrowed(ctx, index, rule, only(1), upTo(5),
+                  present(ctx, allOf(weiterePflegepersonen), noneOf(hilflosePersonUndPflegende)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2017_101100101(MainValidatorController& ctx, const std::vector<int>&) {
@@ -68,7 +69,7 @@ void R_quor_10_2018::Regel_ESt1A_2017_101100101(MainValidatorController& ctx, co
 void R_quor_10_2018::Regel_ESt1A_2016_101100088(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Haushaltsnahe_Beschaeftigungsverhaeltnisse/Regel_ESt1A_2016_101100088", kFehler, "101100088", "0107206", "Bei den Aufwendungen für sozialversicherungspflichtige Beschäftigungen im Privathaushalt, haushaltsnahe Dienstleistungen, Hilfe im eigenen Haushalt, Pflege- und Betreuungsleistungen im Haushalt müssen Höhe und Art der Aufwendung gemeinsam angegeben werden ($#1$. Angabemöglichkeit)."};
     static const List zeile = fields({"0107206", "0107207"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(50), zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(50), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2016_101100089(MainValidatorController& ctx, const std::vector<int>&) {

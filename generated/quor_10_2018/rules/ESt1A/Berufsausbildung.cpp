@@ -60,7 +60,7 @@ void ersteZeileUnvollstaendig(MainValidatorController& ctx, const Rule& rule, co
 // Rows 2 to min(rows, 10): designation or amount without the other.
 void weitereZeileUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                 const Ausbildung& a) {
-    zeileUnvollstaendig(ctx, index, rule, upTo(10).from(2), a.zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10).from(2), present(ctx, partlyOf(a.zeile)));
 }
 
 // A total without any designation or amount.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shapes that many rules of the main form and of supplement WA_ESt share (both forms have one
-// instance): each is the whole rule after its identity, written once.
+// instance): each is the whole rule after its identity, written once. A table rule over the rows
+// of instance 1 runs the kit's presence combination in the kit's frame directly.
 
 #include <vector>
 
@@ -34,19 +35,6 @@ inline void einzelwerteOhneSumme(MainValidatorController& ctx, const Rule& rule,
 inline void summeWeichtAb(MainValidatorController& ctx, const Rule& rule, const TotalAndItems& t, int op) {
     declare(ctx, rule);
     visit(ctx, onePoint(), rule, [&](const IterationState& p) { return totalDiffersFromItems(ctx, p, t, op); });
-}
-
-// Rows `from` to min(rows, cap), scoped: the fields of `zeile` at the row given in part.
-inline void zeileUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                                Level zeilen, const List& zeile) {
-    visitNarrowed(ctx, index, rule, only(1), zeilen, present(ctx, partlyOf(zeile)));
-}
-
-// Rows `from` to min(rows, cap), scoped: every field of `vorhanden` at the row present, none of
-// `fehlt`.
-inline void zeileOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                      const List& vorhanden, const List& fehlt) {
-    visitNarrowed(ctx, index, rule, only(1), zeilen, present(ctx, allOf(vorhanden), noneOf(fehlt)));
 }
 
 } // namespace hauptvordruck

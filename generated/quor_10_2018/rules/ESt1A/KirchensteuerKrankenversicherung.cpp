@@ -22,7 +22,7 @@ const TotalAndItems& kirchensteuer() {
 void R_quor_10_2018::Sonderausgaben_ab08_1(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_ab08_1", kFehler, "1071", "0108003", "Bei der Einzelaufstellung der gezahlten Beträge zur Kirchensteuer müssen jeweils die Bezeichnung und der Einzelbetrag gemeinsam angegeben werden."};
     static const List bezeichnungUndBetrag = fields({"0108003", "0108004"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(10), bezeichnungUndBetrag);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, partlyOf(bezeichnungUndBetrag)));
 }
 
 void R_quor_10_2018::Sonderausgaben_ab08_2(MainValidatorController& ctx, const std::vector<int>&) {

@@ -27,14 +27,14 @@ const TotalAndItems& dauerndeLasten() {
 void R_quor_10_2018::Sonderausgaben_101100004(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_101100004", kFehler, "101100004", "0104307", "Bei den Ausgleichszahlungen im Rahmen des schuldrechtlichen Versorgungsausgleichs sind der Rechtsgrund und das Datum der erstmaligen Zahlung, der Name der empfangsberechtigten Person sowie der tatsächlich gezahlte Betrag gemeinsam anzugeben ($#1$. Angabemöglichkeit)."};
     static const List zeile = fields({"0104306", "0103904", "0104307"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(99), zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(99), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2018_101100150(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Regel_ESt1A_2018_101100150", kFehler, "101100150", "0103905", "Bei den Ausgleichszahlungen im Rahmen des schuldrechtlichen Versorgungsausgleichs wurde die Identifikationsnummer der empfangsberechtigten Person angegeben, es fehlt jedoch der tatsächlich gezahlte Betrag ($#1$. Angabemöglichkeit)."};
     static const List idNummer = list({field("0103905", 1, r)});
     static const List betrag = list({field("0104307", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(99), idNummer, betrag);
+    visitNarrowed(ctx, index, rule, only(1), upTo(99), present(ctx, allOf(idNummer), noneOf(betrag)));
 }
 
 void R_quor_10_2018::Sonderausgaben_101100003(MainValidatorController& ctx, const std::vector<int>&) {
@@ -62,13 +62,13 @@ void R_quor_10_2018::Sonderausgaben_101100006(MainValidatorController& ctx, cons
 void R_quor_10_2018::Sonderausgaben_14und_15(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_14und_15", kFehler, "1051", "0107302", "Es wurden Angaben zu den tatsächlich gezahlten Renten gemacht, es fehlt jedoch die Angabe des Rechtsgrundes oder umgekehrt ($#1$. Angabemöglichkeit)."};
     static const List zeile = fields({"0107301", "0107302"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(10), zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Sonderausgaben_20(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_20", kFehler, "771", "0107702", "Bei den dauernden Lasten wurden Angaben zum tatsächlich gezahlten Betrag gemacht, es fehlt jedoch die Angabe des Rechtsgrundes oder umgekehrt ($#1$. Angabemöglichkeit)."};
     static const List zeile = fields({"0107401", "0107702"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(10), zeile);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Sonderausgaben_18(MainValidatorController& ctx, const std::vector<int>&) {

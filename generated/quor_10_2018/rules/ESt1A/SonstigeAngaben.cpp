@@ -16,7 +16,7 @@ namespace {
 void ruecktragOhneObjekt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                          const List& betrag) {
     static const List objekt = list({field("0109402", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(5), betrag, objekt);
+    visitNarrowed(ctx, index, rule, only(1), upTo(5), present(ctx, allOf(betrag), noneOf(objekt)));
 }
 
 // One person's wage-replacement benefits of line 96.
@@ -78,12 +78,12 @@ void R_quor_10_2018::SonstigeAngaben_101100049(MainValidatorController& ctx, con
 
 void R_quor_10_2018::SonstigeAngaben_ab08_1(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonstige_Angaben_und_Antraege/SonstigeAngaben_ab08_1", kFehler, "722", "0104110", "Bei der Einzelaufstellung zu den Einkommensersatzleistungen, die dem Progressionsvorbehalt unterliegen, müssen jeweils die Art der Leistung und der Betrag in EUR für die Leistung gemeinsam angegeben werden (steuerpflichtige Person / Ehemann / Person A)."};
-    zeileUnvollstaendig(ctx, index, rule, upTo(20), personA().artUndBetrag);
+    visitNarrowed(ctx, index, rule, only(1), upTo(20), present(ctx, partlyOf(personA().artUndBetrag)));
 }
 
 void R_quor_10_2018::SonstigeAngaben_ab08_5(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonstige_Angaben_und_Antraege/SonstigeAngaben_ab08_5", kFehler, "726", "0104114", "Bei der Einzelaufstellung zu den Einkommensersatzleistungen, die dem Progressionsvorbehalt unterliegen, müssen jeweils die Art der Leistung und der Betrag in EUR für die Leistung gemeinsam angegeben werden (Ehefrau / Person B)."};
-    zeileUnvollstaendig(ctx, index, rule, upTo(20), personB().artUndBetrag);
+    visitNarrowed(ctx, index, rule, only(1), upTo(20), present(ctx, partlyOf(personB().artUndBetrag)));
 }
 
 void R_quor_10_2018::SonstigeAngaben_ab08_2(MainValidatorController& ctx, const std::vector<int>& index) {

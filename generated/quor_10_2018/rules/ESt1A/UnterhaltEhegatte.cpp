@@ -29,7 +29,7 @@ void R_quor_10_2018::Regel_ESt1A_2016_101100097(MainValidatorController& ctx, co
     static const Rule rule{"/ESt1A/Sonderausgaben/Regel_ESt1A_2016_101100097", kHinweis, "101100097", "0104305", "Es wurden Angaben zu Unterhaltsleistungen laut Anlage U an den geschiedenen / dauernd getrennt lebenden Ehegatten / Lebenspartner getätigt, es wurde aber keine Identifikationsnummer angegeben. Voraussetzung für den Abzug der Aufwendungen ist die Angabe der erteilten Identifikationsnummer der unterhaltenen Person in der Steuererklärung des Unterhaltsleistenden, wenn die unterhaltene Person der unbeschränkten oder beschränkten Steuerpflicht unterliegt. Bitte prüfen Sie, ob die Identifikationsnummer der unterhaltenen Person zu ergänzen ist ($#1$. unterhaltene Person)."};
     static const List betrag = list({field("0104408", 1, r)});
     static const List idNummer = list({field("0104305", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(10), betrag, idNummer);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, allOf(betrag), noneOf(idNummer)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2016_101100098(MainValidatorController& ctx, const std::vector<int>&) {
@@ -82,7 +82,7 @@ void R_quor_10_2018::Sonderausgaben_101100012(MainValidatorController& ctx, cons
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_101100012", kFehler, "101100012", "0104408", "Bei der Einzelaufstellung zu den Unterhaltsleistungen an den geschiedenen / dauernd getrennt lebenden Ehegatten / Lebenspartner wurde die Identifikationsnummer der unterstützten Person angegeben, die Unterhaltsleistungen wurden jedoch nicht erklärt ($#1$. Angabemöglichkeit)."};
     static const List idNummer = list({field("0104305", 1, r)});
     static const List betrag = list({field("0104408", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(10).from(2), idNummer, betrag);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10).from(2), present(ctx, allOf(idNummer), noneOf(betrag)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2018_101100155(MainValidatorController& ctx, const std::vector<int>&) {
@@ -153,14 +153,14 @@ void R_quor_10_2018::Sonderausgaben_101100008(MainValidatorController& ctx, cons
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_101100008", kFehler, "101100008", "0104408", "Bei der Einzelaufstellung zu den Unterhaltsleistungen an den geschiedenen / dauernd getrennt lebenden Ehegatten / Lebenspartner wurden Beiträge zur Basis-Kranken- und Pflegeversicherung erklärt, die Unterhaltsleistungen wurden jedoch nicht angegeben ($#1$. Angabemöglichkeit)."};
     static const List basis = list({field("0104503", 1, r)});
     static const List unterhalt = list({field("0104408", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(10), basis, unterhalt);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, allOf(basis), noneOf(unterhalt)));
 }
 
 void R_quor_10_2018::Sonderausgaben_101100010(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A/Sonderausgaben/Sonderausgaben_101100010", kFehler, "101100010", "0104503", "Bei der Einzelaufstellung zu den Unterhaltsleistungen an den geschiedenen / dauernd getrennt lebenden Ehegatten / Lebenspartner wurden Krankenversicherungsbeiträge mit Anspruch auf Krankengeld erklärt, die Beiträge zur Basis-Kranken- und Pflegeversicherung wurden jedoch nicht angegeben ($#1$. Angabemöglichkeit)."};
     static const List krankengeld = list({field("0104504", 1, r)});
     static const List basis = list({field("0104503", 1, r)});
-    zeileOhne(ctx, index, rule, upTo(10), krankengeld, basis);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, allOf(krankengeld), noneOf(basis)));
 }
 
 } // namespace quor_10_2018

@@ -77,7 +77,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303411(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303411",
                            kFehler, "303411", "0121605", "Einkünfte der unterstützten Person: Bei den Einkünften aus Kapitalvermögen (tarifliche Einkommensteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (1. Angabemöglichkeit)."};
     static const List paar = fields({"0121605", "0121705"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303412(MainValidatorController& ctx,
@@ -85,7 +85,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303412(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303412",
                            kFehler, "303412", "0121606", "Einkünfte der unterstützten Person: Bei den Einkünften aus Kapitalvermögen (tarifliche Einkommensteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (2. Angabemöglichkeit)."};
     static const List paar = fields({"0121606", "0121706"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303413(MainValidatorController& ctx,
@@ -93,7 +93,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303413(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303413",
                            kFehler, "303413", "0121607", "Einkünfte der unterstützten Person: Bei den Einkünften aus Kapitalvermögen (tarifliche Einkommensteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (3. Angabemöglichkeit)."};
     static const List paar = fields({"0121607", "0121707"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303414(MainValidatorController& ctx,
@@ -101,7 +101,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303414(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303414",
                            kFehler, "303414", "0121608", "Einkünfte der unterstützten Person: Bei den Einkünften aus Kapitalvermögen (tarifliche Einkommensteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (4. Angabemöglichkeit)."};
     static const List paar = fields({"0121608", "0121708"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303415(MainValidatorController& ctx,
@@ -109,7 +109,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303415(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303415",
                            kFehler, "303415", "0121609", "Einkünfte der unterstützten Person: Bei den Erträgen aus Kapitalvermögen (Abgeltungsteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (1. Angabemöglichkeit)."};
     static const List paar = fields({"0121609", "0121709"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303416(MainValidatorController& ctx,
@@ -117,7 +117,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303416(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303416",
                            kFehler, "303416", "0121610", "Einkünfte der unterstützten Person: Bei den Erträgen aus Kapitalvermögen (Abgeltungsteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (2. Angabemöglichkeit)."};
     static const List paar = fields({"0121610", "0121710"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303417(MainValidatorController& ctx,
@@ -125,7 +125,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303417(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303417",
                            kFehler, "303417", "0121611", "Einkünfte der unterstützten Person: Bei den Erträgen aus Kapitalvermögen (Abgeltungsteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (3. Angabemöglichkeit)."};
     static const List paar = fields({"0121611", "0121711"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303418(MainValidatorController& ctx,
@@ -133,7 +133,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_303418(MainValidatorContr
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_303418",
                            kFehler, "303418", "0121612", "Einkünfte der unterstützten Person: Bei den Erträgen aus Kapitalvermögen (Abgeltungsteuer) müssen Zeitraum und Betrag gemeinsam angegeben werden (4. Angabemöglichkeit)."};
     static const List paar = fields({"0121612", "0121712"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 } // namespace quor_10_2018

@@ -69,7 +69,7 @@ void R_quor_10_2018::ESt1A_U_AngabenZumHaushalt_2(MainValidatorController& ctx, 
     static const Rule rule{"/ESt1A_U/Aufwendungen_fuer_den_Unterhalt/ESt1A_U_AngabenZumHaushalt_2",
                            kFehler, "300010", "0120103", "Bei den Angaben zum Unterhalt für bedürftige Personen sind die Höhe der Unterhaltszahlung und der Zeitraum für die Zahlung gemeinsam anzugeben ($#1$. Angabemöglichkeit)"};
     static const List zahlung = fields({"0120103", "0120104"}, i, r);
-    teilweise(ctx, index, rule, kZahlungen, zahlung);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, partlyOf(zahlung)));
 }
 
 void R_quor_10_2018::ESt1A_U_AngabenZumHaushalt_4(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -3,8 +3,8 @@
 // What the rules of the maintenance supplement share. An instance of the form is a household
 // (1 to 99); its rows are the supported persons (1 to 9), the payment rows or trips home (1 to
 // 12), or the household's single row. Most rules are members of a family that differs only in
-// the fields, number and message: the family's test is written once here, and each member names
-// its fields.
+// the fields, number and message: each member names its fields and runs the family's test in the
+// frame `pruefe` (a presence test as the kit's combination, the others written once here).
 
 #include <initializer_list>
 #include <vector>
@@ -31,31 +31,6 @@ template <class Bedingung>
 void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
             Bedingung&& bedingung) {
     visitNarrowed(ctx, index, rule, kHaushalte, zeilen, bedingung);
-}
-
-// Some, not all, of the fields of `liste` are given: a period without its amount or the
-// reverse, a contributor's name, amount and period in part.
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                      const List& liste) {
-    pruefe(ctx, index, rule, zeilen, present(ctx, partlyOf(liste)));
-}
-
-// Every field of `gegeben` is given and none of `fehlend`.
-inline void ohne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                 const List& gegeben, const List& fehlend) {
-    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), noneOf(fehlend)));
-}
-
-// Every field of `gegeben` is given and so is some field of `auch`.
-inline void mitEinem(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                     const List& gegeben, const List& auch) {
-    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), anyOf(auch)));
-}
-
-// Every field of `gegeben` is given and some field of `fehlend` is not.
-inline void ohneEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                      const List& gegeben, const List& fehlend) {
-    pruefe(ctx, index, rule, zeilen, present(ctx, allOf(gegeben), notAllOf(fehlend)));
 }
 
 // Two amounts of one row: both given (`beide`, in the order of the rule) and `links` op

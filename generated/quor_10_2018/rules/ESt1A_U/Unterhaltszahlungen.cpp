@@ -12,7 +12,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190001(MainValidatorController& ctx,
                            kFehler, "100190001", "0121113", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 1. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121114"}, i, r);
     static const List fehlend = fields({"0121113"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -20,7 +20,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190002(MainValidatorController& ctx,
                            kFehler, "100190002", "0121115", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 2. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121116"}, i, r);
     static const List fehlend = fields({"0121115"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190003(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -28,7 +28,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190003(MainValidatorController& ctx,
                            kFehler, "100190003", "0121117", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 3. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121118"}, i, r);
     static const List fehlend = fields({"0121117"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190004(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -36,7 +36,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190004(MainValidatorController& ctx,
                            kFehler, "100190004", "0121119", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 4. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121120"}, i, r);
     static const List fehlend = fields({"0121119"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190005(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -44,7 +44,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190005(MainValidatorController& ctx,
                            kFehler, "100190005", "0121121", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 5. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121122"}, i, r);
     static const List fehlend = fields({"0121121"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190006(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -52,7 +52,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190006(MainValidatorController& ctx,
                            kFehler, "100190006", "0121123", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 6. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121124"}, i, r);
     static const List fehlend = fields({"0121123"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190007(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -60,7 +60,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190007(MainValidatorController& ctx,
                            kFehler, "100190007", "0121125", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 7. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121126"}, i, r);
     static const List fehlend = fields({"0121125"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190008(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -68,7 +68,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190008(MainValidatorController& ctx,
                            kFehler, "100190008", "0121127", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 8. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121128"}, i, r);
     static const List fehlend = fields({"0121127"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190009(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -76,7 +76,7 @@ void R_quor_10_2018::Unterhaltszahlungen_100190009(MainValidatorController& ctx,
                            kFehler, "100190009", "0121129", "Angaben zu Aufwendungen für den Unterhalt: Es wurden Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt, angegeben, die übernommenen Beiträge für eine Basis-Kranken- und Pflege-Pflichtversicherung für die 9. unterhaltene Person wurden jedoch nicht erklärt."};
     static const List gegeben = fields({"0121130"}, i, r);
     static const List fehlend = fields({"0121129"}, i, r);
-    ohne(ctx, index, rule, kZahlungen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kZahlungen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Unterhaltszahlungen_100190010(MainValidatorController& ctx, const std::vector<int>& index) {

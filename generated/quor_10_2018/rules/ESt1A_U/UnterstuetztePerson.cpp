@@ -106,7 +106,7 @@ void R_quor_10_2018::Regel_ESt1A_U_2016_100120045(MainValidatorController& ctx, 
                            kHinweis, "100120045", "0120211", "Auf der Anlage Unterhalt wurden Angaben zur $#1$. unterstützten Person getätigt, es wurde aber keine Identifikationsnummer der Person angegeben. Voraussetzung für den Abzug der Aufwendungen ist die Angabe der erteilten Identifikationsnummer der unterhaltenen Person in der Steuererklärung des Unterhaltsleistenden, wenn die unterhaltene Person der unbeschränkten oder beschränkten Steuerpflicht unterliegt. Bitte prüfen Sie, ob die Identifikationsnummer der unterhaltenen Person zu ergänzen ist."};
     static const List name = fields({"0120201"}, i, r);
     static const List idNr = fields({"0120211"}, i, r);
-    ohne(ctx, index, rule, kPersonen, name, idNr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(name), noneOf(idNr)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_U_2018_100120046(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -130,7 +130,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_9(MainValidatorController& c
                            kFehler, "300610", "0120302", "Es wurde der 1. Zeitraum angegeben, in dem das Vermögen der unterstützten Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war, der Gesamtwert des Vermögens im 1. Zeitraum wurde jedoch nicht erklärt ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120302"}, i, r);
     static const List fehlend = fields({"0120305"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_10(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -138,7 +138,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_10(MainValidatorController& 
                            kFehler, "300710", "0120303", "Es wurde der 2. Zeitraum angegeben, in dem das Vermögen der unterstützten Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war, der Gesamtwert des Vermögens im 2. Zeitraum wurde jedoch nicht erklärt ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120303"}, i, r);
     static const List fehlend = fields({"0120306"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_11(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -146,7 +146,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_11(MainValidatorController& 
                            kFehler, "300810", "0120304", "Es wurde der 3. Zeitraum angegeben, in dem das Vermögen der unterstützten Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war, der Gesamtwert des Vermögens im 3. Zeitraum wurde jedoch nicht erklärt ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120304"}, i, r);
     static const List fehlend = fields({"0120307"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_12(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -154,7 +154,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_12(MainValidatorController& 
                            kFehler, "300910", "0120305", "Es wurde der Gesamtwert des Vermögens im 1. Zeitraum angegeben, nicht jedoch der 1. Zeitraum in dem das Vermögen der unterhaltenen Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120305"}, i, r);
     static const List fehlend = fields({"0120302"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_13(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -162,7 +162,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_13(MainValidatorController& 
                            kFehler, "301010", "0120306", "Es wurde der Gesamtwert des Vermögens im 2. Zeitraum angegeben, nicht jedoch der 2. Zeitraum in dem das Vermögen der unterhaltenen Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120306"}, i, r);
     static const List fehlend = fields({"0120303"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_14(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -170,7 +170,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_14(MainValidatorController& 
                            kFehler, "301110", "0120307", "Es wurde der Gesamtwert des Vermögens im 3. Zeitraum angegeben, nicht jedoch der 3. Zeitraum in dem das Vermögen der unterhaltenen Person größer als 15.500 EUR (bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt mehr als 31.000 EUR) war ($#1$. unterstützte Person)."};
     static const List gegeben = fields({"0120307"}, i, r);
     static const List fehlend = fields({"0120304"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_15(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -178,7 +178,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_15(MainValidatorController& 
                            kFehler, "301210", "0120301", "Es wurde erklärt, dass die unterstützte Person während des gesamten Veranlagungszeitraums kein beziehungsweise nur geringes Vermögen (maximal 15.500 EUR, bei Ehegatten / Lebenspartnern im gemeinsamen Haushalt insgesamt maximal 31.000 EUR) hatte, es wurde aber ein Zeitraum, in dem das Vermögen der unterhaltenen Person größer als 15.500 EUR, bei Ehegatten im gemeinsamen Haushalt insgesamt über 31.000 EUR, war angegeben oder es wurde der Gesamtwert des Vermögens erklärt ($#1$. unterstützte Person)."};
     static const List geringesVermoegen = fields({"0120301"}, i, r);
     static const List vermoegen = fields({"0120302", "0120303", "0120304", "0120305", "0120306", "0120307"}, i, r);
-    mitEinem(ctx, index, rule, kPersonen, geringesVermoegen, vermoegen);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(geringesVermoegen), anyOf(vermoegen)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_8(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -186,7 +186,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_8(MainValidatorController& c
                            kFehler, "300510", "0120201", "Es wurden keine Angaben zum Vermögen der unterstützten Person getätigt ($#1$. unterstützte Person)."};
     static const List name = fields({"0120201"}, i, r);
     static const List vermoegen = fields({"0120301", "0120302", "0120303", "0120304", "0120305", "0120306", "0120307"}, i, r);
-    ohne(ctx, index, rule, kPersonen, name, vermoegen);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(name), noneOf(vermoegen)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_16(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -194,7 +194,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_16(MainValidatorController& 
                            kFehler, "301310", "0120201", "Es wurde keine Aussage getroffen, ob für die unterhaltene Person jemand in diesem Veranlagungszeitraum Anspruch auf Kindergeld / Kinderfreibetrag hatte ($#1$. unterstützte Person)."};
     static const List name = fields({"0120201"}, i, r);
     static const List kindergeld = fields({"0120401", "0120402"}, i, r);
-    ohne(ctx, index, rule, kPersonen, name, kindergeld);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(name), noneOf(kindergeld)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_17(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -212,7 +212,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_18(MainValidatorController& 
                            kFehler, "301510", "0120401", "Es wurde angegeben, dass im Veranlagungszeitraum niemand Anspruch auf Kindergeld / Kinderfreibetrag für die unterhaltene Person hatte. Da sich diese Aussage auf den gesamten Veranlagungszeitraum bezieht, kann nicht gleichzeitig eine Angabe von einzelnen Zeiträumen, in denen niemand Anspruch auf Kindergeld / Kinderfreibetrag hatte, erfolgen ($#1$. unterstützte Person)."};
     static const List niemand = fields({"0120401"}, i, r);
     static const List zeitraeume = fields({"0120403", "0120404", "0120405"}, i, r);
-    mitEinem(ctx, index, rule, kPersonen, niemand, zeitraeume);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(niemand), anyOf(zeitraeume)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_20(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -220,7 +220,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_20(MainValidatorController& 
                            kFehler, "301610", "0120201", "Für die unterstützte Person muss der Berücksichtigungsgrund angegeben werden (zum Beispiel geschiedener / getrennt lebender Ehegatte) oder das Verwandtschaftsverhältnis zu dieser Person ($#1$. unterstützte Person)."};
     static const List name = fields({"0120201"}, i, r);
     static const List gruende = fields({"0120501", "0120504", "0120601", "0120604", "0120701"}, i, r);
-    ohne(ctx, index, rule, kPersonen, name, gruende);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(name), noneOf(gruende)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_21(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -247,7 +247,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_25(MainValidatorController& 
                            kFehler, "301710", "0120703", "Es wurde angegeben, dass die unterhaltene Person während des ganzen Veranlagungszeitraums im inländischen Haushalt des Steuerpflichtigen lebte, daher kann nicht gleichzeitig eine Angabe von einzelnen Zeiträumen, in denen die unterhaltene Person im inländischen Haushalt des Steuerpflichtigen lebte, erfolgen ($#1$. unterstützte Person)."};
     static const List ganzesJahr = fields({"0120703"}, i, r);
     static const List zeitraeume = fields({"0120704", "0120705", "0120706"}, i, r);
-    mitEinem(ctx, index, rule, kPersonen, ganzesJahr, zeitraeume);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(ganzesJahr), anyOf(zeitraeume)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_4(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -12,7 +12,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_39(MainValidatorControlle
                            kFehler, "303121", "0125301", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (1. Angabemöglichkeit)."};
     static const List basis = fields({"0125301"}, i, r);
     static const List bezuege = fields({"0121201", "0121301"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_40(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -20,7 +20,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_40(MainValidatorControlle
                            kFehler, "303122", "0125302", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (2. Angabemöglichkeit)."};
     static const List basis = fields({"0125302"}, i, r);
     static const List bezuege = fields({"0121202", "0121302"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_41(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -28,7 +28,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_41(MainValidatorControlle
                            kFehler, "303123", "0125303", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (3. Angabemöglichkeit)."};
     static const List basis = fields({"0125303"}, i, r);
     static const List bezuege = fields({"0121203", "0121303"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_42(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -36,7 +36,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_42(MainValidatorControlle
                            kFehler, "303124", "0125304", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (4. Angabemöglichkeit)."};
     static const List basis = fields({"0125304"}, i, r);
     static const List bezuege = fields({"0121204", "0121304"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_43(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -44,7 +44,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_43(MainValidatorControlle
                            kFehler, "303125", "0125305", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (5. Angabemöglichkeit)."};
     static const List basis = fields({"0125305"}, i, r);
     static const List bezuege = fields({"0121205", "0121305"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_44(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -52,7 +52,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_44(MainValidatorControlle
                            kFehler, "303126", "0125306", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (6. Angabemöglichkeit)."};
     static const List basis = fields({"0125306"}, i, r);
     static const List bezuege = fields({"0121206", "0121306"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_45(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -60,7 +60,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_45(MainValidatorControlle
                            kFehler, "303127", "0125307", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (7. Angabemöglichkeit)."};
     static const List basis = fields({"0125307"}, i, r);
     static const List bezuege = fields({"0121207", "0121307"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_46(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -68,7 +68,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_46(MainValidatorControlle
                            kFehler, "303128", "0125308", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (8. Angabemöglichkeit)."};
     static const List basis = fields({"0125308"}, i, r);
     static const List bezuege = fields({"0121208", "0121308"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_47(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -76,7 +76,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_47(MainValidatorControlle
                            kFehler, "303129", "0125309", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (9. Angabemöglichkeit)."};
     static const List basis = fields({"0125309"}, i, r);
     static const List bezuege = fields({"0121209", "0121309"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_48(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_48(MainValidatorControlle
                            kFehler, "303130", "0125310", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (10. Angabemöglichkeit)."};
     static const List basis = fields({"0125310"}, i, r);
     static const List bezuege = fields({"0121210", "0121310"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_49(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -92,7 +92,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_49(MainValidatorControlle
                            kFehler, "303131", "0125311", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (11. Angabemöglichkeit)."};
     static const List basis = fields({"0125311"}, i, r);
     static const List bezuege = fields({"0121211", "0121311"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_50(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -100,91 +100,91 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_50(MainValidatorControlle
                            kFehler, "303132", "0125312", "Einkünfte der unterstützten Person: Es wurde die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung angegeben, es wurden aber keine Versorgungsbezüge erklärt (12. Angabemöglichkeit)."};
     static const List basis = fields({"0125312"}, i, r);
     static const List bezuege = fields({"0121212", "0121312"}, i, r);
-    ohne(ctx, index, rule, kPersonen, basis, bezuege);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(basis), noneOf(bezuege)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_51(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_51",
                            kFehler, "303141", "0125301", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (1. Angabemöglichkeit)."};
     static const List paar = fields({"0125301", "0125601"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_52(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_52",
                            kFehler, "303142", "0125302", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (2. Angabemöglichkeit)."};
     static const List paar = fields({"0125302", "0125602"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_53(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_53",
                            kFehler, "303143", "0125303", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (3. Angabemöglichkeit)."};
     static const List paar = fields({"0125303", "0125603"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_54(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_54",
                            kFehler, "303144", "0125304", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (4. Angabemöglichkeit)."};
     static const List paar = fields({"0125304", "0125604"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_55(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_55",
                            kFehler, "303145", "0125305", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (5. Angabemöglichkeit)."};
     static const List paar = fields({"0125305", "0125605"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_56(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_56",
                            kFehler, "303146", "0125306", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (6. Angabemöglichkeit)."};
     static const List paar = fields({"0125306", "0125606"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_57(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_57",
                            kFehler, "303147", "0125307", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (7. Angabemöglichkeit)."};
     static const List paar = fields({"0125307", "0125607"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_58(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_58",
                            kFehler, "303148", "0125308", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (8. Angabemöglichkeit)."};
     static const List paar = fields({"0125308", "0125608"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_59(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_59",
                            kFehler, "303149", "0125309", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (9. Angabemöglichkeit)."};
     static const List paar = fields({"0125309", "0125609"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_60(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_60",
                            kFehler, "303150", "0125310", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (10. Angabemöglichkeit)."};
     static const List paar = fields({"0125310", "0125610"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_61(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_61",
                            kFehler, "303151", "0125311", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (11. Angabemöglichkeit)."};
     static const List paar = fields({"0125311", "0125611"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_62(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_62",
                            kFehler, "303152", "0125312", "Einkünfte der unterstützten Person: Der Betrag der Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und das maßgebende Kalenderjahr laut Nummer 30 der Lohnsteuerbescheinigung müssen zusammen angegeben werden (12. Angabemöglichkeit)."};
     static const List paar = fields({"0125312", "0125612"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_99(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -192,7 +192,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_99(MainValidatorControlle
                            kFehler, "304351", "0121301", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (1. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121301"}, i, r);
     static const List basisUndJahr = fields({"0125301", "0125601"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_100(MainValidatorController& ctx,
@@ -201,7 +201,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_100(MainValidatorControll
                            kFehler, "304352", "0121302", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (2. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121302"}, i, r);
     static const List basisUndJahr = fields({"0125302", "0125602"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_101(MainValidatorController& ctx,
@@ -210,7 +210,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_101(MainValidatorControll
                            kFehler, "304353", "0121303", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (3. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121303"}, i, r);
     static const List basisUndJahr = fields({"0125303", "0125603"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_102(MainValidatorController& ctx,
@@ -219,7 +219,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_102(MainValidatorControll
                            kFehler, "304354", "0121304", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (4. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121304"}, i, r);
     static const List basisUndJahr = fields({"0125304", "0125604"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_103(MainValidatorController& ctx,
@@ -228,7 +228,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_103(MainValidatorControll
                            kFehler, "304355", "0121305", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (5. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121305"}, i, r);
     static const List basisUndJahr = fields({"0125305", "0125605"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_104(MainValidatorController& ctx,
@@ -237,7 +237,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_104(MainValidatorControll
                            kFehler, "304356", "0121306", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (6. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121306"}, i, r);
     static const List basisUndJahr = fields({"0125306", "0125606"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_105(MainValidatorController& ctx,
@@ -246,7 +246,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_105(MainValidatorControll
                            kFehler, "304357", "0121307", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (7. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121307"}, i, r);
     static const List basisUndJahr = fields({"0125307", "0125607"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_106(MainValidatorController& ctx,
@@ -255,7 +255,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_106(MainValidatorControll
                            kFehler, "304358", "0121308", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (8. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121308"}, i, r);
     static const List basisUndJahr = fields({"0125308", "0125608"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_107(MainValidatorController& ctx,
@@ -264,7 +264,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_107(MainValidatorControll
                            kFehler, "304359", "0121309", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (9. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121309"}, i, r);
     static const List basisUndJahr = fields({"0125309", "0125609"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_108(MainValidatorController& ctx,
@@ -273,7 +273,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_108(MainValidatorControll
                            kFehler, "304360", "0121310", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (10. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121310"}, i, r);
     static const List basisUndJahr = fields({"0125310", "0125610"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_109(MainValidatorController& ctx,
@@ -282,7 +282,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_109(MainValidatorControll
                            kFehler, "304361", "0121311", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (11. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121311"}, i, r);
     static const List basisUndJahr = fields({"0125311", "0125611"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_110(MainValidatorController& ctx,
@@ -291,7 +291,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_110(MainValidatorControll
                            kFehler, "304362", "0121312", "Einkünfte der unterstützten Person: Es wurden im Arbeitslohn enthaltene Versorgungsbezüge angegeben, die Bemessungsgrundlage für den Versorgungsfreibetrag laut Nummer 29 der Lohnsteuerbescheinigung und / oder das maßgebliche Jahr des Versorgungsbeginns laut Nummer 30 der Lohnsteuerbescheinigung wurden jedoch nicht erklärt (12. Angabemöglichkeit)."};
     static const List bezuege = fields({"0121312"}, i, r);
     static const List basisUndJahr = fields({"0125312", "0125612"}, i, r);
-    ohneEines(ctx, index, rule, kPersonen, bezuege, basisUndJahr);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(bezuege), notAllOf(basisUndJahr)));
 }
 
 } // namespace quor_10_2018

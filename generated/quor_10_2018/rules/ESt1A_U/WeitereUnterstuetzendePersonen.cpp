@@ -13,7 +13,7 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_26(MainValidatorController& 
                            kFehler, "301801", "0120201", "Für jede unterstützte Person sind entweder die weiteren Personen, die zum Unterhalt der unterstützten Person beigetragen haben, zu nennen oder es muss angegeben werden, dass keine weitere Person zum Unterhalt der unterstützten Person beigetragen hat ($#1$. unterstützte Person)."};
     static const List name = fields({"0120201"}, i, r);
     static const List weiterePersonen = fields({"0120860", "0120801", "0120802", "0120803", "0120811", "0120812", "0120813", "0120821", "0120822", "0120823", "0120831", "0120832", "0120833", "0120841", "0120842", "0120843", "0120851", "0120852", "0120853"}, i, r);
-    ohne(ctx, index, rule, kPersonen, name, weiterePersonen);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(name), noneOf(weiterePersonen)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_27(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -21,49 +21,49 @@ void R_quor_10_2018::AngabenZurUnterstuetztenPerson_27(MainValidatorController& 
                            kFehler, "301901", "0120860", "Es wurde angegeben, dass keine weitere Person zum Unterhalt der unterstützten Person beigetragen hat, es wurden aber gleichzeitig auch weitere Personen genannt, die zum Unterhalt der unterstützten Person beigetragen haben ($#1$. unterstützte Person)."};
     static const List keineWeitere = fields({"0120860"}, i, r);
     static const List weiterePersonen = fields({"0120801", "0120802", "0120803", "0120811", "0120812", "0120813", "0120821", "0120822", "0120823", "0120831", "0120832", "0120833", "0120841", "0120842", "0120843", "0120851", "0120852", "0120853"}, i, r);
-    mitEinem(ctx, index, rule, kPersonen, keineWeitere, weiterePersonen);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(keineWeitere), anyOf(weiterePersonen)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_28(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_28",
                            kFehler, "301810", "0120801", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 1. Angabemöglichkeit)."};
     static const List angabe = fields({"0120801", "0120802", "0120803"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_29(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_29",
                            kFehler, "301910", "0120811", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 2. Angabemöglichkeit)."};
     static const List angabe = fields({"0120811", "0120812", "0120813"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_30(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_30",
                            kFehler, "302010", "0120821", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 3. Angabemöglichkeit)."};
     static const List angabe = fields({"0120821", "0120822", "0120823"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_31(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_31",
                            kFehler, "302110", "0120831", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 4. Angabemöglichkeit)."};
     static const List angabe = fields({"0120831", "0120832", "0120833"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_32(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_32",
                            kFehler, "302210", "0120841", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 5. Angabemöglichkeit)."};
     static const List angabe = fields({"0120841", "0120842", "0120843"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_33(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/ESt1A_U/Allgemeine_Angaben_zur_unterstuetzten_Person/AngabenZurUnterstuetztenPerson_33",
                            kFehler, "302310", "0120851", "Bei den Angaben der Person, die auch zum Unterhalt für die bedürftige Person beigetragen hat, sind der Name und die Anschrift, die Höhe der Zahlung und der Zeitraum der Zahlung gemeinsam zu erklären ($#1$. unterstützte Person, 6. Angabemöglichkeit)."};
     static const List angabe = fields({"0120851", "0120852", "0120853"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, angabe);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(angabe)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120016(MainValidatorController& ctx,
@@ -72,7 +72,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120016(MainValidatorCon
                            kFehler, "100120016", "0120804", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 1. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120804"}, i, r);
     static const List fehlend = fields({"0120802"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120017(MainValidatorController& ctx,
@@ -81,7 +81,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120017(MainValidatorCon
                            kFehler, "100120017", "0120814", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 2. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120814"}, i, r);
     static const List fehlend = fields({"0120812"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120018(MainValidatorController& ctx,
@@ -90,7 +90,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120018(MainValidatorCon
                            kFehler, "100120018", "0120824", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 3. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120824"}, i, r);
     static const List fehlend = fields({"0120822"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120019(MainValidatorController& ctx,
@@ -99,7 +99,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120019(MainValidatorCon
                            kFehler, "100120019", "0120834", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 4. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120834"}, i, r);
     static const List fehlend = fields({"0120832"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120020(MainValidatorController& ctx,
@@ -108,7 +108,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120020(MainValidatorCon
                            kFehler, "100120020", "0120844", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 5. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120844"}, i, r);
     static const List fehlend = fields({"0120842"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120021(MainValidatorController& ctx,
@@ -117,7 +117,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120021(MainValidatorCon
                            kFehler, "100120021", "0120854", "Es wurden in den Zahlungen enthaltene Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person angegeben, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, die Höhe der Zahlungen wurde jedoch nicht angegeben ($#1$. unterstützte Person, 6. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120854"}, i, r);
     static const List fehlend = fields({"0120852"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_100120004(MainValidatorController& ctx,
@@ -174,7 +174,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120022(MainValidatorCon
                            kFehler, "100120022", "0120805", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 1. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120805"}, i, r);
     static const List fehlend = fields({"0120804"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120023(MainValidatorController& ctx,
@@ -183,7 +183,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120023(MainValidatorCon
                            kFehler, "100120023", "0120815", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 2. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120815"}, i, r);
     static const List fehlend = fields({"0120814"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120024(MainValidatorController& ctx,
@@ -192,7 +192,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120024(MainValidatorCon
                            kFehler, "100120024", "0120825", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 3. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120825"}, i, r);
     static const List fehlend = fields({"0120824"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120025(MainValidatorController& ctx,
@@ -201,7 +201,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120025(MainValidatorCon
                            kFehler, "100120025", "0120835", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 4. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120835"}, i, r);
     static const List fehlend = fields({"0120834"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120026(MainValidatorController& ctx,
@@ -210,7 +210,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120026(MainValidatorCon
                            kFehler, "100120026", "0120845", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 5. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120845"}, i, r);
     static const List fehlend = fields({"0120844"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120027(MainValidatorController& ctx,
@@ -219,7 +219,7 @@ void R_quor_10_2018::BeitraegeDerUnterstuetztenPerson_100120027(MainValidatorCon
                            kFehler, "100120027", "0120855", "Es wurden in den Beiträgen zur Basis-Kranken- und gesetzlichen Pflegeversicherung enthaltene Beiträge, aus denen sich ein Anspruch auf Krankengeld ergibt angegeben, die in den Zahlungen enthaltenen Beiträge zur Basis-Kranken- und gesetzlichen Pflegeversicherung der unterstützten Person, die nicht bereits als Vorsorgeaufwendungen bei der unterstützenden Person abziehbar sind, wurden jedoch nicht angegeben ($#1$. unterstützte Person, 6. Angabe weiterer unterstützender Personen)."};
     static const List gegeben = fields({"0120855"}, i, r);
     static const List fehlend = fields({"0120854"}, i, r);
-    ohne(ctx, index, rule, kPersonen, gegeben, fehlend);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::AngabenZurUnterstuetztenPerson_100120010(MainValidatorController& ctx,

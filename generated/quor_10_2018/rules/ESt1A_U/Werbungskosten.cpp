@@ -12,7 +12,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_111(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_111",
                            kFehler, "303201", "0121401", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (1. Angabemöglichkeit)."};
     static const List paar = fields({"0121401", "0121501"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_112(MainValidatorController& ctx,
@@ -20,7 +20,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_112(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_112",
                            kFehler, "303202", "0121402", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (2. Angabemöglichkeit)."};
     static const List paar = fields({"0121402", "0121502"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_113(MainValidatorController& ctx,
@@ -28,7 +28,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_113(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_113",
                            kFehler, "303203", "0121403", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (3. Angabemöglichkeit)."};
     static const List paar = fields({"0121403", "0121503"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_114(MainValidatorController& ctx,
@@ -36,7 +36,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_114(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_114",
                            kFehler, "303204", "0121404", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (4. Angabemöglichkeit)."};
     static const List paar = fields({"0121404", "0121504"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_115(MainValidatorController& ctx,
@@ -44,7 +44,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_115(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_115",
                            kFehler, "303205", "0121405", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (5. Angabemöglichkeit)."};
     static const List paar = fields({"0121405", "0121505"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_116(MainValidatorController& ctx,
@@ -52,7 +52,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_116(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_116",
                            kFehler, "303206", "0121406", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (6. Angabemöglichkeit)."};
     static const List paar = fields({"0121406", "0121506"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_117(MainValidatorController& ctx,
@@ -60,7 +60,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_117(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_117",
                            kFehler, "303207", "0121407", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (7. Angabemöglichkeit)."};
     static const List paar = fields({"0121407", "0121507"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_118(MainValidatorController& ctx,
@@ -68,7 +68,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_118(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_118",
                            kFehler, "303208", "0121408", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (8. Angabemöglichkeit)."};
     static const List paar = fields({"0121408", "0121508"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_119(MainValidatorController& ctx,
@@ -76,7 +76,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_119(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_119",
                            kFehler, "303209", "0121409", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (9. Angabemöglichkeit)."};
     static const List paar = fields({"0121409", "0121509"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_120(MainValidatorController& ctx,
@@ -84,7 +84,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_120(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_120",
                            kFehler, "303210", "0121410", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (10. Angabemöglichkeit)."};
     static const List paar = fields({"0121410", "0121510"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_121(MainValidatorController& ctx,
@@ -92,7 +92,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_121(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_121",
                            kFehler, "303211", "0121411", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (11. Angabemöglichkeit)."};
     static const List paar = fields({"0121411", "0121511"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_122(MainValidatorController& ctx,
@@ -100,7 +100,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_122(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_122",
                            kFehler, "303212", "0121412", "Einkünfte der unterstützten Person: Bei den Werbungskosten zum Arbeitslohn müssen Zeitraum und Betrag gemeinsam angegeben werden (12. Angabemöglichkeit)."};
     static const List paar = fields({"0121412", "0121512"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_123(MainValidatorController& ctx,
@@ -108,7 +108,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_123(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_123",
                            kFehler, "303221", "0125401", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (1. Angabemöglichkeit)."};
     static const List paar = fields({"0125401", "0125501"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_124(MainValidatorController& ctx,
@@ -116,7 +116,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_124(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_124",
                            kFehler, "303222", "0125402", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (2. Angabemöglichkeit)."};
     static const List paar = fields({"0125402", "0125502"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_125(MainValidatorController& ctx,
@@ -124,7 +124,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_125(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_125",
                            kFehler, "303223", "0125403", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (3. Angabemöglichkeit)."};
     static const List paar = fields({"0125403", "0125503"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_126(MainValidatorController& ctx,
@@ -132,7 +132,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_126(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_126",
                            kFehler, "303224", "0125404", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (4. Angabemöglichkeit)."};
     static const List paar = fields({"0125404", "0125504"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_127(MainValidatorController& ctx,
@@ -140,7 +140,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_127(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_127",
                            kFehler, "303225", "0125405", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (5. Angabemöglichkeit)."};
     static const List paar = fields({"0125405", "0125505"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_128(MainValidatorController& ctx,
@@ -148,7 +148,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_128(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_128",
                            kFehler, "303226", "0125406", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (6. Angabemöglichkeit)."};
     static const List paar = fields({"0125406", "0125506"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_129(MainValidatorController& ctx,
@@ -156,7 +156,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_129(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_129",
                            kFehler, "303227", "0125407", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (7. Angabemöglichkeit)."};
     static const List paar = fields({"0125407", "0125507"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_130(MainValidatorController& ctx,
@@ -164,7 +164,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_130(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_130",
                            kFehler, "303228", "0125508", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (8. Angabemöglichkeit)."};
     static const List paar = fields({"0125408", "0125508"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_131(MainValidatorController& ctx,
@@ -172,7 +172,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_131(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_131",
                            kFehler, "303229", "0125409", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (9. Angabemöglichkeit)."};
     static const List paar = fields({"0125409", "0125509"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_132(MainValidatorController& ctx,
@@ -180,7 +180,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_132(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_132",
                            kFehler, "303230", "0125410", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (10. Angabemöglichkeit)."};
     static const List paar = fields({"0125410", "0125510"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_133(MainValidatorController& ctx,
@@ -188,7 +188,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_133(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_133",
                            kFehler, "303231", "0125411", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (11. Angabemöglichkeit)."};
     static const List paar = fields({"0125411", "0125511"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_134(MainValidatorController& ctx,
@@ -196,7 +196,7 @@ void R_quor_10_2018::EinkuenfteDerUnterstuetztenPerson_134(MainValidatorControll
     static const Rule rule{"/ESt1A_U/Einkuenfte_und_Bezuege_der_unterstuetzten_Person/EinkuenfteDerUnterstuetztenPerson_134",
                            kFehler, "303232", "0125412", "Einkünfte der unterstützten Person: Bei den Werbungskosten zu Versorgungsbezügen müssen Zeitraum und Betrag gemeinsam angegeben werden (12. Angabemöglichkeit)."};
     static const List paar = fields({"0125412", "0125512"}, i, r);
-    teilweise(ctx, index, rule, kPersonen, paar);
+    pruefe(ctx, index, rule, kPersonen, present(ctx, partlyOf(paar)));
 }
 
 } // namespace quor_10_2018

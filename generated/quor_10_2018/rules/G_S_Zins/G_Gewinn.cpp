@@ -21,7 +21,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_10(MainValidatorController& ctx, co
                            "Bei der Einzelaufstellung zum Gewinn laut gesonderter Feststellung wurde der Gewinn angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800504"}, i, r);
     static const List fehlend = fields({"0800501"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_11(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -37,7 +37,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_1(MainValidatorController& ctx, con
                            "1801", "0800301",
                            "Art des Gewerbes $#1$. Betrieb und der Gewinn (gegebenenfalls mit Wert \"0\") $#1$. Betrieb müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0800301", "0800302"}, i, r);
-    teilweise(ctx, index, rule, kZeilen2, paar);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_3(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -55,7 +55,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_4(MainValidatorController& ctx, con
                            "Bei den weiteren Betrieben wurde die Art des Gewerbes angegeben, der Gewinn (gegebenenfalls mit Wert \"0\") wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800401"}, i, 1);
     static const List fehlend = fields({"0800404", "0800402"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_5(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -64,7 +64,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_5(MainValidatorController& ctx, con
                            "Bei den weiteren Betrieben wurde der Gewinn angegeben, die Art des Gewerbes wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800402"}, i, 1);
     static const List fehlend = fields({"0800401"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_6(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_7(MainValidatorController& ctx, con
                            "1823", "0800401",
                            "Art des Gewerbes weitere Betriebe und der Gewinn (gegebenenfalls mit Wert \"0\") für weitere Betriebe müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0800401", "0800404"}, i, r);
-    teilweise(ctx, index, rule, kAbZeile2, paar);
+    jeAnlage(ctx, index, rule, kAbZeile2, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_8(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -101,7 +101,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_9(MainValidatorController& ctx, con
                            "Gewinn laut gesonderter Feststellung angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800502"}, i, 1);
     static const List fehlend = fields({"0800501"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Einkuenfte_2470(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -141,7 +141,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800001(MainValidatorController& 
                            "100800001", "0801404",
                            "Die Art des in den Gewinnen aus Gewerbebetrieb enthaltenen Gewinns, der gemäß § 5a EStG ermittelt wurde, beziehungsweise die Art der enthaltenen Einkünfte aus einem verpachteten / ruhenden Betrieb im Sinne des § 16 Absatz 3b EStG und die Höhe des Gewinnes sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801404", "0801405"}, i, 1);
-    teilweise(ctx, index, rule, kZeile1, paar);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800004(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -149,7 +149,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800004(MainValidatorController& 
                            "100800004", "0801406",
                            "Die Art der in den Gewinnen aus Gewerbebetrieb enthaltenen Gewinne aus Holznutzungen, die den ermäßigten Steuersätzen des § 34b EStG unterworfen werden sollen (§ 34b Absatz 1 EStG in Verbindung mit Absatz 3 Nummer 2 EStG), und der Gewinn sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801406", "0801407"}, i, 1);
-    teilweise(ctx, index, rule, kZeile1, paar);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800005(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -157,7 +157,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800005(MainValidatorController& 
                            "100800005", "0801408",
                            "Die Art der in den Gewinnen aus Gewerbebetrieb enthaltenen Gewinne aus Holznutzungen, die den ermäßigten Steuersätzen des § 34b EStG unterworfen werden sollen (§ 34b Absatz 1 EStG in Verbindung mit Absatz 3 Nummer 1 EStG), und der Gewinn sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801408", "0801409"}, i, 1);
-    teilweise(ctx, index, rule, kZeile1, paar);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800007(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -165,7 +165,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_100800007(MainValidatorController& 
                            "100800007", "0801412",
                            "Die Art der in den Gewinnen aus Gewerbebetrieb enthaltenen Gewinne aus Holznutzungen, die den ermäßigten Steuersätzen des § 34b EStG unterworfen werden sollen (Kalamitätsnutzungen bei Einschlagsbeschränkung, § 34b Absatz 1 Nummer 2 EStG in Verbindung mit Absatz 3 Nummer 2 EStG in Verbindung mit § 5 Absatz 1 FSchAusglG), und der Gewinn sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801412", "0801413"}, i, 1);
-    teilweise(ctx, index, rule, kZeile1, paar);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_12(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -174,7 +174,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_12(MainValidatorController& ctx, co
                            "Gewinn als Mitunternehmer (1.) angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800602"}, i, r);
     static const List fehlend = fields({"0800601"}, i, r);
-    ohne(ctx, index, rule, kZeilen9, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen9, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_15(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -183,7 +183,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_15(MainValidatorController& ctx, co
                            "Gewinn als Mitunternehmer angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800906"}, i, r);
     static const List fehlend = fields({"0800901"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_16(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -192,7 +192,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_16(MainValidatorController& ctx, co
                            "Gewinn als Mitunternehmer (Summe weitere Beteiligungen) angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800902"}, i, 1);
     static const List fehlend = fields({"0800901"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_17(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -201,7 +201,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_17(MainValidatorController& ctx, co
                            "Gewinn beziehungsweise Verlust aus Verlustzuweisungsgesellschaften / ähnlichen Modellen (Summe) angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801002"}, i, 1);
     static const List fehlend = fields({"0801001"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_18(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -210,7 +210,7 @@ void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_18(MainValidatorController& ctx, co
                            "Gewinn beziehungsweise Verlust aus Verlustzuweisungsgesellschaften / ähnlichen Modellen (Einzelbetrag) angegeben, ohne Angabe des Betriebsfinanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801006"}, i, r);
     static const List fehlend = fields({"0801001"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Gewerbebetrieb_Gewinn_19(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -13,7 +13,7 @@ void R_quor_10_2018::G_Sonstiges_100800039(MainValidatorController& ctx, const s
                            "Es wurden Einkünfte der Organgesellschaften für die Verhältnisrechnung des § 34c EStG angegeben, es fehlt jedoch die Angabe des zuzurechnenden Einkommens der Organgesellschaft ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804405"}, i, 1);
     static const List fehlend = fields({"0802002"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Sonstiges_100800050(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -22,7 +22,7 @@ void R_quor_10_2018::G_Sonstiges_100800050(MainValidatorController& ctx, const s
                            "Es wurde eine Beschreibung zu den Anteilen an Kapitalgesellschaften, bei denen im Veranlagungszeitraum Bezugsrechte übertragen wurden, angegeben. Bitte geben Sie auch an, dass 2018 Bezugsrechte übertragen wurden ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804905"}, i, 1);
     static const List fehlend = fields({"0802301"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Sonstiges_1916(MainValidatorController& ctx, const std::vector<int>&) {
@@ -55,7 +55,7 @@ void R_quor_10_2018::G_Sonstiges_1(MainValidatorController& ctx, const std::vect
                            "Zuzurechnendes Einkommen der Organgesellschaft angegeben, ohne Angabe von Gesellschaft, Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0802002"}, i, 1);
     static const List fehlend = fields({"0802001"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 } // namespace quor_10_2018

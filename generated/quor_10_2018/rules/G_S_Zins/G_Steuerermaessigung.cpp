@@ -111,7 +111,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800008(MainValidatorController& c
                            "100800008", "0801607",
                            "Der Gewerbeertrag zur Ermittlung des für den Veranlagungszeitraum festzusetzenden (anteiligen) Gewerbesteuer-Messbetrags im Sinne des § 35 EStG des Betriebes / des Mitunternehmeranteils und der dazugehörige Freibetrag sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801607", "0801608"}, i, r);
-    teilweise(ctx, index, rule, kZeilen2, paar);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800009(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -120,7 +120,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800009(MainValidatorController& c
                            "Der Gewerbeertrag zur Ermittlung des für den Veranlagungszeitraum festzusetzenden (anteiligen) Gewerbesteuer-Messbetrags im Sinne des § 35 EStG des Betriebes / des Mitunternehmeranteils und der dazugehörige Freibetrag wurden angegeben, der Gewerbesteuer-Messbetrag jedoch nicht ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801607", "0801608"}, i, r);
     static const List fehlend = fields({"0801606"}, i, r);
-    ohne(ctx, index, rule, kZeilen2, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800010(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -145,7 +145,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800012(MainValidatorController& c
                            "Der Hebesatz zur Ermittlung der für den Veranlagungszeitraum tatsächlich zu zahlenden Gewerbesteuer wurde angegeben, die zu zahlende Gewerbesteuer jedoch nicht ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801705"}, i, r);
     static const List fehlend = fields({"0801704"}, i, r);
-    ohne(ctx, index, rule, kZeilen2, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800013(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -161,7 +161,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800014(MainValidatorController& c
                            "100800014", "0802007",
                            "Die zur Berechnung des (anteiligen) Gewerbesteuer-Messbetrages notwendigen Angaben (Gewerbeertrag, Freibetrag) müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0802007", "0802008"}, i, r);
-    teilweise(ctx, index, rule, kZeilen99, paar);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800015(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -202,7 +202,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800019(MainValidatorController& c
                            "Bei den Einzelangaben zur Ermittlung der weiteren für den Veranlagungszeitraum tatsächlich zu zahlenden Gewerbesteuern sind der für den Veranlagungszeitraum festzusetzende (anteilige) Gewerbesteuer-Messbetrag im Sinne des § 35 EStG und die darauf entfallende Gewerbesteuer jeweils gemeinsam anzugeben ($#LfdNr.AnlageNBez$.$#1$. Angabemöglichkeit)."};
     static const List gegeben = fields({"0802105"}, i, r);
     static const List fehlend = fields({"0802009"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800020(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -211,7 +211,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800020(MainValidatorController& c
                            "Der Hebesatz zur Ermittlung der für den Veranlagungszeitraum tatsächlich zu zahlenden Gewerbesteuer wurde angegeben, die zu zahlende Gewerbesteuer jedoch nicht ($#LfdNr.AnlageNBez$.$#1$. Angabemöglichkeit)."};
     static const List gegeben = fields({"0802104"}, i, r);
     static const List fehlend = fields({"0802105"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_100800021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -276,7 +276,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_100800054(MainValidatorController& c
                            "Der Gewerbeertrag zur Ermittlung des für den Veranlagungszeitraum festzusetzenden (anteiligen) Gewerbesteuer-Messbetrags im Sinne des § 35 EStG des Betriebes / des Mitunternehmeranteils und der dazugehörige Freibetrag wurden angegeben, der Gewerbesteuer-Messbetrag jedoch nicht ($#LfdNr.AnlageNBez$.$#1$. Angabemöglichkeit)."};
     static const List gegeben = fields({"0802007", "0802008"}, i, r);
     static const List fehlend = fields({"0802009"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_3(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -284,7 +284,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_3(MainValidatorController& ctx, cons
                            "2106", "0801606",
                            "Der für den Veranlagungszeitraum festzusetzende (anteilige) Gewerbesteuer-Messbetrag im Sinne des § 35 EStG und die darauf entfallende für den Veranlagungszeitraum tatsächlich zu zahlende Gewerbesteuer sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801606", "0801704"}, i, r);
-    teilweise(ctx, index, rule, kZeilen2, paar);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::G_Zusaetzliche_Angaben_5(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -292,7 +292,7 @@ void R_quor_10_2018::G_Zusaetzliche_Angaben_5(MainValidatorController& ctx, cons
                            "2110", "0801004",
                            "Die Summe aller weiteren für den Veranlagungszeitraum festzusetzenden (anteiligen) Gewerbesteuer-Messbeträge im Sinne des § 35 EStG und die darauf entfallenden für den Veranlagungszeitraum tatsächlich zu zahlenden Gewerbesteuern sind gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0801004", "0801604"}, i, 1);
-    teilweise(ctx, index, rule, kZeile1, paar);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::Regel_G_2018_100800026(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -300,7 +300,7 @@ void R_quor_10_2018::Regel_G_2018_100800026(MainValidatorController& ctx, const 
                            "100800026", "0802207",
                            "Bei den Angaben zum Höchstbetrag nach § 35 EStG aus mittelbaren Beteiligungen sind Bezeichnung und Betrag gemeinsam anzugeben ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0802207", "0802208"}, i, r);
-    teilweise(ctx, index, rule, kZeilen99, paar);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::Regel_G_2018_100800056(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -12,7 +12,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_100800036(MainValidatorController& c
                            "Bei Veräußerung / Aufgabe wurde eine Erläuterung zur Beteiligung der veräußernden Person oder eines Angehörigen an der erwerbenden Gesellschaft vorgenommen. Es fehlt jedoch die Angabe, dass der Erwerber eine Gesellschaft ist, an der die veräußernde Person oder ein Angehöriger beteiligt ist ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804209"}, i, 1);
     static const List fehlend = fields({"0801601"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_100800037(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -21,7 +21,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_100800037(MainValidatorController& c
                            "Es wurde angegeben, dass sich die Betriebsaufgabe über mehr als ein Kalenderjahr erstreckt, es wurde aber kein Veräußerungsgewinn erklärt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804210"}, i, 1);
     static const List fehlend = fields({"0801301", "0801401", "0801501"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_100800038(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -30,7 +30,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_100800038(MainValidatorController& c
                            "Es wurde eine Beteiligungsquote an der Kapitalgesellschaft, für die ein Freibetrag nach § 17 Absatz 3 EStG in Frage kommt, angegeben, es fehlt jedoch die Angabe des entsprechenden Veräußerungsgewinns ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804005"}, i, 1);
     static const List fehlend = fields({"0801501"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_2180(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -39,7 +39,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_2180(MainValidatorController& ctx, c
                            "Es wurden in einem Veräußerungsgewinn enthaltene Teileinkünfte angegeben, nicht jedoch der Veräußerungsgewinn selbst ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801503"}, i, 1);
     static const List fehlend = fields({"0801301"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_2190(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -48,7 +48,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_2190(MainValidatorController& ctx, c
                            "Es wurde der im Veräußerungsverlust nach § 16 EStG enthaltene steuerpflichtige Teil, für den das Teileinkünfteverfahren gilt, angegeben, nicht aber der Veräußerungsverlust selbst ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0802103"}, i, 1);
     static const List fehlend = fields({"0802006"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_2(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -57,7 +57,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_2(MainValidatorController& ctx, cons
                            "Es wurden ermäßigt zu besteuernde Anteile an einem Veräußerungsgewinn angegeben, nicht jedoch der Veräußerungsgewinn selbst ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801602"}, i, 1);
     static const List fehlend = fields({"0801301"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::G_Veraeusserungsgewinn_4(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -66,7 +66,7 @@ void R_quor_10_2018::G_Veraeusserungsgewinn_4(MainValidatorController& ctx, cons
                            "Bei der Veräußerung / Aufgabe wurde angegeben, dass der Erwerber eine Gesellschaft ist, an der die veräußernde Person oder ein Angehöriger beteiligt ist. Es wurde jedoch kein Veräußerungsgewinn erklärt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801601"}, i, 1);
     static const List fehlend = fields({"0801301", "0801401", "0801501"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_G_2016_100800024(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -75,7 +75,7 @@ void R_quor_10_2018::Regel_G_2016_100800024(MainValidatorController& ctx, const 
                            "Es wurde angegeben, dass auf den Veräußerungsgewinn, für den der Freibetrag nach § 16 Absatz 4 EStG beantragt wird, zumindest teilweise § 6b oder § 6c EStG angewendet wurde. Es wurde jedoch kein entsprechender Veräußerungsgewinn angegeben ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803306"}, i, 1);
     static const List fehlend = fields({"0801301"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_G_2016_100800025(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_G_2016_100800025(MainValidatorController& ctx, const 
                            "Es wurde angegeben, dass auf den Veräußerungsgewinn, für den der Freibetrag nach § 16 Absatz 4 EStG nicht beantragt wird oder nicht zu gewähren ist, zumindest teilweise § 6b oder § 6c EStG angewendet wurde. Es wurde jedoch kein entsprechender Veräußerungsgewinn angegeben ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803806"}, i, 1);
     static const List fehlend = fields({"0801401"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 } // namespace quor_10_2018

@@ -7,8 +7,9 @@
 // interest-barrier forms in up to 99 instances per person. A rule walks the instances of its
 // form, narrowed to the caller's index vector, and the rows of its line: row 1 only for totals
 // and single-row fields, rows 1..min(R, N) for a line of N rows. Most rules are members of a
-// family that differs only in its fields, number and message: the family's test is written
-// once here, and each member names its fields.
+// family that differs only in its fields, number and message: each member names its fields and
+// runs the family's test in the frame `jeAnlage` (a presence test as the kit's combination, the
+// others written once here).
 
 #include <vector>
 
@@ -38,19 +39,6 @@ template <class Bedingung>
 void jeAnlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
               Bedingung&& bedingung) {
     visitNarrowed(ctx, index, rule, raum.anlagen, raum.zeilen, bedingung);
-}
-
-// Statements that belong together, some given and some not: partlyPresent(A, B, ...).
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                      const List& zusammen) {
-    jeAnlage(ctx, index, rule, raum, present(ctx, partlyOf(zusammen)));
-}
-
-// Every statement of `gegeben` is given and none of those it rests on: allPresent, then
-// nonePresent.
-inline void ohne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                 const List& gegeben, const List& fehlend) {
-    jeAnlage(ctx, index, rule, raum, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 // Itemised amounts without their total.

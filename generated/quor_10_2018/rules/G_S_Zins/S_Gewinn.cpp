@@ -13,7 +13,7 @@ void R_quor_10_2018::Regel_S_2016_102200011(MainValidatorController& ctx, const 
                            "Selbständige Arbeit: Gewinn aus Gesellschaften / Gemeinschaften / ähnlichen Modellen im Sinne des § 15b EStG (Summe) angegeben, ohne Angabe einer genauen Bezeichnung ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803906"}, i, 1);
     static const List fehlend = fields({"0803905"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_S_2016_102200012(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -22,7 +22,7 @@ void R_quor_10_2018::Regel_S_2016_102200012(MainValidatorController& ctx, const 
                            "Selbständige Arbeit: Gewinn aus Gesellschaften / Gemeinschaften / ähnlichen Modellen im Sinne des § 15b EStG angegeben, ohne Angabe einer genauen Bezeichnung ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803908"}, i, r);
     static const List fehlend = fields({"0803905"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_S_2016_102200013(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::Regel_S_2016_102200013(MainValidatorController& ctx, const 
     static const List gegeben = fields({"0821301"}, i, 1);
     static const List fehlend = list({field("0803202", i, span(1, 2)), field("0803402", i, 1), field("0803602", i, 1),
                                       field("0803802", i, 1), field("0804002", i, 1), field("0804202", i, 1)});
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Einzelveranlagung(MainValidatorController& ctx, const std::vector<int>&) {
@@ -48,7 +48,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_10(MainValidatorController& c
                            "Selbständige Arbeit: Gewinn aus sonstiger selbständiger Arbeit (Summe) angegeben, ohne Angabe des Finanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804002"}, i, 1);
     static const List fehlend = fields({"0803901"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_11(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -57,7 +57,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_11(MainValidatorController& c
                            "Selbständige Arbeit: Gewinn aus sonstiger selbständiger Arbeit angegeben, ohne zu erklären woher dieser stammt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803902"}, i, r);
     static const List fehlend = fields({"0803901"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_12(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_13(MainValidatorController& c
                            "Selbständige Arbeit: Gewinn aus weiteren Tätigkeiten (Summe) angegeben, ohne zu erklären woher dieser stammt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804202"}, i, 1);
     static const List fehlend = fields({"0804101"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_14(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -83,7 +83,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_14(MainValidatorController& c
                            "Selbständige Arbeit: Gewinn aus weiteren Tätigkeiten angegeben, ohne zu erklären woher dieser stammt ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804204"}, i, r);
     static const List fehlend = fields({"0804101"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_15(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,7 +99,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_1(MainValidatorController& ct
                            "1921", "0803101",
                            "Berufs- oder Tätigkeitsbezeichnung und der Gewinn müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0803101", "0803202"}, i, r);
-    teilweise(ctx, index, rule, kZeilen2, paar);
+    jeAnlage(ctx, index, rule, kZeilen2, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2120(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,7 +108,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2120(MainValidatorController&
                            "Selbständige Arbeit: Bei den Leistungsvergütungen als Beteiligter einer Wagniskapitalgesellschaft, die vor dem 01.01.2009 gegründet wurde (§ 18 Absatz 1 Nummer 4 EStG), wurde der Betrag angegeben, es fehlt jedoch die Angabe zu Gesellschaft, Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0804403"}, i, 1);
     static const List fehlend = fields({"0804301"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2122(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -117,7 +117,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2122(MainValidatorController&
                            "Selbständige Arbeit: Bei den Leistungsvergütungen als Beteiligter einer Wagniskapitalgesellschaft, die vor dem 01.01.2009 gegründet wurde (§ 18 Absatz 1 Nummer 4 EStG), wurde der Einzelbetrag angegeben, es fehlt jedoch die Angabe zu Gesellschaft, Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801201"}, i, r);
     static const List fehlend = fields({"0804301"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2124(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -134,7 +134,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2130(MainValidatorController&
                            "Selbständige Arbeit: Bei den Leistungsvergütungen als Beteiligter einer Wagniskapitalgesellschaft, die nach dem 31.12.2008 gegründet wurde (§ 18 Absatz 1 Nummer 4 EStG), wurde der Betrag angegeben, es fehlt jedoch die Angabe zu Gesellschaft, Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801306"}, i, 1);
     static const List fehlend = fields({"0801304"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2132(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -143,7 +143,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2132(MainValidatorController&
                            "Selbständige Arbeit: Bei den Leistungsvergütungen als Beteiligter einer Wagniskapitalgesellschaft, die nach dem 31.12.2008 gegründet wurde (§ 18 Absatz 1 Nummer 4 EStG), wurde der Einzelbetrag angegeben, es fehlt jedoch die Angabe zu Gesellschaft, Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0801305"}, i, r);
     static const List fehlend = fields({"0801304"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2134(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -216,7 +216,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_2(MainValidatorController& ct
                            "Gewinn laut gesonderter Feststellung angegeben, ohne Angabe von Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803402"}, i, 1);
     static const List fehlend = fields({"0803301"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_3(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -225,7 +225,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_3(MainValidatorController& ct
                            "Bei der Einzelaufstellung zum Gewinn laut gesonderter Feststellung wurde der Gewinn angegeben, ohne Angabe von Finanzamt und Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0800505"}, i, r);
     static const List fehlend = fields({"0803301"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_4(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -242,7 +242,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_5(MainValidatorController& ct
                            "Gewinn aus 1. Beteiligung angegeben, ohne Angabe der Gesellschaft, des Finanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803602"}, i, 1);
     static const List fehlend = fields({"0803501"}, i, 1);
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_6(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -251,7 +251,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_6(MainValidatorController& ct
                            "Selbständige Arbeit: Gewinn aus weiteren Beteiligungen (Summe) angegeben, ohne Angabe der Gesellschaft, des Finanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803802"}, i, 1);
     static const List fehlend = fields({"0803701"}, i, span(1, 99));
-    ohne(ctx, index, rule, kZeile1, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeile1, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_7(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -260,7 +260,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_7(MainValidatorController& ct
                            "Selbständige Arbeit: Gewinn aus weiteren Beteiligungen angegeben, ohne Angabe der Gesellschaft, des Finanzamts und der Steuernummer ($#LfdNr.AnlageNBez$)."};
     static const List gegeben = fields({"0803804"}, i, r);
     static const List fehlend = fields({"0803701"}, i, r);
-    ohne(ctx, index, rule, kZeilen99, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Gewinn_8(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -284,7 +284,7 @@ void R_quor_10_2018::S_Selbstaendige_Arbeit_Sonstiges_1(MainValidatorController&
                            "2003", "0805301",
                            "Die Aufwandsentschädigung, der Gesamtbetrag und der steuerfrei behandelte Betrag (gegebenenfalls mit Wert \"0\") müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List paar = fields({"0805301", "0805302", "0805303"}, i, r);
-    teilweise(ctx, index, rule, kZeilen99, paar);
+    jeAnlage(ctx, index, rule, kZeilen99, present(ctx, partlyOf(paar)));
 }
 
 void R_quor_10_2018::S_Selbstaendige_Arbeit_Sonstiges_2(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -13,7 +13,7 @@ void R_quor_10_2018::EBITDA_100250002(MainValidatorController& ctx, const std::v
                            "Das Beschreibungsfeld zum EBITDA-Vortrag zum Schluss des vorangegangenen Wirtschaftsjahres wurde angegeben, das Summenfeld fehlt jedoch ($#0$. Anlage Zinsschranke steuerpflichtige Person / Ehemann / Person A)."};
     static const List gegeben = fields({"2111302"}, i, 1);
     static const List fehlend = fields({"2111301"}, i, 1);
-    ohne(ctx, index, rule, kZinsschranke, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZinsschranke, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::EBITDA_100255002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -22,7 +22,7 @@ void R_quor_10_2018::EBITDA_100255002(MainValidatorController& ctx, const std::v
                            "Das Beschreibungsfeld zum EBITDA-Vortrag zum Schluss des vorangegangenen Wirtschaftsjahres wurde angegeben, das Summenfeld fehlt jedoch ($#0$. Anlage Zinsschranke Ehefrau / Person B)."};
     static const List gegeben = fields({"2121302"}, i, 1);
     static const List fehlend = fields({"2121301"}, i, 1);
-    ohne(ctx, index, rule, kZinsschranke, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZinsschranke, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Zinsvortrag_100250001(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -31,7 +31,7 @@ void R_quor_10_2018::Zinsvortrag_100250001(MainValidatorController& ctx, const s
                            "Das Beschreibungsfeld zu den nach Anwendung des § 4h EStG abziehbaren Beträgen wurde angegeben, das Summenfeld fehlt jedoch ($#0$. Anlage Zinsschranke steuerpflichtige Person / Ehemann / Person A)."};
     static const List gegeben = fields({"2110802"}, i, 1);
     static const List fehlend = fields({"2110701"}, i, 1);
-    ohne(ctx, index, rule, kZinsschranke, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZinsschranke, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Zinsvortrag_100255001(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,7 +40,7 @@ void R_quor_10_2018::Zinsvortrag_100255001(MainValidatorController& ctx, const s
                            "Das Beschreibungsfeld zu den nach Anwendung des § 4h EStG abziehbaren Beträgen wurde angegeben, das Summenfeld fehlt jedoch ($#0$. Anlage Zinsschranke Ehefrau / Person B)."};
     static const List gegeben = fields({"2120802"}, i, 1);
     static const List fehlend = fields({"2120701"}, i, 1);
-    ohne(ctx, index, rule, kZinsschranke, gegeben, fehlend);
+    jeAnlage(ctx, index, rule, kZinsschranke, present(ctx, allOf(gegeben), noneOf(fehlend)));
 }
 
 } // namespace quor_10_2018

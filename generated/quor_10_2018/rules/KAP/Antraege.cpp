@@ -18,7 +18,7 @@ void R_quor_10_2018::Guenstigerpruefung_192031(MainValidatorController& ctx, con
     static const Rule rule{"/KAP/Antraege/Guenstigerpruefung_192031", kFehler, "192031", "1900501",
                            "Es wurde der Antrag auf Überprüfung des Steuereinbehalts für bestimmte Kapitalerträge gestellt, es wurden jedoch keine Angaben zur einbehaltenen Kapitalertragsteuer auf den Anlagen KAP und / oder KAP-BET getätigt ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"1900501"}, i, 1), fehlt = fields({"1904701", "1904702"}, i, 1);
-    alleOhne(ctx, index, rule, kJePerson, angabe, fehlt);
+    pruefe(ctx, index, rule, kJePerson, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Guenstigerpruefung_192032(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,21 +99,21 @@ void R_quor_10_2018::Kirchensteuer_192030(MainValidatorController& ctx, const st
     static const Rule rule{"/KAP/Erklaerung_zur_Kirchensteuerpflicht/Kirchensteuer_192030", kFehler, "192030", "1900601",
                            "Es wurde der Antrag auf Nacherhebung der Kirchensteuer gestellt, es wurden jedoch keine Angaben zur einbehaltenen Kapitalertragsteuer auf den Anlagen KAP und / oder KAP-BET getätigt ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"1900601"}, i, 1), fehlt = fields({"1904701", "1904702"}, i, 1);
-    alleOhne(ctx, index, rule, kJePerson, angabe, fehlt);
+    pruefe(ctx, index, rule, kJePerson, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Familienstiftung_101900005(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP/Familienstiftungen_nach_15_AStG/Familienstiftung_101900005", kFehler, "101900005", "1905703",
                            "Es wurden anzurechnende ausländische Steuern laut Feststellung zu Einkünften einer ausländischen Familienstiftung, die nicht der tariflichen Einkommensteuer unterliegen angegeben. Die Einkünfte selbst wurden jedoch nicht angegeben."};
     static const List angabe = fields({"1905802"}, i, 1), fehlt = fields({"1905703"}, i, 1);
-    alleOhne(ctx, index, rule, kJePerson, angabe, fehlt);
+    pruefe(ctx, index, rule, kJePerson, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Familienstiftung_101900006(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP/Familienstiftungen_nach_15_AStG/Familienstiftung_101900006", kFehler, "101900006", "1905704",
                            "Das die Einkünfte aus einer ausländischen Familienstiftung feststellende Finanzamt und die Steuernummer wurden nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"1905703"}, i, 1), fehlt = fields({"1905704"}, i, 1);
-    alleOhne(ctx, index, rule, kJePerson, angabe, fehlt);
+    pruefe(ctx, index, rule, kJePerson, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 } // namespace quor_10_2018

@@ -131,14 +131,14 @@ void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940005(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EM_V_2018_101940005", kFehler, "101940005", "1941001",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Aktienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Aktienfonds im Sinne des § 2 Absatz 6 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1941001"}, 1, 1), fehlt = fields({"1940901"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_V_2018_101960005(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EF_V_2018_101960005", kFehler, "101960005", "1961001",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Aktienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Aktienfonds im Sinne des § 2 Absatz 6 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1961001"}, 1, 1), fehlt = fields({"1960901"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940006(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -173,14 +173,14 @@ void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940008(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EM_V_2018_101940008", kFehler, "101940008", "1941301",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Mischfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Mischfonds im Sinne des § 2 Absatz 7 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1941301"}, 1, 1), fehlt = fields({"1941201"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_V_2018_101960008(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EF_V_2018_101960008", kFehler, "101960008", "1961301",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Mischfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Mischfonds im Sinne des § 2 Absatz 7 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1961301"}, 1, 1), fehlt = fields({"1961201"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940009(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -215,14 +215,14 @@ void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940011(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EM_V_2018_101940011", kFehler, "101940011", "1941601",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Immobilienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Immobilienfonds im Sinne des § 2 Absatz 9 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1941601"}, 1, 1), fehlt = fields({"1941501"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_V_2018_101960011(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EF_V_2018_101960011", kFehler, "101960011", "1961601",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Immobilienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Immobilienfonds im Sinne des § 2 Absatz 9 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1961601"}, 1, 1), fehlt = fields({"1961501"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940012(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -257,14 +257,14 @@ void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940014(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EM_V_2018_101940014", kFehler, "101940014", "1941901",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Auslands-Immobilienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Auslands-Immobilienfonds im Sinne des § 2 Absatz 9 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1941901"}, 1, 1), fehlt = fields({"1941801"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_V_2018_101960014(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EF_V_2018_101960014", kFehler, "101960014", "1961901",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an Auslands-Immobilienfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus Auslands-Immobilienfonds im Sinne des § 2 Absatz 9 InvStG wurde jedoch nicht angegeben (Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1961901"}, 1, 1), fehlt = fields({"1961801"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940015(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -299,14 +299,14 @@ void R_quor_10_2018::Regel_KAP_I_EM_V_2018_101940017(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EM_V_2018_101940017", kFehler, "101940017", "1942201",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an sonstigen Investmentfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus sonstigen Investmentfonds wurde jedoch nicht angegeben (Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1942201"}, 1, 1), fehlt = fields({"1942101"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_V_2018_101960017(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_V/Gewinne_aus_der_Veraeusserung_von_Investmentanteilen/Regel_KAP_I_EF_V_2018_101960017", kFehler, "101960017", "1962201",
                            "Es wurden Veräußerungsgewinne aus bestandsgeschützten Alt-Anteilen (§ 56 Absatz 6 Satz 1 Nummer 2 InvStG) an sonstigen Investmentfonds angegeben, der Gesamtbetrag der Veräußerungsgewinne und -verluste aus sonstigen Investmentfonds wurde jedoch nicht angegeben (Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1962201"}, 1, 1), fehlt = fields({"1962101"}, 1, 1);
-    alleOhne(ctx, index, rule, kEinPunkt, angabe, fehlt);
+    pruefe(ctx, index, rule, kEinPunkt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 } // namespace quor_10_2018

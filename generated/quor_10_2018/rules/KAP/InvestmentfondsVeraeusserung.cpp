@@ -64,42 +64,42 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940018(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EM_R_2018_101940018", kFehler, "101940018", "1943101",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurden allgemeine Angaben zum Fonds gemacht, der Veräußerungspreis wurde jedoch nicht angegeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1943101", "1943201", "1943301", "1943401"}, i, 1), fehlt = fields({"1943501"}, i, 1);
-    einesOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960018(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EF_R_2018_101960018", kFehler, "101960018", "1963101",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurden allgemeine Angaben zum Fonds gemacht, der Veräußerungspreis wurde jedoch nicht angegeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1963101", "1963201", "1963301", "1963401"}, i, 1), fehlt = fields({"1963501"}, i, 1);
-    einesOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940023(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EM_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EM_R_2018_101940023", kFehler, "101940023", "1943501",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, sind der Veräußerungspreis, die Anschaffungskosten und der Veräußerungsgewinn/-verlust gemeinsam anzugeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List preisKostenGewinn = fields({"1943501", "1943601", "1943801"}, i, 1);
-    teilweise(ctx, index, rule, kJeFonds, preisKostenGewinn);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, partlyOf(preisKostenGewinn)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960023(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EF_R_2018_101960023", kFehler, "101960023", "1963501",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, sind der Veräußerungspreis, die Anschaffungskosten und der Veräußerungsgewinn/-verlust gemeinsam anzugeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const List preisKostenGewinn = fields({"1963501", "1963601", "1963801"}, i, 1);
-    teilweise(ctx, index, rule, kJeFonds, preisKostenGewinn);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, partlyOf(preisKostenGewinn)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940024(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EM_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EM_R_2018_101940024", kFehler, "101940024", "1943701",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurden Veräußerungskosten angegeben, es fehlt jedoch die Angabe des Veräußerungspreises ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1943701"}, i, 1), fehlt = fields({"1943501"}, i, 1);
-    alleOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960024(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EF_R_2018_101960024", kFehler, "101960024", "1963701",
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurden Veräußerungskosten angegeben, es fehlt jedoch die Angabe des Veräußerungspreises ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1963701"}, i, 1), fehlt = fields({"1963501"}, i, 1);
-    alleOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940025(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -134,28 +134,28 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940030(MainValidatorController& ct
     static const Rule rule{"/KAP_I_EM_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EM_R_2018_101940030", kFehler, "101940030", "1944001",
                            "Bei den Angaben zum $#0$. Investmentfonds wurde sowohl der Veräußerungsgewinn für vor dem 1.1.2009 angeschaffte Anteile, als auch der fiktive Veräußerungsgewinn zum 31.12.2017 für nach dem 31.12.2008 und vor dem 1.1.2018 angeschaffte Anteile angegeben. Wenn im Rahmen eines Veräußerungsvorgangs Anteile mit unterschiedlichen Anschaffungszeitpunkten veräußert wurden, führen Sie bitte die Ermittlung der Veräußerungsgewinne getrennt durch erfassen Sie diese bitte jeweils als eigenen Investmentfonds ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List beideGewinne = fields({"1944001", "1944101"}, i, 1);
-    alle(ctx, index, rule, kJeFonds, beideGewinne);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(beideGewinne)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960030(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EF_R_2018_101960030", kFehler, "101960030", "1964001",
                            "Bei den Angaben zum $#0$. Investmentfonds wurde sowohl der Veräußerungsgewinn für vor dem 1.1.2009 angeschaffte Anteile, als auch der fiktive Veräußerungsgewinn zum 31.12.2017 für nach dem 31.12.2008 und vor dem 1.1.2018 angeschaffte Anteile angegeben. Wenn im Rahmen eines Veräußerungsvorgangs Anteile mit unterschiedlichen Anschaffungszeitpunkten veräußert wurden, führen Sie bitte die Ermittlung der Veräußerungsgewinne getrennt durch erfassen Sie diese bitte jeweils als eigenen Investmentfonds ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const List beideGewinne = fields({"1964001", "1964101"}, i, 1);
-    alle(ctx, index, rule, kJeFonds, beideGewinne);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(beideGewinne)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940031(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EM_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EM_R_2018_101940031", kFehler, "101940031", "1944101",
                            "Bei den Gewinnen aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurde der fiktive Veräußerungsgewinn zum 31.12.2017 für nach dem 31.12.2008 und vor dem 1.1.2018 angeschaffte Anteile angegeben. Bitte machen Sie auch Angaben zur Ermittlung des Veräußerungsgewinns ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const List angabe = fields({"1944101"}, i, 1), fehlt = fields({"1943801"}, i, 1);
-    alleOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960031(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/KAP_I_EF_R/Ermittlung_der_Veraeusserungsgewinne/Regel_KAP_I_EF_R_2018_101960031", kFehler, "101960031", "1964101",
                            "Bei den Gewinnen aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, wurde der fiktive Veräußerungsgewinn zum 31.12.2017 für nach dem 31.12.2008 und vor dem 1.1.2018 angeschaffte Anteile angegeben. Bitte machen Sie auch Angaben zur Ermittlung des Veräußerungsgewinns ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const List angabe = fields({"1964101"}, i, 1), fehlt = fields({"1963801"}, i, 1);
-    alleOhne(ctx, index, rule, kJeFonds, angabe, fehlt);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940019(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -163,7 +163,7 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940019(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die ISIN des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const std::string form = "KAP_I_EM_R";
     static const List angabe = fields({"1943101"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960019(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -171,7 +171,7 @@ void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960019(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die ISIN des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const std::string form = "KAP_I_EF_R";
     static const List angabe = fields({"1963101"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940020(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -179,7 +179,7 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940020(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Fondsbezeichnung des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const std::string form = "KAP_I_EM_R";
     static const List angabe = fields({"1943201"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960020(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -187,7 +187,7 @@ void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960020(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Fondsbezeichnung des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const std::string form = "KAP_I_EF_R";
     static const List angabe = fields({"1963201"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -195,7 +195,7 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940021(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Art des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const std::string form = "KAP_I_EM_R";
     static const List angabe = fields({"1943301"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -203,7 +203,7 @@ void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960021(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Art des Investmentfonds anzugeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const std::string form = "KAP_I_EF_R";
     static const List angabe = fields({"1963301"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940022(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -211,7 +211,7 @@ void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940022(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Anzahl der veräußerten Anteile anzugeben ($#0$. Investmentfonds, Anlage KAP-INV steuerpflichtige Person / Ehemann / Person A)."};
     static const std::string form = "KAP_I_EM_R";
     static const List angabe = fields({"1943401"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960022(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -219,7 +219,7 @@ void R_quor_10_2018::Regel_KAP_I_EF_R_2018_101960022(MainValidatorController& ct
                            "Bei der Ermittlung der Gewinne und Verluste aus der Veräußerung von Investmentanteilen, die nicht dem inländischen Steuerabzug unterlegen haben, ist die Anzahl der veräußerten Anteile anzugeben ($#0$. Investmentfonds, Anlage KAP-INV Ehefrau / Person B)."};
     static const std::string form = "KAP_I_EF_R";
     static const List angabe = fields({"1963401"}, i, 1);
-    instanzOhne(ctx, index, rule, kJeFonds, form, angabe);
+    pruefe(ctx, index, rule, kJeFonds, present(ctx, formPresent(form, i), noneOf(angabe)));
 }
 
 void R_quor_10_2018::Regel_KAP_I_EM_R_2018_101940032(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -3,14 +3,15 @@
 // The frame and the condition shapes that the rules of the capital-income forms (KAP, KAP_BET and
 // the investment-fund forms KAP_I_*) and of the foreign-income forms (AUS_*) share. A rule names
 // its space (a Raum: the instance and row levels, and whether the space is narrowed to the
-// caller's index vector), builds its templates once and hands them to the shape of its condition;
-// the shape declares the rule, lays out the space, narrows it where the rule is restricted and
-// visits it, evaluating its tests from left to right.
+// caller's index vector), builds its templates once and runs its condition in the frame `pruefe`,
+// which declares the rule, lays out the space, narrows it where the rule is restricted and visits
+// it. A presence test is the kit's combination (present(ctx, allOf(a), noneOf(b))); the other
+// shapes are written once below. Tests are evaluated from left to right.
 //
 // Person A and person B: KAP and KAP_BET hold person A in instance 1 and person B in instance 2;
 // the foreign-income and investment-fund forms exist once per person (EM forms for person A, EF
 // forms for person B). A person-B twin is a member of its own that names the person-B fields and
-// calls the same shape.
+// makes the same test.
 
 #include <initializer_list>
 #include <string>
@@ -41,56 +42,6 @@ void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const R
     visitExtent(ctx, index, rule, raum, bedingung);
 }
 
-// ---- Presence tests, in the order the rule states them ----------------------------------------
-
-// Every field of a given, none of b.
-inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                     const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b)));
-}
-
-// Some field of a given, none of b.
-inline void einesOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                      const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b)));
-}
-
-// None of a given, but some field of b.
-inline void keinesAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            const Raum& raum, const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b)));
-}
-
-// Every field of a given, none of b and none of c.
-inline void alleOhneOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                         const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b), noneOf(c)));
-}
-
-// None of a given, some field of b, none of c.
-inline void keinesEinesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                              const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b), noneOf(c)));
-}
-
-// Every field of a given.
-inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                 const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a)));
-}
-
-// Some fields of a given and some not.
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                      const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(a)));
-}
-
-// An entry of a in a row whose previous row holds none (rows above 1 only).
-inline void nachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            const Raum& raum, const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, afterEmptyRow(a)));
-}
-
 // ---- Amounts -------------------------------------------------------------------------------
 
 // Both a and b given, and the value of `links` smaller than that of `rechts` (the right operand
@@ -112,18 +63,6 @@ struct Formular {
     std::string name;
     int nummer;
 };
-
-// Some field of a given, none of b, and no instance 1 of form `ohne` (never in a partial check).
-inline void einesOhneOhneFormular(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                                  const Raum& raum, const List& a, const List& b, const std::string& ohne) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b), formAbsent(ohne, 1)));
-}
-
-// The point's instance of `form` holds data and none of a is given there.
-inline void instanzOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                        const Raum& raum, const std::string& form, const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, formPresent(form, i), noneOf(a)));
-}
 
 // The instances of `form` are not numbered 1 to n (never in a partial check); one point,
 // instance 1.

@@ -21,7 +21,7 @@ struct Person {
 };
 void personUnvollstaendig(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                           const Person& person) {
-    nurTeilweise(ctx, index, rule, upTo(6), person.angaben);
+    jeKind(ctx, index, rule, upTo(6), present(ctx, partlyOf(person.angaben)));
 }
 
 // A yes/no question of an entry and its period.
@@ -129,7 +129,7 @@ void R_quor_10_2018::Kind_Alleinerziehende_14(MainValidatorController& ctx, cons
                            "Beim Entlastungsbetrag für Alleinerziehende wurden Angaben zu Personen getätigt, es wurde jedoch weder ein Zeitraum angegeben, in dem diese Personen in der gemeinsamen Wohnung gemeldet waren, noch wurde ein Zeitraum angegeben, in dem eine Haushaltsgemeinschaft mit diesen Personen bestand ($#1$. Erklärungsmöglichkeit)."};
     static const List zeitraeume = fields({"0503803", "0503804"}, i, r);
     static const List personen = personenfelder(r);
-    ohneAberEineAngabe(ctx, index, rule, upTo(6), zeitraeume, personen);
+    jeKind(ctx, index, rule, upTo(6), present(ctx, noneOf(zeitraeume), anyOf(personen)));
 }
 
 void R_quor_10_2018::Kind_Alleinerziehende_16(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -137,7 +137,7 @@ void R_quor_10_2018::Kind_Alleinerziehende_16(MainValidatorController& ctx, cons
                            "Beim Entlastungsbetrag für Alleinerziehende wurden Angaben gemacht. Geben Sie bitte auch an, ob eine Haushaltsgemeinschaft mit mindestens einer weiteren volljährigen Person bestand, für die (zeitweise) kein Anspruch auf Kindergeld oder Freibeträge für Kinder bestand ($#1$. Erklärungsmöglichkeit)."};
     static const List angaben = eintragsfelder(r);
     static const List gemeinschaft = fields({"0503821", "0503804"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(6), angaben, gemeinschaft);
+    jeKind(ctx, index, rule, upTo(6), present(ctx, anyOf(angaben), noneOf(gemeinschaft)));
 }
 
 void R_quor_10_2018::Kind_Alleinerziehende_15(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -145,7 +145,7 @@ void R_quor_10_2018::Kind_Alleinerziehende_15(MainValidatorController& ctx, cons
                            "Beim Entlastungsbetrag für Alleinerziehende wurden Angaben gemacht. Geben Sie bitte auch an, ob eine / mehrere volljährige Person(en) in der gemeinsamen Wohnung gemeldet war(en), für die (zeitweise) kein Anspruch auf Kindergeld oder Freibeträge für Kinder bestand."};
     static const List angaben = eintragsfelder(span(1, 6));
     static const List weitereVolljaehrige = fields({"0503701", "0503803"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angaben, weitereVolljaehrige);
+    jeKind(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(weitereVolljaehrige)));
 }
 
 void R_quor_10_2018::Kind_Alleinerziehende_17(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -153,7 +153,7 @@ void R_quor_10_2018::Kind_Alleinerziehende_17(MainValidatorController& ctx, cons
                            "Werden beim Entlastungsbetrag für Alleinerziehende mehrere Angaben zu Zeiträumen getroffen, in denen das Kind mit in der gemeinsamen Wohnung gemeldet war, muss aus verfahrenstechnischen Gründen zwingend bei der ersten Angabemöglichkeit für die Zeiträume ein Zeitraum eingetragen werden."};
     static const List spaetere = fields({"0503801"}, i, span(2, 6));
     static const List erste = fields({"0503801"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), spaetere, erste);
+    jeKind(ctx, index, rule, only(1), present(ctx, anyOf(spaetere), noneOf(erste)));
 }
 
 void R_quor_10_2018::Regel_Kind_2015_100500027(MainValidatorController& ctx, const std::vector<int>& index) {

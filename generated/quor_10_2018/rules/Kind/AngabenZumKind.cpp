@@ -15,21 +15,21 @@ void R_quor_10_2018::Kind_Mindestangabe_2(MainValidatorController& ctx, const st
     static const Rule rule{"/Kind/Angaben_zum_Kind/Kind_Mindestangabe_2", kFehler, "5021", "0500107",
                            "Der Vorname des Kindes, das Geburtsdatum des Kindes, die Höhe des für dieses Kind gezahlten Kindergeldes der Anspruch auf Kindergeld oder vergleichbare Leistungen für dieses Kind (gegebenenfalls mit dem Wert '0') und die für die Kindergeldfestsetzung zuständige Familienkasse wurden nicht gemeinsam angegeben."};
     static const List zusammen = fields({"0500107", "0500701", "0500702", "0500706"}, i, 1);
-    nurTeilweise(ctx, index, rule, only(1), zusammen);
+    jeKind(ctx, index, rule, only(1), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Kind_Wohnort_4(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Angaben_zum_Kind/Kind_Wohnort_4", kFehler, "5040", "0500103",
                            "Der Wohnsitz des Kindes im Ausland wurde angegeben, die Aufenthaltsdauer im Ausland jedoch nicht. Oder: Die Aufenthaltsdauer im Ausland wurde angegeben, der Wohnsitz im Ausland aber nicht."};
     static const List zusammen = fields({"0500103", "0500704"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(9), zusammen);
+    jeKind(ctx, index, rule, upTo(9), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Kind_Wohnort_5(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Angaben_zum_Kind/Kind_Wohnort_5", kFehler, "5050", "0500103",
                            "Der Wohnsitz des Kindes im Ausland wurde angegeben, der Staat jedoch nicht. Oder: Der Aufenthaltsstaat des Kindes wurde angegeben, der Wohnsitz im Ausland aber nicht."};
     static const List zusammen = fields({"0500103", "0500104"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(9), zusammen);
+    jeKind(ctx, index, rule, upTo(9), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_1(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -37,7 +37,7 @@ void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_1(MainValidatorController& ctx,
                            "Der Vorname des Kindes wurde angegeben, die Angaben zum Kindschaftsverhältnis fehlen jedoch."};
     static const List vorname = fields({"0500107"}, i, 1);
     static const List beziehungen = fields({"0500807", "0500808"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), vorname, beziehungen);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(vorname), noneOf(beziehungen)));
 }
 
 void R_quor_10_2018::Kind_Mindestangabe_10050058(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -45,7 +45,7 @@ void R_quor_10_2018::Kind_Mindestangabe_10050058(MainValidatorController& ctx, c
                            "Die Adresse des Kindes im Inland wurde angegeben, die Aufenthaltsdauer im Inland jedoch nicht."};
     static const List adresse = fields({"0500102"}, i, r);
     static const List zeitraum = fields({"0500703"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(9), adresse, zeitraum);
+    jeKind(ctx, index, rule, upTo(9), present(ctx, allOf(adresse), noneOf(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Wohnort_5039(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -53,7 +53,7 @@ void R_quor_10_2018::Kind_Wohnort_5039(MainValidatorController& ctx, const std::
                            "Für das Kind fehlen im Veranlagungszeitraum Angaben zur Aufenthaltsdauer im In- / Ausland."};
     static const List vorname = fields({"0500107"}, i, 1);
     static const List zeitraeume = fields({"0500703", "0500704"}, i, span(1, 9));
-    angabeOhne(ctx, index, rule, only(1), vorname, zeitraeume);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(vorname), noneOf(zeitraeume)));
 }
 
 void R_quor_10_2018::Kind_Kinderfreibetrag_5128(MainValidatorController& ctx, const std::vector<int>& index) {

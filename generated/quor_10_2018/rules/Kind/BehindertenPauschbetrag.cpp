@@ -42,7 +42,7 @@ void R_quor_10_2018::Kind_BehindertenPauschbetrag_6_und_9(MainValidatorControlle
     static const Rule rule{"/Kind/Uebertragung_Behinderten_oder_Hinterbliebenen_Pauschbetrag/Kind_BehindertenPauschbetrag_6_und_9", kFehler, "501333", "0504601",
                            "Bei der Übertragung des Behinderten- oder Hinterbliebenenpauschbetrages für ein Kind wurde das Datum angegeben, bis zu dem der Ausweis / der Rentenbescheid / die Bescheinigung gültig ist oder erklärt, dass dieser unbefristet gültig ist. Bitte geben Sie auch an, ab wann der Ausweis / der Rentenbescheid / die Bescheinigung gültig ist ($#1$. Angabemöglichkeit)."};
     static const List bisOderUnbefristet = fields({"0504602", "0505908"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(2), bisOderUnbefristet, von());
+    jeKind(ctx, index, rule, upTo(2), present(ctx, anyOf(bisOderUnbefristet), noneOf(von())));
 }
 
 void R_quor_10_2018::Kind_BehindertenPauschbetrag_7_und_10(MainValidatorController& ctx,

@@ -25,14 +25,14 @@ void R_quor_10_2018::Kind_Ausbildungsfreibetrag_1(MainValidatorController& ctx, 
     static const Rule rule{"/Kind/Freibetrag_Abgeltung_Sonderbedarf_bei_Berufsausbildung/Kind_Ausbildungsfreibetrag_1", kFehler, "5140", "0504805",
                            "Die auswärtige Anschrift und der Zeitraum der auswärtigen Unterbringung müssen gemeinsam eingegeben werden."};
     static const List zusammen = fields({"0504805", "0504806"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(12), zusammen);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Kind_BerufsAusbildung_1(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Freibetrag_Abgeltung_Sonderbedarf_bei_Berufsausbildung/Kind_BerufsAusbildung_1", kFehler, "500640", "0504806",
                            "Es wurde der $#1$. Zeitraum angegeben, in dem das Kind auswärtig untergebracht war, die Angabemöglichkeit zum vorherigen Zeitraum wurde jedoch nicht verwendet."};
     static const List zeitraum = fields({"0504806"}, i, r);
-    zeileNachLeererZeile(ctx, index, rule, upTo(12), zeitraum);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, afterEmptyRow(zeitraum)));
 }
 
 void R_quor_10_2018::Regel_Kind_2017_100500033(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,21 +40,21 @@ void R_quor_10_2018::Regel_Kind_2017_100500033(MainValidatorController& ctx, con
                            "Es wurde bei der auswärtigen Unterbringung des Kindes eine Angabe zum Staat gemacht, jedoch fehlt die zugehörige Anschrift."};
     static const List staat = fields({"0505203"}, i, r);
     static const List anschrift = fields({"0504805"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(12), staat, anschrift);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, allOf(staat), noneOf(anschrift)));
 }
 
 void R_quor_10_2018::Regel_Kind_2017_100500030(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Freibetrag_Abgeltung_Sonderbedarf_bei_Berufsausbildung/Regel_Kind_2017_100500030", kFehler, "100500030", "0505113",
                            "Es handelt sich zumindest teilweise um eine auswärtige Unterbringung im Ausland, es liegt aber keine Angabe zum Zeitraum der auswärtigen Unterbringung vor."};
     static const List zeitraeume = fields({"0504806"}, i, span(1, 12));
-    angabeOhne(ctx, index, rule, only(1), imAusland(), zeitraeume);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(imAusland()), noneOf(zeitraeume)));
 }
 
 void R_quor_10_2018::Regel_Kind_2017_100500034(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Freibetrag_Abgeltung_Sonderbedarf_bei_Berufsausbildung/Regel_Kind_2017_100500034", kFehler, "100500034", "0505113",
                            "Es wurde angegeben, dass die auswärtige Unterbringung zumindest teilweise im Ausland erfolgte, jedoch wurde keine Angabe zu einem ausländischen Staat gemacht."};
     static const List staaten = fields({"0505203"}, i, span(1, 12));
-    angabeOhne(ctx, index, rule, only(1), imAusland(), staaten);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(imAusland()), noneOf(staaten)));
 }
 
 void R_quor_10_2018::Regel_Kind_2017_100500035(MainValidatorController& ctx, const std::vector<int>& index) {

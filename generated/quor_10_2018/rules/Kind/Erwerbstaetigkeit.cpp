@@ -121,7 +121,7 @@ void R_quor_10_2018::Kind_Erwerbstaetigkeit_10050035(MainValidatorController& ct
                            "Bei den Angaben zur Erwerbstätigkeit des Kindes wurden Angaben zur (vereinbarten) regelmäßigen wöchentlichen Arbeitszeit des Kindes getätigt, es wurde jedoch kein Zeitraum angegeben, in dem das Kind eine Erwerbstätigkeit ausgeübt hat."};
     static const List arbeitszeit = fields({"0502713"}, i, r);
     static const List zeitraum = fields({"0502617"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(12), arbeitszeit, zeitraum);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, allOf(arbeitszeit), noneOf(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Erwerbstaetigkeit_100500021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::Kind_Erwerbstaetigkeit_100500021(MainValidatorController& c
                            "Bei den Angaben zur Erwerbstätigkeit des Kindes wurden Angaben zur (vereinbarten) regelmäßigen wöchentlichen Arbeitszeit des Kindes bei geringfügiger Beschäftigung getätigt, es wurde jedoch kein Zeitraum angegeben, in dem das Kind eine geringfügige Beschäftigung (Minijob) ausgeübt hat."};
     static const List arbeitszeit = fields({"0502618"}, i, r);
     static const List zeitraum = fields({"0502502"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(12), arbeitszeit, zeitraum);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, allOf(arbeitszeit), noneOf(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Erwerbstaetigkeit_100500022(MainValidatorController& ctx, const std::vector<int>& index) {

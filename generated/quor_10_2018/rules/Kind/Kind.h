@@ -4,8 +4,8 @@
 // child, at most 14. A scoped rule walks the instances 1..min(I, 14), narrowed to the caller's
 // index vector: from the form's list ({i}) that child alone, from the declaration-level list
 // ({0}) every instance up to the bound, in a partial check the changed field's instance and row.
-// Each function here is one family: it runs in that frame (jeKind: declare, space, narrow,
-// visit) and takes the member's rule, the row level of its space and its template lists.
+// A rule runs its condition in that frame (jeKind: declare, space, narrow, visit); a presence
+// test is the kit's combination, and the tests below are the ones the form's rules share.
 
 #include <vector>
 
@@ -39,37 +39,6 @@ void jeKindDerErklaerung(MainValidatorController& ctx, const std::vector<int>& i
     if (!narrow(space, index)) return;
     if (!holds(groupInstancePresent(ctx, space.getFirstPoint(), "Kind", 0))) return;
     visit(ctx, space, rule, condition);
-}
-
-// Statements that belong together, some given and some missing: partlyPresent(list).
-inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                         const List& zusammen) {
-    jeKind(ctx, index, rule, zeilen, present(ctx, partlyOf(zusammen)));
-}
-
-// A statement without its companions: every field of `angabe` present, none of `fehlt`.
-inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                       const List& angabe, const List& fehlt) {
-    jeKind(ctx, index, rule, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some field of `angabe` present, none of `fehlt`.
-inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                           Level zeilen, const List& angabe, const List& fehlt) {
-    jeKind(ctx, index, rule, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
-
-// The same two tests the other way round: none of `fehlt` present, but some field of `angabe`.
-inline void ohneAberEineAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                               Level zeilen, const List& fehlt, const List& angabe) {
-    jeKind(ctx, index, rule, zeilen, present(ctx, noneOf(fehlt), anyOf(angabe)));
-}
-
-// Rows filled from the first on: the point's row holds a value of `spalte`, the row before it
-// none (rowAfterEmptyRow).
-inline void zeileNachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                                 Level zeilen, const List& spalte) {
-    jeKind(ctx, index, rule, zeilen, present(ctx, afterEmptyRow(spalte)));
 }
 
 // A yes/no question answered "1" (Ja): allPresent(Q) and text(Q) == "1".

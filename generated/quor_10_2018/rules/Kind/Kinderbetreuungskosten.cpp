@@ -107,7 +107,7 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050050(MainValidatorControlle
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10050050", kFehler, "10050050", "0506506",
                            "Bei den Angaben zum steuerfreien Ersatz / Erstattungen für Kinderbetreuungskosten wurde die Summe des steuerfreien Ersatzes / der Erstattungen erklärt, der zugehörige Zeitraum wurde jedoch nicht angegeben."};
     static const List zeitraeume = fields({"0506506"}, i, span(1, 6));
-    angabeOhne(ctx, index, rule, only(1), ersatz().total, zeitraeume);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(ersatz().total), noneOf(zeitraeume)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050054(MainValidatorController& ctx,
@@ -115,14 +115,14 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050054(MainValidatorControlle
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10050054", kFehler, "10050054", "0506606",
                            "Bei den Angaben zu den selbst getragenen Aufwendungen für Kinderbetreuungskosten wurde die Summe der selbst getragenen Aufwendungen angegeben, der zugehörige Zeitraum wurde jedoch nicht angegeben."};
     static const List zeitraeume = fields({"0506606"}, i, span(1, 6));
-    angabeOhne(ctx, index, rule, only(1), selbstGetragen().total, zeitraeume);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(selbstGetragen().total), noneOf(zeitraeume)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_1(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_1", kFehler, "514001", "0506101",
                            "Bei den Kinderbetreuungskosten sind die Art der Dienstleistung, Name und Anschrift des Dienstleisters, der Zeitraum der Dienstleistung und die Gesamtaufwendungen der Eltern (Einzelbetrag) gemeinsam anzugeben ($#1$. Erklärungsmöglichkeit)."};
     static const List zeile = fields({"0506101", "0506102", "0506103", "0506104"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(50), zeile);
+    jeKind(ctx, index, rule, upTo(50), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050047(MainValidatorController& ctx,
@@ -130,7 +130,7 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050047(MainValidatorControlle
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10050047", kFehler, "10050047", "0506505",
                            "Bei der Einzelaufstellung zum steuerfreien Ersatz / Erstattungen für Kinderbetreuungskosten müssen jeweils die Höhe des steuerfreien Ersatzes / der Erstattung und der zugehörige Zeitraum gemeinsam angegeben werden."};
     static const List zeile = fields({"0506505", "0506506"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(6).from(2), zeile);
+    jeKind(ctx, index, rule, upTo(6).from(2), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050051(MainValidatorController& ctx,
@@ -138,14 +138,14 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050051(MainValidatorControlle
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10050051", kFehler, "10050051", "0506605",
                            "Bitte geben Sie bei den Angaben zu Kinderbetreuungskosten nicht zusammen veranlagter Eltern die selbst getragenen Aufwendungen und den zugehörigen Zeitraum gemeinsam an."};
     static const List zeile = fields({"0506605", "0506606"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(6).from(2), zeile);
+    jeKind(ctx, index, rule, upTo(6).from(2), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_29(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_29", kFehler, "514120", "0504807",
                            "Beim gemeinsamen Haushalt der Elternteile sind der Zeitraum in dem der gemeinsame Haushalt bestand und der Zeitraum in dem das Kind zum Haushalt gehörte gemeinsam anzugeben."};
     static const List gemeinsam = fields({"0504807", "0504808"}, i, 1);
-    nurTeilweise(ctx, index, rule, only(1), gemeinsam);
+    jeKind(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_30(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -164,7 +164,7 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10514160(MainValidatorControlle
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10514160", kFehler, "10514160", "0504807",
                            "Für den Abzug von Kinderbetreuungskosten werden auch Angaben zum Haushalt der Elternteile und zur Haushaltszugehörigkeit des Kindes benötigt."};
     static const List haushalte = fields({"0504807", "0504808", "0505201", "0505202", "0508901"}, i, span(1, 6));
-    angabeOhne(ctx, index, rule, only(1), eltern().total, haushalte);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(eltern().total), noneOf(haushalte)));
 }
 
 void R_quor_10_2018::Kind_Kinderbetreuungskosten_ab08_2(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -177,7 +177,7 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_ab08_2(MainValidatorController&
                                       field("0506504", i, 1), field("0506505", i, span(1, 6)),
                                       field("0506506", i, span(1, 6)), field("0506604", i, 1),
                                       field("0506605", i, span(1, 6)), field("0506606", i, span(1, 6))});
-    ohneAberEineAngabe(ctx, index, rule, only(1), dienstleistung, weitere);
+    jeKind(ctx, index, rule, only(1), present(ctx, noneOf(dienstleistung), anyOf(weitere)));
 }
 
 void R_quor_10_2018::Regel_Kind_2016_100500005(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -193,7 +193,7 @@ void R_quor_10_2018::Kind_Kinderbetreuungskosten_10050055(MainValidatorControlle
                                                          const std::vector<int>& index) {
     static const Rule rule{"/Kind/Kinderbetreuungskosten/Kind_Kinderbetreuungskosten_10050055", kFehler, "10050055", "0506105",
                            "Es wurde bei nicht zusammenveranlagten Eltern angegeben, in welcher Höhe die Aufwendungen für Kinderbetreuungskosten durch die steuerpflichtige Person getragen wurden. Bitte geben Sie auch die Gesamtaufwendungen der Eltern an."};
-    angabeOhne(ctx, index, rule, only(1), selbstGetragen().total, eltern().total);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(selbstGetragen().total), noneOf(eltern().total)));
 }
 
 void R_quor_10_2018::Regel_Kind_2016_100500004(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -20,12 +20,12 @@ struct AntragUndZeitraum {
 // Some row of the period given, the claim not ticked: anyPresent(P) and nonePresent(C).
 void zeitraumOhneAntrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                         const AntragUndZeitraum& z) {
-    eineAngabeOhne(ctx, index, rule, only(1), z.zeitraum, z.antrag);
+    jeKind(ctx, index, rule, only(1), present(ctx, anyOf(z.zeitraum), noneOf(z.antrag)));
 }
 // The claim ticked, no row of the period given: allPresent(C) and nonePresent(P).
 void antragOhneZeitraum(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                         const AntragUndZeitraum& z) {
-    angabeOhne(ctx, index, rule, only(1), z.antrag, z.zeitraum);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(z.antrag), noneOf(z.zeitraum)));
 }
 } // namespace
 

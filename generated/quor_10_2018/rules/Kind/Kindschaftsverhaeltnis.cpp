@@ -15,7 +15,7 @@ void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_100500001(MainValidatorControll
     static const Rule rule{"/Kind/Kindschaftsverhaeltnis_zu_anderen_Personen/Kind_Kindschaftsverhaeltnis_100500001", kFehler, "100500001", "0501103",
                            "Bitte geben Sie den Namen der anderen Person, zu der ein Kindschaftsverhältnis bestand, die Dauer und die Art dieses Kindschaftsverhältnisses gemeinsam an."};
     static const List zusammen = fields({"0501103", "0501903", "0501106"}, i, 1);
-    nurTeilweise(ctx, index, rule, only(1), zusammen);
+    jeKind(ctx, index, rule, only(1), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_5089(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -23,7 +23,7 @@ void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_5089(MainValidatorController& c
                            "Beim Kindschaftsverhältnis zu anderen Personen wurde erklärt, dass die andere Person im Ausland lebte, es wurden jedoch keine weiteren Angaben zum Kindschaftsverhältnis zu anderen Personen getätigt."};
     static const List ausland = fields({"0503903"}, i, 1);
     static const List dauer = fields({"0501903"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), ausland, dauer);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(ausland), noneOf(dauer)));
 }
 
 void R_quor_10_2018::Kind_Kindschaftsverhaeltnis_ab08_2(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -18,7 +18,7 @@ struct AbhaengigerBetrag {
 };
 void ohneGrundlage(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                    const AbhaengigerBetrag& z) {
-    angabeOhne(ctx, index, rule, only(1), z.betrag, z.grundlagen);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(z.betrag), noneOf(z.grundlagen)));
 }
 } // namespace
 

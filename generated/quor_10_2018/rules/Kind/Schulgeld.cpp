@@ -21,14 +21,14 @@ void R_quor_10_2018::Kind_Schulgeld_2(MainValidatorController& ctx, const std::v
     static const Rule rule{"/Kind/Schulgeld_an_eine_Privatschule/Kind_Schulgeld_2", kFehler, "501130", "0505606",
                            "Bei den Angaben zum Schulgeld wurde die Bezeichnung der Schule und / oder Einzelbeträge zum Schulgeld angegeben, die Summe des gezahlten Schulgeldes wurde jedoch nicht angegeben."};
     static const List eintraege = fields({"0505606", "0504405"}, i, span(1, 5));
-    eineAngabeOhne(ctx, index, rule, only(1), eintraege, summe());
+    jeKind(ctx, index, rule, only(1), present(ctx, anyOf(eintraege), noneOf(summe())));
 }
 
 void R_quor_10_2018::Kind_Schulgeld_3(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Schulgeld_an_eine_Privatschule/Kind_Schulgeld_3", kFehler, "501140", "0505606",
                            "Bei den Angaben zum Schulgeld wurde die Summe des gezahlten Schulgeldes angegeben, die Bezeichnung der Schule wurde jedoch nicht angegeben."};
     static const List ersteSchule = fields({"0505606"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), summe(), ersteSchule);
+    jeKind(ctx, index, rule, only(1), present(ctx, allOf(summe()), noneOf(ersteSchule)));
 }
 
 void R_quor_10_2018::Kind_Schulgeld_4(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,14 +42,14 @@ void R_quor_10_2018::Kind_Schulgeld_5(MainValidatorController& ctx, const std::v
     static const Rule rule{"/Kind/Schulgeld_an_eine_Privatschule/Kind_Schulgeld_5", kFehler, "501162", "0505606",
                            "Bei der Einzelaufstellung zum Schulgeld müssen jeweils die Bezeichnung der Schule und die Höhe des Schulgeldes gemeinsam angegeben werden."};
     static const List zeile = fields({"0505606", "0504405"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(5).from(2), zeile);
+    jeKind(ctx, index, rule, upTo(5).from(2), present(ctx, partlyOf(zeile)));
 }
 
 void R_quor_10_2018::Kind_Schulgeld_501183(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Schulgeld_an_eine_Privatschule/Kind_Schulgeld_501183", kFehler, "501183", "0505607",
                            "Beim Schulgeld wurden die Gesamtaufwendungen der Eltern nicht angegeben, es wurde jedoch das entrichtete Schulgeld oder der zu berücksichtigende Anteil für die Aufteilung des Höchstbetrages angegeben."};
     static const List anteile = fields({"0504505", "0504603"}, i, 1);
-    ohneAberEineAngabe(ctx, index, rule, only(1), summe(), anteile);
+    jeKind(ctx, index, rule, only(1), present(ctx, noneOf(summe()), anyOf(anteile)));
 }
 
 void R_quor_10_2018::Regel_Kind_2017_100500031(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -26,28 +26,28 @@ void R_quor_10_2018::Kind_Volljaehrig_3(MainValidatorController& ctx, const std:
     static const Rule rule{"/Kind/Angaben_fuer_ein_volljaehriges_Kind/Kind_Volljaehrig_3", kFehler, "500310", "0501610",
                            "Bei den Zeitraumangaben zum Kind, das sich in Schul-, Hochschul- oder Berufsausbildung befand / das sich in einer Übergangszeit von höchstens vier Monaten befand / das mangels Ausbildungsplatzes eine Berufsausbildung nicht beginnen oder fortsetzen konnte / das ein freiwilliges soziales oder ökologisches Jahr (Jugendfreiwilligendienstegesetz), einen europäischen / entwicklungspolitischen Freiwilligendienst, einen Freiwilligendienst aller Generationen (§ 2 Absatz 1a SGB VII), einen Internationalen Jugendfreiwilligendienst, Bundesfreiwilligendienst oder einen Anderen Dienst im Ausland (§ 5 Bundesfreiwilligendienstgesetz) geleistet hat, wurde der $#1$. Zeitraum angegeben, die vorherige Zeitraumangabe wurde jedoch nicht verwendet."};
     static const List zeitraum = fields({"0501610"}, i, r);
-    zeileNachLeererZeile(ctx, index, rule, upTo(12), zeitraum);
+    jeKind(ctx, index, rule, upTo(12), present(ctx, afterEmptyRow(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Volljaehrig_7(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Angaben_fuer_ein_volljaehriges_Kind/Kind_Volljaehrig_7", kFehler, "500510", "0501802",
                            "Bei den Zeitraumangaben zum Kind, das arbeitslos war, wurde der $#1$. Zeitraum angegeben, die vorherige Zeitraumangabe wurde jedoch nicht verwendet."};
     static const List zeitraum = fields({"0501802"}, i, r);
-    zeileNachLeererZeile(ctx, index, rule, upTo(6), zeitraum);
+    jeKind(ctx, index, rule, upTo(6), present(ctx, afterEmptyRow(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Volljaehrig_8(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Angaben_fuer_ein_volljaehriges_Kind/Kind_Volljaehrig_8", kFehler, "500561", "0501905",
                            "Bei den Zeitraumangaben zum Kind, das wegen einer vor Vollendung des 25. Lebensjahres eingetretenen Behinderung außerstande war, sich selbst zu unterhalten, wurde der 2. Zeitraum angegeben, der 1. Zeitraum wurde jedoch nicht verwendet."};
     static const List zeitraum = fields({"0501905"}, i, r);
-    zeileNachLeererZeile(ctx, index, rule, upTo(2), zeitraum);
+    jeKind(ctx, index, rule, upTo(2), present(ctx, afterEmptyRow(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Volljaehrig_9(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Kind/Angaben_fuer_ein_volljaehriges_Kind/Kind_Volljaehrig_9", kFehler, "500570", "0502009",
                            "Bei den Zeitraumangaben zum Kind, das den gesetzlichen Grundwehr- / Zivildienst oder davon befreienden Dienst geleistet hat, wurde der 2. Zeitraum angegeben, der 1. Zeitraum wurde jedoch nicht verwendet."};
     static const List zeitraum = fields({"0502009"}, i, r);
-    zeileNachLeererZeile(ctx, index, rule, upTo(2), zeitraum);
+    jeKind(ctx, index, rule, upTo(2), present(ctx, afterEmptyRow(zeitraum)));
 }
 
 void R_quor_10_2018::Kind_Volljaehrig_2(MainValidatorController& ctx, const std::vector<int>& index) {

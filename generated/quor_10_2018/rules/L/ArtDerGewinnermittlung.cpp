@@ -30,7 +30,7 @@ void R_quor_10_2018::Regel_L_2018_100700291(MainValidatorController& ctx, const 
                                    "0900403", "0900503", "0900701", "0900601", "0900204", "0900303", "0901002",
                                    "0901202", "0901303", "0902003", "0902205", "0900404", "0900504", "0900702",
                                    "0900602", "0900903", "0900904"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700285(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -41,14 +41,14 @@ void R_quor_10_2018::Regel_L_2018_100700317(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700317", kFehler, "100700317", "0911104",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) die Zwischensumme (Begünstigungsvolumen) angegeben, jedoch wurde keine Angabe zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911104"}), amPunkt({"0910901", "0911001"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700318(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700318", kFehler, "100700318", "0910901",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht, jedoch fehlt eine Angabe zur Zwischensumme (Begünstigungsvolumen) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910901", "0911001"}), amPunkt({"0911104"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700319(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -62,14 +62,14 @@ void R_quor_10_2018::Regel_L_2018_100700320(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700320", kFehler, "100700320", "0911001",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur anerkannten Holzmenge aus besonderen Schadensereignissen gemacht, jedoch fehlt bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911001"}), amPunkt({"0910706"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700321(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700321", kFehler, "100700321", "0910706",
                            "Es wurden bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen gemacht, jedoch fehlt bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) eine Angabe zur anerkannten Holzmenge aus besonderen Schadensereignissen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910706"}), amPunkt({"0911001"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700322(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -83,14 +83,14 @@ void R_quor_10_2018::Regel_L_2018_100700323(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700323", kFehler, "100700323", "0911302",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) das verbleibende Begünstigungsvolumen angegeben, jedoch wurden keine Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911302"}), amPunkt({"0911104", "0911202"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700324(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700324", kFehler, "100700324", "0911104",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht, jedoch fehlt eine Angabe zum verbleibenden Begünstigungsvolumen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911104", "0911202"}), amPunkt({"0911302"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700325(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -111,14 +111,14 @@ void R_quor_10_2018::Regel_L_2018_100700327(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700327", kFehler, "100700327", "0911105",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) die Zwischensumme (Begünstigungsvolumen) angegeben, jedoch wurde keine Angabe zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911105"}), amPunkt({"0910902", "0911002"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700328(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700328", kFehler, "100700328", "0910902",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht, jedoch fehlt eine Angabe zur Zwischensumme (Begünstigungsvolumen) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910902", "0911002"}), amPunkt({"0911105"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700329(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -132,14 +132,14 @@ void R_quor_10_2018::Regel_L_2018_100700330(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700330", kFehler, "100700330", "0911002",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur anerkannten Holzmenge aus besonderen Schadensereignissen gemacht, jedoch fehlt bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911002"}), amPunkt({"0910606"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700331(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700331", kFehler, "100700331", "0910606",
                            "Es wurden bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen gemacht, jedoch fehlt bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) eine Angabe zur anerkannten Holzmenge aus besonderen Schadensereignissen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910606"}), amPunkt({"0911002"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700332(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -153,14 +153,14 @@ void R_quor_10_2018::Regel_L_2018_100700333(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700333", kFehler, "100700333", "0911303",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) das verbleibende Begünstigungsvolumen angegeben, jedoch wurden keine Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911303"}), amPunkt({"0911105", "0911203"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700334(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700334", kFehler, "100700334", "0911105",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht, jedoch fehlt eine Angabe zum verbleibenden Begünstigungsvolumen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911105", "0911203"}), amPunkt({"0911303"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700335(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -181,14 +181,14 @@ void R_quor_10_2018::Regel_L_2018_100700337(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700337", kFehler, "100700337", "0911106",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) die Zwischensumme (Begünstigungsvolumen) angegeben, jedoch wurde keine Angabe zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911106"}), amPunkt({"0910903", "0911003"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700338(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700338", kFehler, "100700338", "0910903",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht, jedoch fehlt eine Angabe zur Zwischensumme (Begünstigungsvolumen) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910903", "0911003"}), amPunkt({"0911106"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700339(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -202,14 +202,14 @@ void R_quor_10_2018::Regel_L_2018_100700340(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700340", kFehler, "100700340", "0911003",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur anerkannten Holzmenge aus besonderen Schadensereignissen gemacht, jedoch fehlt bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911003"}), amPunkt({"0910506"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700341(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700341", kFehler, "100700341", "0910506",
                            "Es wurden bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen gemacht, jedoch fehlt bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) eine Angabe zur anerkannten Holzmenge aus besonderen Schadensereignissen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910506"}), amPunkt({"0911003"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700342(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -223,14 +223,14 @@ void R_quor_10_2018::Regel_L_2018_100700343(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700343", kFehler, "100700343", "0911304",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) das verbleibende Begünstigungsvolumen angegeben, jedoch wurden keine Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911304"}), amPunkt({"0911106", "0911204"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700344(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700344", kFehler, "100700344", "0911106",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht, jedoch fehlt eine Angabe zum verbleibenden Begünstigungsvolumen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911106", "0911204"}), amPunkt({"0911304"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700345(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -251,14 +251,14 @@ void R_quor_10_2018::Regel_L_2018_100700347(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700347", kFehler, "100700347", "0911107",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) die Zwischensumme (Begünstigungsvolumen) angegeben, jedoch wurde keine Angabe zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911107"}), amPunkt({"0910904", "0911004"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700348(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700348", kFehler, "100700348", "0910904",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zum verbliebenen Begünstigungsvolumen aus vorangegangenen Wirtschaftsjahren beziehungsweise zur aus besonderen Schadensereignissen anerkannten Holzmenge gemacht, jedoch fehlt eine Angabe zur Zwischensumme (Begünstigungsvolumen) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910904", "0911004"}), amPunkt({"0911107"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700349(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -272,14 +272,14 @@ void R_quor_10_2018::Regel_L_2018_100700350(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700350", kFehler, "100700350", "0911004",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur anerkannten Holzmenge aus besonderen Schadensereignissen gemacht, jedoch fehlt bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911004"}), amPunkt({"0910406"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700351(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700351", kFehler, "100700351", "0910406",
                            "Es wurden bei den Holznutzungen infolge höherer Gewalt eine Angabe zum Anteil der Holzmenge aufgrund besonderer Schadensereignisse an der anerkannten Holzmenge im Ganzen gemacht, jedoch fehlt bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) eine Angabe zur anerkannten Holzmenge aus besonderen Schadensereignissen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910406"}), amPunkt({"0911004"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700352(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -293,14 +293,14 @@ void R_quor_10_2018::Regel_L_2018_100700353(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700353", kFehler, "100700353", "0911305",
                            "Es wurde bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) das verbleibende Begünstigungsvolumen angegeben, jedoch wurden keine Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911305"}), amPunkt({"0911107", "0911205"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700354(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700354", kFehler, "100700354", "0911107",
                            "Es wurden bei den besonderen Schadensereignissen (§ 34b Absatz 5 EStG, Richtlinie 34b.7 EStR) Angaben zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur im Wirtschaftsjahr insgesamt verwerteten Holznutzung infolge höherer Gewalt gemacht, jedoch fehlt eine Angabe zum verbleibenden Begünstigungsvolumen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911107", "0911205"}), amPunkt({"0911305"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700355(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -314,14 +314,14 @@ void R_quor_10_2018::Regel_L_2018_100700356(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700356", kFehler, "100700356", "0911404",
                            "Es wurde die im Wirtschaftsjahr 2018 / 2019 (2018) nach § 34b Absatz 5 EStG, Richtlinie 34b.7 EStR begünstigte Holzmenge angegeben, es fehlt jedoch eine Angabe zur Zwischensumme (Begünstigungsvolumen) beziehungsweise zur insgesamt verwerteten Holznutzung infolge höherer Gewalt aus dem Wirtschaftsjahr 2018 / 2019 (2018) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911404"}), amPunkt({"0911107", "0911205"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700357(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Berechnungsgrundlagen_Eink_ausserordentlichen_Holznutzungen/Regel_L_2018_100700357", kFehler, "100700357", "0911503",
                            "Es wurde die im Wirtschaftsjahr 2018 / 2019 (2018) nach § 34b Absatz 3 EStG begünstigte Holzmenge angegeben, es fehlt jedoch eine Angabe zur Summe der verwerteten Holzmenge im laufenden Wirtschaftsjahr 2018 / 2019 (2018) beziehungsweise zur insgesamt verwerteten Holznutzung infolge höherer Gewalt beziehungsweise zur nach § 34b Absatz 5 EStG, Richtlinie 34b.7 EStR begünstigten Holzmenge aus dem Wirtschaftsjahr 2018 / 2019 (2018) ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911503"}), amPunkt({"0910807", "0911205", "0911404"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 } // namespace quor_10_2018

@@ -14,7 +14,7 @@ void R_quor_10_2018::L_Holznutzungen_100700033(MainValidatorController& ctx, con
     static const Rule rule{"/L/Ermittlung_Einkuenfte_aus_außerordentlichen_Holznutzungen/L_Holznutzungen_100700033", kFehler, "100700033", "0911103",
                            "Einnahmen aus der Verwertung sämtlicher Holznutzungen oder damit in sachlichem Zusammenhang stehende Betriebsausgaben wurden erklärt, die Einkünfte aus sämtlichen Holznutzungen wurden jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0911101", "0911102"}), amPunkt({"0911103"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Holznutzungen_100700225(MainValidatorController& ctx, const std::vector<int>& index) {

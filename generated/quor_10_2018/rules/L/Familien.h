@@ -6,12 +6,12 @@
 // the caller's index vector, and reads every field at the point's instance.
 //
 // Most rules of these forms are one of a few tests over their own fields (an entry without its
-// companion, a total against its parts, units against count times rate). Each test is written
-// once below; a rule names its fields in a row built once, in a function-local static of the
-// rule, and calls the test:
+// companion, a total against its parts, units against count times rate). A rule names its fields
+// in a row built once, in a function-local static of the rule, and runs its test in the frame:
 //     static const Rule rule{...};
 //     static const Paar row{amPunkt({"0902601"}), amPunkt({"0902602", "0902603"})};
-//     angabeOhne(ctx, index, rule, kAnlageL, row);
+//     jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
+// The presence tests are the kit's combinations; the tests over values are written once below.
 // Every test keeps the frame's order: it declares the rule, builds the space, narrows it and
 // visits; its terms are evaluated left to right with short-circuit.
 
@@ -56,60 +56,10 @@ void jeInstanz(MainValidatorController& ctx, const std::vector<int>& index, cons
     visitNarrowed(ctx, index, rule, raum.instanzen, raum.zeilen, condition);
 }
 
-// ---- Presence tests ----------------------------------------------------------------------
-
 // Two lists in the order of the rule's terms.
 struct Paar {
     List a, b;
 };
-
-// An entry without its companions: allPresent(a); nonePresent(b).
-inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), noneOf(row.b)));
-}
-
-// A missing field although entries it belongs to are given: nonePresent(a); anyPresent(b).
-inline void fehltTrotz(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, noneOf(row.a), anyOf(row.b)));
-}
-
-// A missing field although the one entry it belongs to is given: nonePresent(a); allPresent(b).
-inline void fehltZu(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                    const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, noneOf(row.a), allOf(row.b)));
-}
-
-// Entries given while the field they belong to is missing: anyPresent(a); nonePresent(b).
-inline void angabenOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                        const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, anyOf(row.a), noneOf(row.b)));
-}
-
-// Two entries that exclude each other, both given: allPresent(a); allPresent(b).
-inline void beideAngegeben(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                           const Raum& raum, const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), allOf(row.b)));
-}
-
-// An entry together with entries that exclude it: allPresent(a); anyPresent(b).
-inline void angabeMit(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                      const Paar& row) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(row.a), anyOf(row.b)));
-}
-
-// Fields that belong together, some given and some not: partlyPresent(fields).
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                      const List& felder) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, partlyOf(felder)));
-}
-
-// Fields that exclude each other, all given: allPresent(fields).
-inline void alleAngegeben(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                          const Raum& raum, const List& felder) {
-    jeInstanz(ctx, index, rule, raum, present(ctx, allOf(felder)));
-}
 
 // ---- Values against what they follow from -------------------------------------------------
 

@@ -103,21 +103,21 @@ void R_quor_10_2018::L_Sonstiges_100700014(MainValidatorController& ctx, const s
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Sonstiges_100700014", kFehler, "100700014", "0903221",
                            "Der Beschreibungstext zu den Eigentumsflächen des Betriebsvermögens wurde angegeben, aber die Flächenangaben fehlen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903221"}), amPunkt({"0903211", "0903219", "0903222"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Sonstiges_100700015(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Sonstiges_100700015", kFehler, "100700015", "0903321",
                            "Der Beschreibungstext zu den Hof- und Gebäudeflächen (ohne Grund und Boden für Wohngebäude) wurde angegeben, aber die Flächenangaben fehlen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903321"}), amPunkt({"0903311", "0903319", "0903322"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700101(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700101", kFehler, "100700101", "0903901",
                            "Es wurden Einzelbeträge zu den verausgabten Pachtzinsen für zugepachtete oder unentgeltlich von Dritten überlassene Flächen erklärt. Die Summe dieser Einzelbeträge wurde jedoch nicht eingetragen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903901"}), list({zeilen("0903803", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700102(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -131,14 +131,14 @@ void R_quor_10_2018::L_Summenpruefung_100700103(MainValidatorController& ctx, co
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700103", kFehler, "100700103", "0903901",
                            "Die Summe aus den erklärten Einzelbeträgen für verausgabte Pachtzinsen für zugepachtete oder unentgeltlich von Dritten überlassene Flächen wurde erklärt. Einzelne Beträge wurden jedoch nicht erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903901"}), list({zeilen("0903803", 1, 50)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700104(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700104", kFehler, "100700104", "0903902",
                            "Es wurden Flächenangaben zur landwirtschaftlichen Nutzung von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen getätigt. Die Summe dieser Flächen wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903902"}), list({feld("0903211"), feld("0903311"), zeilen("0903804", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700105(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -152,14 +152,14 @@ void R_quor_10_2018::L_Summenpruefung_100700106(MainValidatorController& ctx, co
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700106", kFehler, "100700106", "0903902",
                            "Die Summe der Flächen für die landwirtschaftliche Nutzung von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen wurde erklärt. Einzelne Flächenangaben wurden jedoch nicht getätigt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903902"}), list({feld("0903211"), feld("0903311"), zeilen("0903804", 1, 50)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700128(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700128", kFehler, "100700128", "0903910",
                            "Es wurden Flächenangaben zur forstwirtschaftlichen Nutzung von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen getätigt. Die Summe dieser Flächen wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903910"}), list({feld("0903219"), feld("0903319"), zeilen("0903812", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700129(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -173,14 +173,14 @@ void R_quor_10_2018::L_Summenpruefung_100700130(MainValidatorController& ctx, co
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700130", kFehler, "100700130", "0903910",
                            "Die Summe der Flächen für die forstwirtschaftliche Nutzung von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen wurde erklärt. Einzelne Flächenangaben wurden jedoch nicht getätigt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903910"}), list({feld("0903219"), feld("0903319"), zeilen("0903812", 1, 50)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700149(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700149", kFehler, "100700149", "0904501",
                            "Es wurden Einzelbeträge zu den vereinnahmten Pachtzinsen für verpachtete oder unentgeltlich an Dritte überlassene Flächen erklärt. Die Summe dieser Einzelbeträge wurde jedoch nicht eingetragen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0904501"}), list({zeilen("0904303", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700150(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -194,14 +194,14 @@ void R_quor_10_2018::L_Summenpruefung_100700151(MainValidatorController& ctx, co
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700151", kFehler, "100700151", "0904501",
                            "Die Summe aus den erklärten Einzelbeträgen für vereinnahmte Pachtzinsen für verpachtete oder unentgeltlich an Dritte überlassene Flächen wurde erklärt. Ein Einzelbetrag wurde jedoch nicht eingetragen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0904501"}), list({zeilen("0904303", 1, 50)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700212(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700212", kFehler, "100700212", "0903522",
                            "Es wurden Flächenangaben zu übrigen Nutzungen von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen getätigt. Die Summe dieser Flächen wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903522"}), list({feld("0903222"), feld("0903322"), zeilen("0903422", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700213(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -215,28 +215,28 @@ void R_quor_10_2018::L_Summenpruefung_100700214(MainValidatorController& ctx, co
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/L_Summenpruefung_100700214", kFehler, "100700214", "0903222",
                            "Die Summe der Flächen für die übrigen Nutzungen von Eigentumsflächen des Betriebsvermögens beziehungsweise von Hof- und Gebäudeflächen oder von darin nicht berücksichtigten zugepachteten oder unentgeltlich von Dritten überlassenen Flächen wurde erklärt. Einzelne Flächenangaben wurden jedoch nicht getätigt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0903522"}), list({feld("0903222"), feld("0903322"), zeilen("0903422", 1, 50)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700288(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/Regel_L_2017_100700288", kFehler, "100700288", "0904401",
                            "Es wurden Angaben zu den verpachteten oder unentgeltlich an Dritte überlassenen Flächen bei der landwirtschaftlichen Nutzung gemacht, jedoch wurden keine Angaben zu den selbstbewirtschafteten Flächen insgesamt gemacht."};
     static const Paar row{amPunkt({"0904401"}), list({zeilen("0904304", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700289(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/Regel_L_2017_100700289", kFehler, "100700289", "0904409",
                            "Es wurden Angaben zu den verpachteten oder unentgeltlich an Dritte überlassenen Flächen bei der forstwirtschaftlichen Nutzung gemacht, jedoch wurden keine Angaben zu den selbstbewirtschafteten Flächen insgesamt gemacht."};
     static const Paar row{amPunkt({"0904409"}), list({zeilen("0904312", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700290(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Flaechen_zu_Beginn_des_Wirtschaftsjahres/Regel_L_2017_100700290", kFehler, "100700290", "0903722",
                            "Es wurden Angaben zu den verpachteten oder unentgeltlich an Dritte überlassenen Flächen bei den übrigen Nutzungen gemacht, jedoch wurden keine Angaben zu den selbstbewirtschafteten Flächen insgesamt gemacht."};
     static const Paar row{amPunkt({"0903722"}), list({zeilen("0903622", 1, 50)})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 } // namespace quor_10_2018

@@ -91,70 +91,70 @@ void R_quor_10_2018::Regel_L_2016_100700080(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700080", kFehler, "100700080", "0910205",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden Einnahmen aus Verwertung von Holz auf dem Stamm, von eingeschlagenem Holz und aus übriger Forstwirtschaft angegeben, die Gesamteinnahmen wurden jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910201", "0910202", "0910204"}), amPunkt({"0910205"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700081(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700081", kFehler, "100700081", "0910304",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden pauschale Betriebsausgaben für Verwertung von Holz auf dem Stamm und für Verwertung von eingeschlagenem Holz angegeben, die Summe dieser Betriebsausgaben wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910301", "0910302"}), amPunkt({"0910304"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700082(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700082", kFehler, "100700082", "0910403",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden gesondert abziehbare Betriebsausgaben für Holznutzungen und für übrige Forstwirtschaft angegeben, die Summe dieser Betriebsausgaben wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910401", "0910402"}), amPunkt({"0910403"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700083(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700083", kFehler, "100700083", "0910503",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden Angaben zu Einnahmen, pauschalen Betriebsausgaben oder gesondert abziehbaren Betriebsausgaben getätigt, der Gesamtgewinn wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910205", "0910304", "0910403", "0910501", "0910502"}), amPunkt({"0910503"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700283(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2017_100700283", kFehler, "100700283", "0910101",
                            "Es wurden Angaben zu den Beträgen zur pauschalen Abgeltung der Betriebsausgaben für Holznutzungen nach § 51 EStDV gemacht, es fehlt jedoch eine Angabe zur Beantragung der pauschalen Abgeltung der Betriebsausgaben für Holznutzungen nach § 51 EStDV."};
     static const Paar row{forstBetraege(), amPunkt({"0910101"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700084(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700084", kFehler, "100700084", "0910201",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden pauschale Betriebsausgaben zur Verwertung von Holz auf dem Stamm angegeben, die zugehörigen Einnahmen fehlen jedoch ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910301"}), amPunkt({"0910201"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700085(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2016_100700085", kFehler, "100700085", "0910202",
                            "Bei der Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV wurden pauschale Betriebsausgaben zur Verwertung von eingeschlagenem Holz angegeben, die zugehörigen Einnahmen fehlen jedoch ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910302"}), amPunkt({"0910202"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700281(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2017_100700281", kFehler, "100700281", "0910301",
                            "Es wurden Angaben zu den Einnahmen aus der Verwertung von Holz auf dem Stamm (Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV) gemacht, jedoch fehlt eine Angabe zu den pauschalen Betriebsausgaben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910201"}), amPunkt({"0910301"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700282(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2017_100700282", kFehler, "100700282", "0910302",
                            "Es wurden Angaben zu den Einnahmen aus der Verwertung von eingeschlagenem Holz (Ermittlung der Gewinne aus Forstwirtschaft nach § 51 EStDV) gemacht, jedoch fehlt eine Angabe zu den pauschalen Betriebsausgaben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0910202"}), amPunkt({"0910302"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700286(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Ermittlung_der_Gewinne_aus_Forstwirtschaft/Regel_L_2017_100700286", kFehler, "100700286", "0910101",
                            "Es wurde eine Angabe zur Beantragung der pauschalen Abgeltung der Betriebsausgaben für Holznutzungen nach § 51 EStDV gemacht, es fehlen jedoch die Angaben zu den Beträgen der pauschalen Abgeltung der Betriebsausgaben für Holznutzungen nach § 51 EStDV."};
     static const Paar row{amPunkt({"0910101"}), forstBetraege()};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2016_100700086(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -35,84 +35,84 @@ void R_quor_10_2018::L_Gewinn_100700029(MainValidatorController& ctx, const std:
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700029", kFehler, "100700029", "0900403",
                            "Es wurde der auf den Veranlagungszeitraum 2018 entfallende Gewinn nach § 13a EStG angegeben, aber der Gewinn nach § 13a EStG des im Kalenderjahr endenden Wirtschaftsjahres fehlt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900403", "0900404"}), amPunkt({"0900405"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700030(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700030", kFehler, "100700030", "0900503",
                            "Es wurde der auf den Veranlagungszeitraum 2018 entfallende Gewinn nach § 13a EStG angegeben, aber der Gewinn nach § 13a EStG des im Kalenderjahr beginnenden Wirtschaftsjahres fehlt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900503", "0900504"}), amPunkt({"0900502"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700031(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700031", kFehler, "100700031", "0900203",
                            "Es wurde der auf den Veranlagungszeitraum 2018 entfallende Gewinn nach § 4 Absatz 1 oder Absatz 3 EStG angegeben, aber der Gewinn nach § 4 Absatz 1 oder Absatz 3 EStG des im Kalenderjahr endenden Wirtschaftsjahres fehlt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900203", "0900204"}), amPunkt({"0900202"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700032(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700032", kFehler, "100700032", "0900302",
                            "Es wurde der auf den Veranlagungszeitraum 2018 entfallende Gewinn nach § 4 Absatz 1 oder Absatz 3 EStG angegeben, aber der Gewinn nach § 4 Absatz 1 oder Absatz 3 EStG des im Kalenderjahr beginnenden Wirtschaftsjahres fehlt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900302", "0900303"}), amPunkt({"0900301"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700061(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700061", kFehler, "100700061", "0901003",
                            "Es wurde eine Erläuterung zu dem in den Gewinnen des Kalenderjahres 2018 nicht enthaltenen steuerfreien Teil der Einkünfte, für die das Teileinkünfteverfahren gilt, vorgenommen, der zugehörige Betrag wurde jedoch nicht angegeben (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft / Gesellschaft, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0901003"}), amPunkt({"0901001"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700062(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Ehefrau/L_Gewinn_100700062", kFehler, "100700062", "0901004",
                            "Es wurde eine Erläuterung zu dem in den Gewinnen des Kalenderjahres 2018 nicht enthaltenen steuerfreien Teil der Einkünfte, für die das Teileinkünfteverfahren gilt, vorgenommen, der zugehörige Betrag wurde jedoch nicht angegeben (Ehefrau / Person B, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0901004"}), amPunkt({"0901002"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700072(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700072", kFehler, "100700072", "0900711",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer oder laut gesonderter Feststellung (§ 4 Absatz 1 oder Absatz 3 EStG) angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft / Gesellschaft, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900701"}), amPunkt({"0900711"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700073(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Ehefrau/L_Gewinn_100700073", kFehler, "100700073", "0900712",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer oder laut gesonderter Feststellung (§ 4 Absatz 1 oder Absatz 3 EStG) angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (Ehefrau / Person B, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900702"}), amPunkt({"0900712"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700074(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700074", kFehler, "100700074", "0900611",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer oder laut gesonderter Feststellung (§ 13a EStG) angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft / Gesellschaft, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900601"}), amPunkt({"0900611"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700075(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Ehefrau/L_Gewinn_100700075", kFehler, "100700075", "0900612",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer oder laut gesonderter Feststellung (§ 13a EStG) angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (Ehefrau / Person B, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900602"}), amPunkt({"0900612"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700076(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Steuerpflichtige_Person_Ehemann/L_Gewinn_100700076", kFehler, "100700076", "0900913",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer einer Gesellschaft / Gemeinschaft / eines ähnlichen Modells im Sinne des § 15b EStG angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft / Gesellschaft, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900903"}), amPunkt({"0900913"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700077(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Gewinn/Ehefrau/L_Gewinn_100700077", kFehler, "100700077", "0900914",
                            "Auf der Anlage L wurde der Gewinn als Mitunternehmer einer Gesellschaft / Gemeinschaft / eines ähnlichen Modells im Sinne des § 15b EStG angegeben, die Angabe zu Gesellschaft, Finanzamt und Steuernummer fehlt jedoch (Ehefrau / Person B, $#0$. Anlage L)."};
     static const Paar row{amPunkt({"0900904"}), amPunkt({"0900914"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_100700229(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -122,7 +122,7 @@ void R_quor_10_2018::L_Gewinn_100700229(MainValidatorController& ctx, const std:
                                   "0900712", "0900602", "0900612", "0900904", "0900914", "0901002", "0901202", "0901604",
                                   "0901705", "0901303", "0901905", "0902003", "0902105", "0901602", "0901004", "0901504",
                                   "0902205", "0902308", "0901404", "0903714", "0903325"})};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Gewinn_1(MainValidatorController& ctx, const std::vector<int>& index) {

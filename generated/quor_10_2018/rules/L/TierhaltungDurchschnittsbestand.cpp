@@ -39,28 +39,28 @@ void R_quor_10_2018::L_Summenpruefung_100700201(MainValidatorController& ctx, co
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/L_Summenpruefung_100700201", kFehler, "100700201", "0907071",
                            "Es wurden Einzelangaben zu den Vieheinheiten getätigt. Die Zwischensumme 1 zur Ermittlung der Gesamtsumme der Vieheinheiten wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907071"}), amPunkt(kEinheitenZwischensumme1)};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700202(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/L_Summenpruefung_100700202", kFehler, "100700202", "0907071",
                            "Die Zwischensumme 1 wurde angegeben. Es wurden jedoch keine Einzelbeträge zur Ermittlung dieser Summe erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907071"}), amPunkt(kEinheitenZwischensumme1)};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700203(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/L_Summenpruefung_100700203", kFehler, "100700203", "0907072",
                            "Es wurden Einzelangaben zu den Vieheinheiten getätigt. Die Zwischensumme 2 zur Ermittlung der Gesamtsumme der Vieheinheiten wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907072"}), amPunkt(kEinheitenZwischensumme2)};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700204(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/L_Summenpruefung_100700204", kFehler, "100700204", "0907072",
                            "Die Zwischensumme 2 wurde angegeben. Es wurden jedoch keine Einzelbeträge zur Ermittlung dieser Summe erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907072"}), amPunkt(kEinheitenZwischensumme2)};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Tierhaltung_100700152(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -193,224 +193,224 @@ void R_quor_10_2018::Regel_L_2017_100700246(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700246", kFehler, "100700246", "0907052",
                            "Es wurden Angaben zur Anzahl für Schweine (Zuchtschweine) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907002"}), amPunkt({"0907052"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700248(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700248", kFehler, "100700248", "0907051",
                            "Es wurden Angaben zur Anzahl für Kühe gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907001"}), amPunkt({"0907051"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700250(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700250", kFehler, "100700250", "0906952",
                            "Es wurden Angaben zur Anzahl für Schafe 1 Jahr alt und älter gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906902"}), amPunkt({"0906952"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700252(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700252", kFehler, "100700252", "0906951",
                            "Es wurden Angaben zur Anzahl für Färsen älter als 2 Jahre gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906901"}), amPunkt({"0906951"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700254(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700254", kFehler, "100700254", "0906853",
                            "Es wurden Angaben zur Anzahl für Zuchtenten, Zuchtputen und Zuchtgänse gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906803"}), amPunkt({"0906853"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700256(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700256", kFehler, "100700256", "0906852",
                            "Es wurden Angaben zur Anzahl für Schafe unter 1 Jahr einschließlich Mastlämmer gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906802"}), amPunkt({"0906852"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700258(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700258", kFehler, "100700258", "0906851",
                            "Es wurden Angaben zur Anzahl für Masttiere (Mastrinder) - Mastdauer weniger als 1 Jahr gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906801"}), amPunkt({"0906851"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700260(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700260", kFehler, "100700260", "0906753",
                            "Es wurden Angaben zur Anzahl für Legehennen aus zugekauften Junghennen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906703"}), amPunkt({"0906753"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700262(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700262", kFehler, "100700262", "0906752",
                            "Es wurden Angaben zur Anzahl für Pferde (3 Jahre alt und älter) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906702"}), amPunkt({"0906752"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700264(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700264", kFehler, "100700264", "0906751",
                            "Es wurden Angaben zur Anzahl für Zuchtbullen und Zugochsen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906701"}), amPunkt({"0906751"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700266(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700266", kFehler, "100700266", "0906653",
                            "Es wurden Angaben zur Anzahl für Geflügel (Legehennen) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906603"}), amPunkt({"0906653"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700268(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700268", kFehler, "100700268", "0906652",
                            "Es wurden Angaben zur Anzahl für Pferde unter 3 Jahre und Kleinpferde gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906602"}), amPunkt({"0906652"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700270(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700270", kFehler, "100700270", "0906651",
                            "Es wurden Angaben zur Anzahl für Jungvieh 1-2 Jahre gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906601"}), amPunkt({"0906651"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700272(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700272", kFehler, "100700272", "0906553",
                            "Es wurden Angaben zur Anzahl für Kaninchen (Zucht- und Angorakaninchen) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906503"}), amPunkt({"0906553"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700274(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700274", kFehler, "100700274", "0906552",
                            "Es wurden Angaben zur Anzahl für Ziegen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906502"}), amPunkt({"0906552"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700276(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700276", kFehler, "100700276", "0906551",
                            "Es wurden Angaben zur Anzahl für Rindvieh (Kälber und Jungvieh unter 1 Jahr einschließlich Mastkälber) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906501"}), amPunkt({"0906551"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700247(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700247", kFehler, "100700247", "0907002",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Schweine (Zuchtschweine) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907052"}), amPunkt({"0907002"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700249(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700249", kFehler, "100700249", "0907001",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Kühe gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907051"}), amPunkt({"0907001"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700251(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700251", kFehler, "100700251", "0906902",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Schafe 1 Jahr alt und älter gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906952"}), amPunkt({"0906902"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700253(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700253", kFehler, "100700253", "0906901",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Färsen älter als 2 Jahre gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906951"}), amPunkt({"0906901"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700255(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700255", kFehler, "100700255", "0906803",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Zuchtenten, Zuchtputen und Zuchtgänse gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906853"}), amPunkt({"0906803"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700257(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700257", kFehler, "100700257", "0906802",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Schafe unter 1 Jahr einschließlich Mastlämmer gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906852"}), amPunkt({"0906802"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700259(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700259", kFehler, "100700259", "0906801",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Masttiere (Mastrinder) - Mastdauer weniger als 1 Jahr gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906851"}), amPunkt({"0906801"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700261(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700261", kFehler, "100700261", "0906703",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Legehennen aus zugekauften Junghennen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906753"}), amPunkt({"0906703"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700263(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700263", kFehler, "100700263", "0906702",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Pferde (3 Jahre alt und älter) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906752"}), amPunkt({"0906702"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700265(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700265", kFehler, "100700265", "0906701",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Zuchtbullen und Zugochsen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906751"}), amPunkt({"0906701"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700267(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700267", kFehler, "100700267", "0906603",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Geflügel (Legehennen) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906653"}), amPunkt({"0906603"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700269(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700269", kFehler, "100700269", "0906602",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Pferde unter 3 Jahre und Kleinpferde gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906652"}), amPunkt({"0906602"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700271(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700271", kFehler, "100700271", "0906601",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Jungvieh 1-2 Jahre gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906651"}), amPunkt({"0906601"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700273(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700273", kFehler, "100700273", "0906503",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Kaninchen (Zucht- und Angorakaninchen) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906553"}), amPunkt({"0906503"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700275(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700275", kFehler, "100700275", "0906502",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Ziegen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906552"}), amPunkt({"0906502"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700277(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahresdurchschnittsbestand/Regel_L_2017_100700277", kFehler, "100700277", "0906501",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Rindvieh (Kälber und Jungvieh unter 1 Jahr einschließlich Mastkälber) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0906551"}), amPunkt({"0906501"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 } // namespace quor_10_2018

@@ -138,42 +138,42 @@ void R_quor_10_2018::L_Summenpruefung_100700205(MainValidatorController& ctx, co
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700205", kFehler, "100700205", "0907073",
                            "Es wurden Einzelangaben zu den Vieheinheiten getätigt. Die Zwischensumme 3 zur Ermittlung der Gesamtsumme der Vieheinheiten wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907073"}), amPunkt(kTeileZwischensumme3)};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700206(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700206", kFehler, "100700206", "0907073",
                            "Die Zwischensumme 3 wurde angegeben. Es wurden jedoch keine Einzelbeträge zur Ermittlung dieser Summe erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907073"}), amPunkt(kTeileZwischensumme3)};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700207(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700207", kFehler, "100700207", "0907074",
                            "Es wurden Einzelangaben zu den Vieheinheiten getätigt. Die Zwischensumme 4 zur Ermittlung der Gesamtsumme der Vieheinheiten wurde jedoch nicht angegeben ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907074"}), amPunkt(kTeileZwischensumme4)};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700208(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700208", kFehler, "100700208", "0907074",
                            "Die Zwischensumme 4 wurde angegeben. Es wurden jedoch keine Einzelbeträge zur Ermittlung dieser Summe erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907074"}), amPunkt(kTeileZwischensumme4)};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700209(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700209", kFehler, "100700209", "0907075",
                            "Es wurden Zwischensummen zur Ermittlung der Gesamtsumme der Vieheinheiten angegeben. Die Gesamtsumme dieser Einzelbeträge wurde jedoch nicht eingetragen ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907075"}), amPunkt(kZwischensummen)};
-    fehltTrotz(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700210(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/L_Summenpruefung_100700210", kFehler, "100700210", "0907075",
                            "Die Gesamtsumme der Vieheinheiten wurde angegeben. Die Zwischensummen zur Ermittlung dieser Summe wurden jedoch nicht erklärt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907075"}), amPunkt(kZwischensummen)};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_Summenpruefung_100700184(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -226,203 +226,203 @@ void R_quor_10_2018::Regel_L_2017_100700092(MainValidatorController& ctx, const 
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700092", kFehler, "100700092", "0907752",
                            "Es wurden Angaben zur Anzahl für Kaninchen (Mastkaninchen) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907702"}), amPunkt({"0907752"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700093(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700093", kFehler, "100700093", "0907702",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Kaninchen (Mastkaninchen) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907752"}), amPunkt({"0907702"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700094(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700094", kFehler, "100700094", "0907751",
                            "Es wurden Angaben zur Anzahl für schwere Läufer bis etwa 60 kg gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907701"}), amPunkt({"0907751"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700095(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700095", kFehler, "100700095", "0907701",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für schwere Läufer bis etwa 60 kg gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907751"}), amPunkt({"0907701"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700096(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700096", kFehler, "100700096", "0907654",
                            "Es wurden Angaben zur Anzahl für Mastgänse, Mastputen aus selbsterzeugten Jungputen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907604"}), amPunkt({"0907654"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700097(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700097", kFehler, "100700097", "0907604",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Mastgänse, Mastputen aus selbsterzeugten Jungputen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907654"}), amPunkt({"0907604"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700098(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700098", kFehler, "100700098", "0907651",
                            "Es wurden Angaben zur Anzahl für Läufer bis etwa 45 kg gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907601"}), amPunkt({"0907651"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700099(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700099", kFehler, "100700099", "0907601",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Läufer bis etwa 45 kg gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907651"}), amPunkt({"0907601"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700100(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700100", kFehler, "100700100", "0907554",
                            "Es wurden Angaben zur Anzahl für Mastputen aus zugekauften Jungputen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907504"}), amPunkt({"0907554"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700226(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700226", kFehler, "100700226", "0907504",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Mastputen aus zugekauften Jungputen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907554"}), amPunkt({"0907504"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700227(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700227", kFehler, "100700227", "0907551",
                            "Es wurden Angaben zur Anzahl für schwere Ferkel und leichte Läufer bis etwa 30 kg gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907501"}), amPunkt({"0907551"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700231(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700231", kFehler, "100700231", "0907501",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für schwere Ferkel und leichte Läufer bis etwa 30 kg gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907551"}), amPunkt({"0907501"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700232(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700232", kFehler, "100700232", "0907451",
                            "Es wurden Angaben zur Anzahl für Ferkel bis etwa 20 kg gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907401"}), amPunkt({"0907451"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700233(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700233", kFehler, "100700233", "0907401",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Ferkel bis etwa 20 kg gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907451"}), amPunkt({"0907401"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700234(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700234", kFehler, "100700234", "0907353",
                            "Es wurden Angaben zur Anzahl für Jungmasthühner (bis zu 6 Durchgänge je Jahr), Jungputen und -hennen gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907303"}), amPunkt({"0907353"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700235(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700235", kFehler, "100700235", "0907303",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Jungmasthühner (bis zu 6 Durchgänge je Jahr), Jungputen und -hennen gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907353"}), amPunkt({"0907303"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700236(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700236", kFehler, "100700236", "0907352",
                            "Es wurden Angaben zur Anzahl für Jungzuchtschweine bis etwa 90 kg gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907302"}), amPunkt({"0907352"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700237(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700237", kFehler, "100700237", "0907302",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Jungzuchtschweine bis etwa 90 kg gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907352"}), amPunkt({"0907302"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700238(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700238", kFehler, "100700238", "0907351",
                            "Es wurden Angaben zur Anzahl für Schweine (Leichte Ferkel bis etwa 12 kg) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907301"}), amPunkt({"0907351"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700239(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700239", kFehler, "100700239", "0907301",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Schweine (Leichte Ferkel bis etwa 12 kg) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907351"}), amPunkt({"0907301"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700240(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700240", kFehler, "100700240", "0907253",
                            "Es wurden Angaben zur Anzahl für Geflügel (Jungmasthühner, mehr als 6 Durchgänge je Jahr) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907203"}), amPunkt({"0907253"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700241(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700241", kFehler, "100700241", "0907203",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Geflügel (Jungmasthühner, mehr als 6 Durchgänge je Jahr) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907253"}), amPunkt({"0907203"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700242(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700242", kFehler, "100700242", "0907252",
                            "Es wurden Angaben zur Anzahl für Mastschweine gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907202"}), amPunkt({"0907252"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700243(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700243", kFehler, "100700243", "0907202",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Mastschweine gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907252"}), amPunkt({"0907202"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700244(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700244", kFehler, "100700244", "0907251",
                            "Es wurden Angaben zur Anzahl für Rindvieh (Masttiere - Mastdauer über 1 Jahr) gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907201"}), amPunkt({"0907251"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2017_100700245(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2017_100700245", kFehler, "100700245", "0907201",
                            "Es wurden Angaben zu den Vieheinheiten gesamt für Rindvieh (Masttiere - Mastdauer über 1 Jahr) gemacht, es fehlt jedoch eine Angabe zur Anzahl der Tiere ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907251"}), amPunkt({"0907201"})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700292(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2018_100700292", kFehler, "100700292", "0906610",
                            "Die Angaben zu Vieheinheiten, die Angaben zur Anzahl der Tiere sowie die Angaben zu den Vieheinheiten gesamt einer Aufzuchtphase bei den Mastenten wurden nicht gemeinsam eingegeben ($#0$. Anlage L)."};
     static const List row = fields({"0906610", "0907402", "0908201"}, i, r);
-    teilweise(ctx, index, rule, kAufzuchtphasen, row);
+    jeInstanz(ctx, index, rule, kAufzuchtphasen, present(ctx, partlyOf(row)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700293(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2018_100700293", kFehler, "100700293", "0907452",
                            "Es wurden Angaben zu den Vieheinheiten gesamt mindestens einer Aufzuchtphase bei den Mastenten gemacht, es fehlt jedoch eine Angabe zu den Vieheinheiten gesamt (aller Aufzuchtphasen) ($#0$. Anlage L)."};
     static const Paar row{list({zeilen("0908201", 1, 3)}), amPunkt({"0907452"})};
-    angabenOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, anyOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700294(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/L/Tierhaltung_Jahreserzeugung/Regel_L_2018_100700294", kFehler, "100700294", "0907452",
                            "Es wurden Angaben zu den Vieheinheiten gesamt aller Aufzuchtphasen bei den Mastenten gemacht, es fehlt jedoch eine Angabe der Vieheinheiten gesamt bei mindestens einer Aufzuchtphase ($#0$. Anlage L)."};
     static const Paar row{amPunkt({"0907452"}), list({zeilen("0908201", 1, 3)})};
-    angabeOhne(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_L_2018_100700295(MainValidatorController& ctx, const std::vector<int>& index) {

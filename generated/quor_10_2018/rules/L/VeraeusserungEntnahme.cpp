@@ -23,7 +23,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
                            "Der Beschreibungstext zum Umfang des mitveräußerten Eigenjagdrechts / Aufwuchses auf beziehungsweise der Anlagen in und auf dem Grund und Boden wurde angegeben, aber weitere Angaben dazu fehlen ($#0$. Anlage L, $#1$. Angabe zum Beschreibungstext)."};
     static const Paar row{fields({"0906116"}, i, r), fields({"0906101", "0906102", "0906103", "0906104", "0906105",
                                   "0906106"}, i, r)};
-    angabeOhne(ctx, index, rule, kVerkaufszeilen, row);
+    jeInstanz(ctx, index, rule, kVerkaufszeilen, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700042(MainValidatorController& ctx,
@@ -31,7 +31,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
     static const Rule rule{"/L/Veraeusserung_Entnahme/L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700042", kFehler, "100700042", "0906101",
                            "Die Felder zur Veräußerung von Grundstücken und Lieferrechten (Katastermäßige Bezeichnung, Größe / Menge, Tag der Veräußerung / Entnahme, Erlös / Entnahmewert, entstandene Kosten, Anschaffungskosten) sind gemeinsam anzugeben ($#0$. Anlage L, $#1$. Veräußerung)."};
     static const List row = fields({"0906101", "0906102", "0906103", "0906104", "0906105", "0906106"}, i, r);
-    teilweise(ctx, index, rule, kVerkaufszeilen, row);
+    jeInstanz(ctx, index, rule, kVerkaufszeilen, present(ctx, partlyOf(row)));
 }
 
 void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700044(MainValidatorController& ctx,
@@ -39,7 +39,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
     static const Rule rule{"/L/Veraeusserung_Entnahme/L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700044", kFehler, "100700044", "0905601",
                            "Die Felder zur Entnahme von Grundstücken und Lieferrechten (Katastermäßige Bezeichnung, Größe / Menge, Tag der Entnahme, Erlös / Entnahmewert, entstandene Kosten, Anschaffungskosten) sind gemeinsam anzugeben ($#0$. Anlage L, $#1$. Entnahme)."};
     static const List row = fields({"0905601", "0905602", "0905603", "0905604", "0905605", "0905606"}, i, r);
-    teilweise(ctx, index, rule, kVerkaufszeilen, row);
+    jeInstanz(ctx, index, rule, kVerkaufszeilen, present(ctx, partlyOf(row)));
 }
 
 void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700046(MainValidatorController& ctx,
@@ -47,7 +47,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
     static const Rule rule{"/L/Veraeusserung_Entnahme/L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700046", kFehler, "100700046", "0905516",
                            "Die Felder zur Veräußerung / Entnahme von Milchlieferrechten (Größe / Menge, Tag der Veräußerung / Entnahme, Erlös / Entnahmewert, entstandene Kosten, Anschaffungskosten) sind gemeinsam anzugeben ($#0$. Anlage L)."};
     static const List row = amPunkt({"0905516", "0905517", "0905518", "0905519", "0905522"});
-    teilweise(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, partlyOf(row)));
 }
 
 void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700047(MainValidatorController& ctx,
@@ -55,7 +55,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
     static const Rule rule{"/L/Veraeusserung_Entnahme/L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700047", kFehler, "100700047", "0905622",
                            "Die Felder zur Veräußerung / Entnahme von Zuckerrübenlieferrechten (Größe / Menge, Tag der Veräußerung / Entnahme, Erlös / Entnahmewert, entstandene Kosten, Anschaffungskosten) sind gemeinsam anzugeben ($#0$. Anlage L)."};
     static const List row = amPunkt({"0905622", "0905623", "0905624", "0905625", "0905626"});
-    teilweise(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, partlyOf(row)));
 }
 
 void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700048(MainValidatorController& ctx,
@@ -63,7 +63,7 @@ void R_quor_10_2018::L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100
     static const Rule rule{"/L/Veraeusserung_Entnahme/L_VeraeusserungEntnahmeVonGrundstueckenUndLieferrechten_100700048", kFehler, "100700048", "0905422",
                            "Die Felder zur Veräußerung / Entnahme von Zahlungsansprüchen nach der GAP-Reform (Größe / Menge, Tag der Veräußerung / Entnahme, Erlös / Entnahmewert, entstandene Kosten, Anschaffungskosten) sind gemeinsam anzugeben ($#0$. Anlage L)."};
     static const List row = amPunkt({"0905422", "0905423", "0905424", "0905425", "0905426"});
-    teilweise(ctx, index, rule, kAnlageL, row);
+    jeInstanz(ctx, index, rule, kAnlageL, present(ctx, partlyOf(row)));
 }
 
 } // namespace quor_10_2018

@@ -2,9 +2,10 @@
 
 // Shapes that many rules of form N (employment income) share. Form N exists once per person:
 // instance 1 is person A, instance 2 person B. Its scoped rules walk the instances
-// 1..min(I, 2), narrowed to the caller's instance, and the rows their entry names; each
-// function here is one family: it runs in that frame (anlageN: declare, space, narrow, visit)
-// and takes the member's rule, the row level of its space and its template lists.
+// 1..min(I, 2), narrowed to the caller's instance, and the rows their entry names, in the frame
+// anlageN (declare, space, narrow, visit). A presence test is the kit's combination; each
+// function here is one family of the other tests, taking the member's rule, the row level of its
+// space and its template lists.
 
 #include <vector>
 
@@ -22,36 +23,6 @@ template <class Condition>
 void anlageN(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
              Condition&& condition) {
     visitNarrowed(ctx, index, rule, upTo(2), zeilen, condition);
-}
-
-// A statement without its companion: every field of `angabe` present, none of `fehlt`.
-inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                       const List& angabe, const List& fehlt) {
-    anlageN(ctx, index, rule, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some field of `angabe` present, none of `fehlt`.
-inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                           const List& angabe, const List& fehlt) {
-    anlageN(ctx, index, rule, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
-
-// The same two tests the other way round: none of `fehlt` present, but some field of `angabe`.
-inline void ohneAberEineAngabe(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                               Level zeilen, const List& fehlt, const List& angabe) {
-    anlageN(ctx, index, rule, zeilen, present(ctx, noneOf(fehlt), anyOf(angabe)));
-}
-
-// A kind stated in some row without the sum and without any amount.
-inline void artOhneSummeUndBetrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                                  const List& art, const List& summe, const List& betraege) {
-    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(art), noneOf(summe), noneOf(betraege)));
-}
-
-// Statements that belong together, only some of them given.
-inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                         const List& zusammen) {
-    anlageN(ctx, index, rule, zeilen, present(ctx, partlyOf(zusammen)));
 }
 
 // Pairs of statements that belong together (a day count and its flat rate), one of them only
@@ -100,12 +71,6 @@ inline void mehrAls366Tage(MainValidatorController& ctx, const std::vector<int>&
         const ZRVRationalNumber jahr("366");
         return holds(ctx.compareNumbers(kGt, ctx.getSumme(p, tage), jahr));
     });
-}
-
-// An entry in a row whose previous row holds none (the list's fields), rows 1..min(R, cap).
-inline void zeileNachLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                            const List& eintrag) {
-    anlageN(ctx, index, rule, zeilen, present(ctx, afterEmptyRow(eintrag)));
 }
 
 } // namespace anlage_n

@@ -19,7 +19,7 @@ void R_quor_10_2018::Arbeitslohn_100200013(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200013", kFehler, "100200013", "0201705",
                            "Es wurden Einzelbeträge zum Arbeitslohn für mehrere Jahre beziehungsweise Entschädigungen laut Nummer 10 der Lohnsteuerbescheinigung erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0201705"}, i, span(1, 99)), summe = fields({"0201002"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200014(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -33,7 +33,7 @@ void R_quor_10_2018::Arbeitslohn_100200016(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200016", kFehler, "100200016", "0201802",
                            "Es wurden Einzelbeträge zur Lohnsteuer bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0201802"}, i, span(1, 5)), summe = fields({"0201201"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -47,7 +47,7 @@ void R_quor_10_2018::Arbeitslohn_100200018(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200018", kFehler, "100200018", "0201803",
                            "Es wurden Einzelbeträge zum Solidaritätszuschlag bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0201803"}, i, span(1, 5)), summe = fields({"0201202"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200019(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -61,7 +61,7 @@ void R_quor_10_2018::Arbeitslohn_100200020(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200020", kFehler, "100200020", "0201903",
                            "Es wurden Einzelbeträge zur Kirchensteuer (Arbeitnehmer) bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0201903"}, i, span(1, 5)), summe = fields({"0201301"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -75,7 +75,7 @@ void R_quor_10_2018::Arbeitslohn_100200022(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200022", kFehler, "100200022", "0201904",
                            "Es wurden Einzelbeträge zur Kirchensteuer (Ehegatte / Lebenspartner) bei ermäßigt zu besteuernden Versorgungsbezügen, Entschädigungen oder Arbeitslohn für mehrere Jahre erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0201904"}, i, span(1, 5)), summe = fields({"0201302"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200023(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -89,7 +89,7 @@ void R_quor_10_2018::Arbeitslohn_100200024(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200024", kFehler, "100200024", "0202605",
                            "Es wurden Einzelbeträge zu Lohnersatzleistungen (laut Lohnsteuerbescheinigung) erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List einzel = fields({"0202605"}, i, span(1, 99)), summe = fields({"0202001"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), einzel, summe);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(einzel), noneOf(summe)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200025(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -106,7 +106,7 @@ void R_quor_10_2018::Arbeitslohn_100200015(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_100200015", kFehler, "100200015", "0201705",
                            "Bei der Einzelaufstellung zum Arbeitslohn für mehrere Jahre beziehungsweise zu den Entschädigungen laut Nummer 10 der Lohnsteuerbescheinigung wurde die Art des Arbeitslohns beziehungsweise der Entschädigung angegeben, die Höhe des Arbeitslohns beziehungsweise der Entschädigung wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$)."};
     static const List bezeichnung = fields({"0201704"}, i, r), betrag = fields({"0201705"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(99), bezeichnung, betrag);
+    anlageN(ctx, index, rule, upTo(99), present(ctx, allOf(bezeichnung), noneOf(betrag)));
 }
 
 void R_quor_10_2018::Arbeitslohn_100200026(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::Arbeitslohn_1(MainValidatorController& ctx, const std::vect
     static const List abzuege = fields({"0201201", "0201202", "0201301", "0201302"}, i, 1);
     static const List mehrjaehrig =
         list({field("0200901", i, span(1, 3)), field("0201305", i, 1), field("0201002", i, 1)});
-    eineAngabeOhne(ctx, index, rule, only(1), abzuege, mehrjaehrig);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(abzuege), noneOf(mehrjaehrig)));
 }
 
 void R_quor_10_2018::Arbeitslohn_33(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -138,14 +138,14 @@ void R_quor_10_2018::Arbeitslohn_33(MainValidatorController& ctx, const std::vec
     static const List mehrjaehrig =
         list({field("0200901", i, span(1, 3)), field("0201305", i, 1), field("0201002", i, 1)});
     static const List lohnsteuer = fields({"0201201"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), mehrjaehrig, lohnsteuer);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(mehrjaehrig), noneOf(lohnsteuer)));
 }
 
 void R_quor_10_2018::Arbeitslohn_32(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_32", kFehler, "356", "0201201",
                            "Einbehaltene Lohnsteuer zu Versorgungsbezügen oder Arbeitslohn für mehrere Jahre beziehungsweise zu Entschädigungen angegeben, aber kein Solidaritätszuschlag. Gegebenenfalls ist der Solidaritätszuschlag mit dem Wert 0 zu erklären ($#LfdNr.AnlageNBez$)."};
     static const List lohnsteuer = fields({"0201201"}, i, 1), soli = fields({"0201202"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), lohnsteuer, soli);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(lohnsteuer), noneOf(soli)));
 }
 
 // Statements that come in pairs.
@@ -154,28 +154,28 @@ void R_quor_10_2018::Arbeitslohn_38(MainValidatorController& ctx, const std::vec
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_38", kFehler, "1241", "0201605",
                            "Arbeitslohn, für den die Steuerminderung gemäß deutsch-belgischen DBA beantragt wird erklärt, aber keinen weiteren Wohnsitz in Belgien angegeben ($#LfdNr.AnlageNBez$)."};
     static const List lohn = fields({"0201605"}, i, 1), wohnsitz = fields({"0201604"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), lohn, wohnsitz);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(lohn), noneOf(wohnsitz)));
 }
 
 void R_quor_10_2018::Arbeitslohn_39(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_39", kFehler, "1243", "0201604",
                            "Weiteren Wohnsitz in Belgien angegeben, aber keinen Arbeitslohn für den die Steuerminderung gemäß deutsch-belgischen DBA beantragt wird ($#LfdNr.AnlageNBez$)."};
     static const List wohnsitz = fields({"0201604"}, i, 1), lohn = fields({"0201605"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), wohnsitz, lohn);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(wohnsitz), noneOf(lohn)));
 }
 
 void R_quor_10_2018::Arbeitslohn_41(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_41", kFehler, "1220", "0201701",
                            "Beschäftigungsland und Arbeitslohn in ausländischer Währung müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List landUndLohn = fields({"0201701", "0201702"}, i, 1);
-    nurTeilweise(ctx, index, rule, only(1), landUndLohn);
+    anlageN(ctx, index, rule, only(1), present(ctx, partlyOf(landUndLohn)));
 }
 
 void R_quor_10_2018::Arbeitslohn_42(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Arbeitslohn_42", kFehler, "1231", "0201901",
                            "Bei der steuerfrei erhaltenen Aufwandsentschädigung / den Einnahmen müssen die Tätigkeit und der Betrag der Aufwandsentschädigung gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List taetigkeitUndBetrag = fields({"0201901", "0201902"}, i, 1);
-    nurTeilweise(ctx, index, rule, only(1), taetigkeitUndBetrag);
+    anlageN(ctx, index, rule, only(1), present(ctx, partlyOf(taetigkeitUndBetrag)));
 }
 
 } // namespace quor_10_2018

@@ -34,7 +34,7 @@ void R_quor_10_2018::Regel_N_2015_100200052(MainValidatorController& ctx, const 
                            "Neben dem Kürzungsbetrag wegen Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen zu einer Auswärtstätigkeit im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer Auswärtstätigkeit im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer Auswärtstätigkeit im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0205508", "0205630"}, i, 1);
     static const List fehlt = fields({"0205201", "0205302", "0205409"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2016_100200098(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,7 +42,7 @@ void R_quor_10_2018::Regel_N_2016_100200098(MainValidatorController& ctx, const 
                            "Die Angabe eines ausländischen Staates ist bei einer Auswärtstätigkeit im Ausland nur erforderlich, wenn der Abzug von Mehraufwendungen für Verpflegung beantragt wird ($#LfdNr.AnlageNBez$, $#1$. Angabe)."};
     static const List angabe = fields({"0205609"}, i, r);
     static const List fehlt = fields({"0205610", "0205617", "0205618", "0205619", "0205627", "0205628"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(99), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(99), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Verpflegungsmehraufwendungen_100200078(MainValidatorController& ctx,
@@ -61,7 +61,7 @@ void R_quor_10_2018::Verpflegungsmehraufwendungen_100200079(MainValidatorControl
                            "Es wurde für eine Auswärtstätigkeit im Ausland der Abzug von Mehraufwendungen für Verpflegung beantragt. Bitte geben Sie auch den ausländischen Staat an ($#LfdNr.AnlageNBez$, $#1$. Angabe)."};
     static const List angabe = fields({"0205610", "0205617", "0205618", "0205619", "0205627", "0205628"}, i, r);
     static const List fehlt = fields({"0205609"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(99), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(99), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Verpflegungsmehraufwendungen_100200080(MainValidatorController& ctx,
@@ -73,7 +73,7 @@ void R_quor_10_2018::Verpflegungsmehraufwendungen_100200080(MainValidatorControl
               field("0205619", i, span(1, 99)), field("0205627", i, span(1, 99)), field("0205628", i, span(1, 99)),
               field("0205629", i, 1)});
     static const List fehlt = fields({"0205630"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Verpflegungsmehraufwendungen_100200081(MainValidatorController& ctx,
@@ -108,7 +108,7 @@ void R_quor_10_2018::Verpflegungsmehraufwendungen_100200090(MainValidatorControl
     static const Rule rule{"/N/Werbungskosten/Verpflegungsmehraufwendungen_bei_Auswaertstaetigkeit/Verpflegungsmehraufwendungen_100200090", kFehler, "100200090", "0205508",
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt ($#LfdNr.AnlageNBez$)"};
     static const List angabe = fields({"0205508"}, i, 1), fehlt = fields({"0205201", "0205302", "0205409"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Verpflegungsmehraufwendungen_100200091(MainValidatorController& ctx,
@@ -147,7 +147,7 @@ void R_quor_10_2018::Auswaertstaetigkeit_100200074(MainValidatorController& ctx,
     static const Rule rule{"/N/Werbungskosten/Auswaertstaetigkeit/Auswaertstaetigkeit_100200074", kFehler, "100200074", "0205003",
                            "Die Art der Reisekosten bei beruflich veranlassten Auswärtstätigkeiten und die Höhe der Aufwendungen müssen jeweils gemeinsam angegeben werden ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0205004"}, i, r), fehlt = fields({"0205003"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(99), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(99), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Auswaertstaetigkeit_100200075(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -156,14 +156,14 @@ void R_quor_10_2018::Auswaertstaetigkeit_100200075(MainValidatorController& ctx,
     static const List art = fields({"0205003"}, i, span(1, 99));
     static const List summe = fields({"0205518"}, i, 1);
     static const List betraege = fields({"0205004"}, i, span(1, 99));
-    artOhneSummeUndBetrag(ctx, index, rule, art, summe, betraege);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(art), noneOf(summe), noneOf(betraege)));
 }
 
 void R_quor_10_2018::Auswaertstaetigkeit_100200076(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Auswaertstaetigkeit/Auswaertstaetigkeit_100200076", kFehler, "100200076", "0205518",
                            "Es wurden Einzelbeträge zu den Reisekosten bei beruflich veranlassten Auswärtstätigkeiten erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0205004"}, i, span(1, 99)), fehlt = fields({"0205518"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Auswaertstaetigkeit_100200077(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -30,7 +30,7 @@ void R_quor_10_2018::dHH_100200031(MainValidatorController& ctx, const std::vect
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200031", kFehler, "100200031", "0206103",
                            "Es wurden Aufwendungen für mehrere doppelte Haushaltsführungen geltend gemacht. Bitte geben Sie mehrere doppelte Haushaltsführungen lückenlos aufsteigend an."};
     static const List eintrag = fields({"0206103"}, i, r);
-    zeileNachLuecke(ctx, index, rule, upTo(10), eintrag);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::dHH_100200032(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,21 +108,21 @@ void R_quor_10_2018::dHH_100200034(MainValidatorController& ctx, const std::vect
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200034", kFehler, "100200034", "0206404",
                            "Bitte geben Sie zusätzlich zur Staatenangabe für den ausländischen Beschäftigungsort auch Postleitzahl und Ort an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0206405"}, i, r), fehlt = fields({"0206404"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200083(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200083", kFehler, "100200083", "0206405",
                            "Es wurde angegeben, dass der doppelte Haushalt im Ausland liegt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0206403"}, i, r), fehlt = fields({"0206405"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200084(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200084", kFehler, "100200084", "0207702",
                            "Es liegen Eintragungen zur Größe der Zweitwohnung des doppelten Haushalts im Ausland oder zu den Pauschbeträgen für Mehraufwendungen für Verpflegung bei einer doppelten Haushaltsführung im Ausland vor. Bei den allgemeinen Angaben zum doppelten Haushalt fehlt jedoch die Eintragung, dass der doppelte Haushalt im Ausland liegt ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0207702", "0208107"}, i, r), fehlt = fields({"0206403"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200036(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -134,7 +134,7 @@ void R_quor_10_2018::dHH_100200036(MainValidatorController& ctx, const std::vect
                 "0207511", "0207611", "0207702", "0207901", "0208011", "0208107", "0208202"},
                i, r);
     static const List fehlt = fields({"0206504"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200037(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -192,7 +192,7 @@ void R_quor_10_2018::dHH_100200041(MainValidatorController& ctx, const std::vect
         {"0206903", "0206904", "0206906", "0206907", "0207116", "0207117", "0207302", "0207303", "0207304", "0207305"},
         i, r);
     static const List fehlt = fields({"0206805"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200053(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -212,56 +212,56 @@ void R_quor_10_2018::dHH_100200042(MainValidatorController& ctx, const std::vect
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200042", kFehler, "100200042", "0206903",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Beschäftigungsort / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0206904"}, i, r), fehlt = fields({"0206903"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200043(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200043", kFehler, "100200043", "0206904",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Beschäftigungsort / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das private Kfz getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List zusammen = fields({"0206904", "0206905"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(10), zusammen);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::dHH_100200054(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200054", kFehler, "100200054", "0206906",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Beschäftigungsort / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die mit dem Motorrad gefahrenen Kilometer an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0206907"}, i, r), fehlt = fields({"0206906"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200055(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200055", kFehler, "100200055", "0206907",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Beschäftigungsort / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das Motorrad getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List zusammen = fields({"0206907", "0206908"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(10), zusammen);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::dHH_100200044(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200044", kFehler, "100200044", "0207116",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List zusammen = fields({"0207116", "0207117"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(10), zusammen);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::dHH_100200045(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200045", kFehler, "100200045", "0207302",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List zusammen = fields({"0207302", "0207304"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(10), zusammen);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::dHH_100200046(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200046", kFehler, "100200046", "0207303",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0207305"}, i, r), fehlt = fields({"0207303"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200056(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200056", kFehler, "100200056", "0207302",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die mit privatem Kfz zurückgelegten Kilometer angegeben. Bitte geben Sie auch die einfache Entfernung an."};
     static const List angabe = fields({"0207303"}, i, r), fehlt = fields({"0207302"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200085(MainValidatorController& ctx, const std::vector<int>& index) {

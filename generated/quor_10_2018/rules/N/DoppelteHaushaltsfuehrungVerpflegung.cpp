@@ -43,7 +43,7 @@ void R_quor_10_2018::Regel_N_2015_100200095(MainValidatorController& ctx, const 
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/Regel_N_2015_100200095", kFehler, "100200095", "0207901",
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen für Mehraufwendungen für Verpflegung zu einer doppelten Haushaltsführung im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer doppelten Haushaltsführung im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208301", "0208107"}, i, r), fehlt = fields({"0207901", "0208011"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200058(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -61,14 +61,14 @@ void R_quor_10_2018::dHH_100200035(MainValidatorController& ctx, const std::vect
                            "Es wurde der Abzug von Mehraufwendungen für Verpflegung im Ausland beantragt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208103", "0208105", "0208104", "0208106"}, i, r);
     static const List fehlt = fields({"0206405"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200086(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200086", kFehler, "100200086", "0208301",
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208301"}, i, r), fehlt = fields({"0207901", "0208011"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200087(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -91,7 +91,7 @@ void R_quor_10_2018::dHH_100200047(MainValidatorController& ctx, const std::vect
                            "Es wurde die Summe der Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland angegeben. Bitte geben Sie auch die Anzahl der Tage und die Pauschbeträge an, die dieser Berechnung zugrunde liegen ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208107"}, i, r);
     static const List fehlt = fields({"0208103", "0208105", "0208104", "0208106"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200048(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -106,7 +106,7 @@ void R_quor_10_2018::dHH_100200050(MainValidatorController& ctx, const std::vect
                            "Zu den Verpflegungsmehraufwendungen im Ausland wurden Abwesenheitstage und Pauschbeträge beziehungsweise ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, der sich ergebende Betrag für die Verpflegungsmehraufwendungen im Ausland wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208103", "0208105", "0208104", "0208106", "0208401"}, i, r);
     static const List fehlt = fields({"0208107"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200051(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::dHH_100200088(MainValidatorController& ctx, const std::vect
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zu den Abwesenheitstagen oder An- und Abreisetagen getätigt ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List angabe = fields({"0208401"}, i, r);
     static const List fehlt = fields({"0208103", "0208104", "0208105", "0208106"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(10), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::dHH_100200089(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -171,7 +171,7 @@ void R_quor_10_2018::dHH_100200059(MainValidatorController& ctx, const std::vect
     static const Rule rule{"/N/Werbungskosten/Mehraufwendungen_fuer_doppelte_Haushaltsfuehrung/dHH_100200059", kFehler, "100200059", "0208201",
                            "Bitte geben Sie die Art der sonstigen Aufwendungen und den Betrag gemeinsam an ($#LfdNr.AnlageNBez$, $#1$. doppelte Haushaltsführung)."};
     static const List zusammen = fields({"0208201", "0208202"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(10), zusammen);
+    anlageN(ctx, index, rule, upTo(10), present(ctx, partlyOf(zusammen)));
 }
 
 } // namespace quor_10_2018

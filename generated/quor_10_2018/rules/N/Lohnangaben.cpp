@@ -20,7 +20,7 @@ void R_quor_10_2018::Steuerklasse_2(MainValidatorController& ctx, const std::vec
     static const List angabe =
         list({field("0200201", i, 1), field("0200204", i, span(1, 99)), field("0200901", i, span(1, 3)),
               field("0201305", i, 1), field("0201002", i, 1), field("0201806", i, 1)});
-    ohneAberEineAngabe(ctx, index, rule, only(1), fehlt, angabe);
+    anlageN(ctx, index, rule, only(1), present(ctx, noneOf(fehlt), anyOf(angabe)));
 }
 
 void R_quor_10_2018::SummenpruefungN_1(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -153,77 +153,77 @@ void R_quor_10_2018::Summenpruefung_330101(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330101", kFehler, "330101", "0200204",
                            "Es wurden Einzelbeträge zum Bruttoarbeitslohn laut Lohnsteuerbescheinigungen Steuerklassen 1 - 5 erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200204"}, i, span(1, 99)), fehlt = fields({"0200201"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330102(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330102", kFehler, "330102", "0200304",
                            "Es wurden Einzelbeträge zur Lohnsteuer laut Lohnsteuerbescheinigungen Steuerklassen 1 - 5 erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200304"}, i, span(1, 99)), fehlt = fields({"0200301"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330103(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330103", kFehler, "330103", "0200404",
                            "Es wurden Einzelbeträge zum Solidaritätszuschlag laut Lohnsteuerbescheinigungen Steuerklassen 1 - 5 erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200404"}, i, span(1, 99)), fehlt = fields({"0200401"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330104(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330104", kFehler, "330104", "0200504",
                            "Es wurden Einzelbeträge zur Kirchensteuer des Arbeitnehmers laut Lohnsteuerbescheinigungen Steuerklassen 1 - 5 erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200504"}, i, span(1, 99)), fehlt = fields({"0200501"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330105(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330105", kFehler, "330105", "0200604",
                            "Es wurden Einzelbeträge zur Kirchensteuer für den Ehegatten / Lebenspartner laut Lohnsteuerbescheinigungen Steuerklassen 1 - 5 erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200604"}, i, span(1, 99)), fehlt = fields({"0200601"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330106(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330106", kFehler, "330106", "0200202",
                            "Es wurden Einzelbeträge zum Bruttoarbeitslohn laut Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200202"}, i, span(1, 99)), fehlt = fields({"0200203"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330107(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330107", kFehler, "330107", "0200302",
                            "Es wurden Einzelbeträge zur Lohnsteuer laut Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200302"}, i, span(1, 99)), fehlt = fields({"0200303"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330108(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330108", kFehler, "330108", "0200402",
                            "Es wurden Einzelbeträge zum Solidaritätszuschlag laut Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200402"}, i, span(1, 99)), fehlt = fields({"0200403"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330109(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330109", kFehler, "330109", "0200502",
                            "Es wurden Einzelbeträge zur Kirchensteuer des Arbeitnehmers laut Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200502"}, i, span(1, 99)), fehlt = fields({"0200503"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_330110(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Summenpruefung_330110", kFehler, "330110", "0200602",
                            "Es wurden Einzelbeträge zur Kirchensteuer für den Ehegatten / Lebenspartner laut Lohnsteuerbescheinigungen Steuerklasse 6 oder einer Urlaubskasse erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0200602"}, i, span(1, 99)), fehlt = fields({"0200603"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200104(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Regel_N_2017_100200104", kFehler, "100200104", "0201806",
                            "Es wurden Einzelbeträge zu Entschädigungen / zum Arbeitslohn für mehrere Jahre - gegebenenfalls laut Nummer 19 der Lohnsteuerbescheinigung - (vom Arbeitgeber nicht ermäßigt besteuert) erklärt, der Gesamtbetrag wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0201805"}, i, span(1, 99)), fehlt = fields({"0201806"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200105(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -237,7 +237,7 @@ void R_quor_10_2018::Regel_N_2017_100200106(MainValidatorController& ctx, const 
     static const Rule rule{"/N/Angaben_zum_Arbeitslohn/Regel_N_2017_100200106", kFehler, "100200106", "0201805",
                            "Bei der Einzelaufstellung zu Entschädigungen / zum Arbeitslohn für mehrere Jahre - gegebenenfalls laut Nummer 19 der Lohnsteuerbescheinigung - (vom Arbeitgeber nicht ermäßigt besteuert) wurde die Art der Entschädigung beziehungsweise des Arbeitslohns angegeben, die Höhe der Entschädigung beziehungsweise des Arbeitslohns wurden jedoch nicht erklärt ($#1$. Angabe, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0201804"}, i, r), fehlt = fields({"0201805"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(99), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(99), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200107(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -246,7 +246,7 @@ void R_quor_10_2018::Regel_N_2017_100200107(MainValidatorController& ctx, const 
     static const List angabe = fields({"0201806"}, i, 1);
     static const List fehlt = list({field("0200201", i, 1), field("0200204", i, span(1, 99)), field("0200203", i, 1),
                                     field("0200202", i, span(1, 99)), field("0201702", i, 1)});
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::eTin_2(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -255,7 +255,7 @@ void R_quor_10_2018::eTin_2(MainValidatorController& ctx, const std::vector<int>
     static const List angabe = fields({"0200003"}, i, span(1, 12));
     static const List fehlt = list({field("0200201", i, 1), field("0200204", i, span(1, 99)), field("0200203", i, 1),
                                     field("0200202", i, span(1, 99))});
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 } // namespace quor_10_2018

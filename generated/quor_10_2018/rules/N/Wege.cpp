@@ -128,42 +128,42 @@ void R_quor_10_2018::Werbungskosten_120801(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_120801", kFehler, "120801", "0203504",
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte in km fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203505", "0203510", "0203506"}, i, r), fehlt = fields({"0203504"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200068(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200068", kFehler, "100200068", "0203512",
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet in km fehlt jedoch ($#1$. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203513", "0203514", "0203515"}, i, r), fehlt = fields({"0203512"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_11(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_11", kFehler, "120300", "0203503",
                            "Es wurde die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte oder an wie vielen Tagen die erste Tätigkeitsstätte aufgesucht wurde angegeben, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203503", "0203504"}, i, r), fehlt = fields({"0203501"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200064(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200064", kFehler, "100200064", "0203511",
                            "Es wurde die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenem Zugang zum weiträumigen Tätigkeitsgebiet oder an wie vielen Tagen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde angegeben, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch ($#1$. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203511", "0203512"}, i, r), fehlt = fields({"0203319"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_111101(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_111101", kFehler, "111101", "0203501",
                            "Es wurde eine erste Tätigkeitsstätte angegeben, es fehlt jedoch die Angabe, an wie vielen Tagen diese aufgesucht wurde ($#1$. Angabe zur ersten Tätigkeitsstätte, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203501"}, i, r), fehlt = fields({"0203503"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200071(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200071", kFehler, "100200071", "0203319",
                            "Es wurde ein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben, es fehlt jedoch die Angabe, an wie vielen Tagen dieser aufgesucht wurde ($#1$. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203319"}, i, r), fehlt = fields({"0203511"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_111301(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -184,42 +184,42 @@ void R_quor_10_2018::Werbungskosten_28(MainValidatorController& ctx, const std::
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_28", kFehler, "9540", "0203508",
                            "Es wurde der Zeitraum, innerhalb dessen die erste Tätigkeitsstätte aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber keine erste Tätigkeitsstätte angegeben (1. Angabe zur ersten Tätigkeitsstätte / $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203101", "0203508", "0203509"}, i, r), fehlt = fields({"0203501"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200066(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200066", kFehler, "100200066", "0203326",
                            "Es wurde der Zeitraum, innerhalb dessen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber kein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben (1. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet / $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203325", "0203326", "0203327"}, i, r), fehlt = fields({"0203319"}, i, r);
-    eineAngabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_23(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_23", kFehler, "9050", "0203507",
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber keine zugehörige erste Tätigkeitsstätte erklärt ($#1$. Angabe zur ersten Tätigkeitsstätte, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203507"}, i, r), fehlt = fields({"0203501"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200065(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200065", kFehler, "100200065", "0203517",
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber kein zugehöriger Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet erklärt ($#1$. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203517"}, i, r), fehlt = fields({"0203319"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_122201(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_122201", kFehler, "122201", "0203501",
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203611"}, i, r), fehlt = fields({"0203501"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200069(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200069", kFehler, "100200069", "0203319",
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch ($#1$. Angabe zum Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet, $#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0203516"}, i, r), fehlt = fields({"0203319"}, i, r);
-    angabeOhne(ctx, index, rule, upTo(50), angabe, fehlt);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Werbungskosten_122401(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -254,14 +254,14 @@ void R_quor_10_2018::Werbungskosten_37(MainValidatorController& ctx, const std::
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_37", kFehler, "120030", "0203501",
                            "Es wurden Angaben zur $#1$. ersten Tätigkeitsstätte getroffen obwohl die vorherige Angabemöglichkeit nicht verwendet wurde ($#LfdNr.AnlageNBez$)."};
     static const List eintrag = fields({"0203501"}, i, r);
-    zeileNachLuecke(ctx, index, rule, upTo(50), eintrag);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::Werbungskosten_100200067(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Wege_zwischen_Wohnung_und_Arbeitsstaette/Werbungskosten_100200067", kFehler, "100200067", "0203319",
                            "Angaben zum $#1$. Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet getroffen obwohl die vorherige Angabemöglichkeit nicht verwendet wurde ($#LfdNr.AnlageNBez$)."};
     static const List eintrag = fields({"0203319"}, i, r);
-    zeileNachLuecke(ctx, index, rule, upTo(50), eintrag);
+    anlageN(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200099(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -289,7 +289,7 @@ void R_quor_10_2018::Summenpruefung_330122(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Werbungskosten/Aufwendungen_fuer_Arbeitsmittel/Summenpruefung_330122", kFehler, "330122", "0204402",
                            "Es wurden Einzelbeträge zu den Aufwendungen für Arbeitsmittel erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0204402"}, i, span(1, 99)), fehlt = fields({"0204403"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200101(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -310,7 +310,7 @@ void R_quor_10_2018::Summenpruefung_330123(MainValidatorController& ctx, const s
     static const Rule rule{"/N/Werbungskosten/Aufwendungen_fuer_ein_haeusliches_Arbeitszimmer/Summenpruefung_330123", kFehler, "330123", "0204504",
                            "Es wurden Einzelbeträge zu den Aufwendungen für ein häusliches Arbeitszimmer erklärt, die Summe dieser Einzelbeträge wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0204505"}, i, span(1, 99)), fehlt = fields({"0204504"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Summenpruefung_100200007(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -324,7 +324,7 @@ void R_quor_10_2018::Weitere_Werbungskosten_3(MainValidatorController& ctx, cons
     static const Rule rule{"/N/Werbungskosten/Fortbildungskosten/Weitere_Werbungskosten_3", kFehler, "121352", "0204804",
                            "Betrag der Fortbildungskosten und Art der Fortbildung (Art der Aufwendungen) müssen gemeinsam erklärt werden ($#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"0204804", "0204808"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(99).from(2), zusammen);
+    anlageN(ctx, index, rule, upTo(99).from(2), present(ctx, partlyOf(zusammen)));
 }
 
 } // namespace quor_10_2018

@@ -50,14 +50,14 @@ void R_quor_10_2018::Weitere_Werbungskosten_100200003(MainValidatorController& c
     static const Rule rule{"/N/Werbungskosten/Fortbildungskosten/Weitere_Werbungskosten_100200003", kFehler, "100200003", "0204804",
                            "Es wurden Angaben zu Fortbildungskosten getätigt, die Summe der Fortbildungskosten wurde jedoch nicht angegeben ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0204804", "0204808"}, i, span(1, 99)), fehlt = fields({"0204812"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_100200004(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten/Fortbildungskosten/Weitere_Werbungskosten_100200004", kFehler, "100200004", "0204804",
                            "Betrag der Fortbildungskosten und Art der Fortbildung nicht gemeinsam erklärt ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0204808"}, i, 1), fehlt = fields({"0204804"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_100200009(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -65,7 +65,7 @@ void R_quor_10_2018::Weitere_Werbungskosten_100200009(MainValidatorController& c
                            "Es wurden Angaben zu Fortbildungskosten gemacht, jedoch nicht zu den Einzelbeträgen ($#LfdNr.AnlageNBez$)."};
     static const List angabe = list({field("0204804", i, span(1, 99)), field("0204812", i, 1)});
     static const List fehlt = fields({"0204808"}, i, span(1, 99));
-    eineAngabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_N_2017_100200103(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -80,7 +80,7 @@ void R_quor_10_2018::Summenpruefung_100200001(MainValidatorController& ctx, cons
                            "Es wurden Einzelbeträge zu den weiteren Werbungskosten angegeben, die Summe der weiteren Werbungskosten wurde jedoch nicht erklärt ($#LfdNr.AnlageNBez$)."};
     static const List fehlt = fields({"0204803"}, i, 1);
     static const List angabe = fields({"0205406", "0205408", "0204802"}, i, span(1, 99));
-    ohneAberEineAngabe(ctx, index, rule, only(1), fehlt, angabe);
+    anlageN(ctx, index, rule, only(1), present(ctx, noneOf(fehlt), anyOf(angabe)));
 }
 
 void R_quor_10_2018::Summenpruefung_100200002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,7 +108,7 @@ void R_quor_10_2018::Weitere_Werbungskosten_12(MainValidatorController& ctx, con
     static const Rule rule{"/N/Werbungskosten/Weitere_Werbungskosten/Weitere_Werbungskosten_12", kFehler, "121361", "0204801",
                            "Betrag der sonstigen Werbungskosten und Art / Bezeichnung der sonstigen Werbungskosten müssen gemeinsam erklärt werden ($#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"0204801", "0204802"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(99).from(2), zusammen);
+    anlageN(ctx, index, rule, upTo(99).from(2), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_4(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::Weitere_Werbungskosten_6(MainValidatorController& ctx, cons
     static const Rule rule{"/N/Werbungskosten/Weitere_Werbungskosten/Weitere_Werbungskosten_6", kFehler, "121355", "0205405",
                            "Betrag der Bewerbungskosten und Art der Bewerbungskosten (Art der Aufwendungen) müssen gemeinsam erklärt werden ($#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"0205405", "0205406"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(99).from(2), zusammen);
+    anlageN(ctx, index, rule, upTo(99).from(2), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Weitere_Werbungskosten_7(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -150,7 +150,7 @@ void R_quor_10_2018::Weitere_Werbungskosten_9(MainValidatorController& ctx, cons
     static const Rule rule{"/N/Werbungskosten/Weitere_Werbungskosten/Weitere_Werbungskosten_9", kFehler, "121358", "0205407",
                            "Betrag der Umzugskosten und Art / Bezeichnung der Umzugskosten müssen gemeinsam erklärt werden ($#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"0205407", "0205408"}, i, r);
-    nurTeilweise(ctx, index, rule, upTo(99).from(2), zusammen);
+    anlageN(ctx, index, rule, upTo(99).from(2), present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Arbeitslohn_28(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -158,7 +158,7 @@ void R_quor_10_2018::Arbeitslohn_28(MainValidatorController& ctx, const std::vec
                            "Es wurden Werbungskosten angegeben die in den steuerbegünstigten Versorgungsbezügen enthalten sind, es wurden aber keine steuerbegünstigten Versorgungsbezüge erklärt ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0206702"}, i, 1);
     static const List fehlt = list({field("0200801", i, span(1, 3)), field("0200804", i, 1)});
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Arbeitslohn_29(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -166,21 +166,21 @@ void R_quor_10_2018::Arbeitslohn_29(MainValidatorController& ctx, const std::vec
                            "Es wurden Werbungskosten angegeben die in den ermäßigt zu besteuernden Versorgungsbezügen für mehrere Jahre laut Nummer 9 der Lohnsteuerbescheinigung enthalten sind, es wurden aber keine steuerbegünstigten Versorgungsbezüge für mehrere Jahre erklärt ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0206802"}, i, 1);
     static const List fehlt = list({field("0200901", i, span(1, 3)), field("0201305", i, 1)});
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Arbeitslohn_37(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten_in_Sonderfaellen/Arbeitslohn_37", kFehler, "1212", "0206401",
                            "Es wurden Werbungskosten angegeben aber keine Einkünfte aus steuerfreiem Arbeitslohn nach DBA / ATE / ZÜ ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0206401"}, i, 1), fehlt = fields({"0201502", "0201602"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Arbeitslohn_40(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N/Werbungskosten_in_Sonderfaellen/Arbeitslohn_40", kFehler, "1245", "0206901",
                            "Es wurden Werbungskosten im Zusammenhang mit Arbeitslohn, für den die Steuerminderung gemäß deutsch-belgischen DBA beantragt wird, erklärt, es wurde aber kein entsprechender Arbeitslohn angegeben. Der Arbeitslohn ist gegebenenfalls mit dem Wert 0 zu erklären ($#LfdNr.AnlageNBez$)."};
     static const List angabe = fields({"0206901"}, i, 1), fehlt = fields({"0201605"}, i, 1);
-    angabeOhne(ctx, index, rule, only(1), angabe, fehlt);
+    anlageN(ctx, index, rule, only(1), present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 } // namespace quor_10_2018

@@ -16,7 +16,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260005(MainValidatorController& ctx, 
                            "Wenn im Veranlagungszeitraum neben dem Wohnsitz im Inland ein Wohnsitz im Ausland bestanden hat, müssen auch Straße, Hausnummer, Postleitzahl, Ort und Staat dieses Wohnsitzes angegeben werden ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600702"}, i, 1),
         b = fields({"2600801", "2600901", "2600902", "2601001"}, i, 1);
-    alleLuecke(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), notAllOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270005(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100270005(MainValidatorController& ctx, 
                            "Wenn im Veranlagungszeitraum neben dem Wohnsitz im Inland ein Wohnsitz im Ausland bestanden hat, müssen auch Straße, Hausnummer, Postleitzahl, Ort und Staat dieses Wohnsitzes angegeben werden ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700702"}, i, 1),
         b = fields({"2700801", "2700901", "2700902", "2701001"}, i, 1);
-    alleLuecke(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), notAllOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260006(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260006(MainValidatorController& ctx, 
                            "Wenn im Veranlagungszeitraum neben dem Wohnsitz im Inland ein Wohnsitz im Ausland bestanden hat, muss auch angegeben werden, ob zu diesem Staat die engeren persönlichen und wirtschaftlichen Beziehungen (Mittelpunkt der Lebensinteressen) vorgelegen haben ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600702"}, i, 1),
         b = fields({"2601101", "2601102"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270006(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,21 +40,21 @@ void R_quor_10_2018::Allgemeine_Angaben_100270006(MainValidatorController& ctx, 
                            "Wenn im Veranlagungszeitraum neben dem Wohnsitz im Inland ein Wohnsitz im Ausland bestanden hat, muss auch angegeben werden, ob zu diesem Staat die engeren persönlichen und wirtschaftlichen Beziehungen (Mittelpunkt der Lebensinteressen) vorgelegen haben ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700702"}, i, 1),
         b = fields({"2701101", "2701102"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260007(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Allgemeine_Angaben_100260007", kFehler, "100260007", "2601101",
                            "Die Frage, ob der Mittelpunkt der Lebensinteressen im ausländischen Staat liegt, wurde gleichzeitig mit \"Ja\" und \"Nein\" beantwortet ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2601101", "2601102"}, i, 1);
-    alle(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270007(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Allgemeine_Angaben_100270007", kFehler, "100270007", "2701101",
                            "Die Frage, ob der Mittelpunkt der Lebensinteressen im ausländischen Staat liegt, wurde gleichzeitig mit \"Ja\" und \"Nein\" beantwortet ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2701101", "2701102"}, i, 1);
-    alle(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260008(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -75,14 +75,14 @@ void R_quor_10_2018::Allgemeine_Angaben_100260009(MainValidatorController& ctx, 
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Allgemeine_Angaben_100260009", kFehler, "100260009", "2601201",
                            "Die Anschrift des Arbeitgebers / Sitz der Geschäftsleitung wurde nicht vollständig eingegeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2601201", "2601202", "2601301", "2601302", "2601401"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270009(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Allgemeine_Angaben_100270009", kFehler, "100270009", "2701201",
                            "Die Anschrift des Arbeitgebers / Sitz der Geschäftsleitung wurde nicht vollständig eingegeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2701201", "2701202", "2701301", "2701302", "2701401"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260010(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -90,7 +90,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260010(MainValidatorController& ctx, 
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde. Es wurde aber weder der Wirtschaftszweig des Arbeitgebers noch die Art des begünstigten Vorhabens des Arbeitgebers eingetragen ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600601"}, i, 1),
         b = fields({"2601501", "2601601"}, i, span(1, 10));
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270010(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -98,35 +98,35 @@ void R_quor_10_2018::Allgemeine_Angaben_100270010(MainValidatorController& ctx, 
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde. Es wurde aber weder der Wirtschaftszweig des Arbeitgebers noch die Art des begünstigten Vorhabens des Arbeitgebers eingetragen ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700601"}, i, 1),
         b = fields({"2701501", "2701601"}, i, span(1, 10));
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260011(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Allgemeine_Angaben_100260011", kFehler, "100260011", "2601501",
                            "Der Wirtschaftszweig des Arbeitgebers und die Art des begünstigten Vorhabens sind gemeinsam einzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2601501", "2601601"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270011(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Allgemeine_Angaben_100270011", kFehler, "100270011", "2701501",
                            "Der Wirtschaftszweig des Arbeitgebers und die Art des begünstigten Vorhabens sind gemeinsam einzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2701501", "2701601"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260012(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Allgemeine_Angaben_100260012", kFehler, "100260012", "2601701",
                            "Die Art der Auslandstätigkeit und der Zeitraum der Auslandstätigkeit sind gemeinsam anzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS des steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2601701", "2601702"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270012(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Allgemeine_Angaben_100270012", kFehler, "100270012", "2701701",
                            "Die Art der Auslandstätigkeit und der Zeitraum der Auslandstätigkeit sind gemeinsam anzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2701701", "2701702"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(10)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260013(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -134,7 +134,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260013(MainValidatorController& ctx, 
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Doppelbesteuerungsabkommen (DBA) bezogen wurde. Es wurde aber weder die Anzahl der Kalendertage im Ausland angegeben, noch wurde erklärt, dass keine Angaben zu den Aufenthaltstagen erforderlich sind (zum Beispiel bei Tätigkeit an Bord eines Seeschiffs oder Luftfahrzeuges und entsprechender Sonderregelung im DBA) ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600501"}, i, 1),
         b = fields({"2602001", "2602002"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270013(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -142,21 +142,21 @@ void R_quor_10_2018::Allgemeine_Angaben_100270013(MainValidatorController& ctx, 
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Doppelbesteuerungsabkommen (DBA) bezogen wurde. Es wurde aber weder die Anzahl der Kalendertage im Ausland angegeben, noch wurde erklärt, dass keine Angaben zu den Aufenthaltstagen erforderlich sind (zum Beispiel bei Tätigkeit an Bord eines Seeschiffs oder Luftfahrzeuges und entsprechender Sonderregelung im DBA) ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700501"}, i, 1),
         b = fields({"2702001", "2702002"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260014(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Allgemeine_Angaben_100260014", kFehler, "100260014", "2602101",
                            "Die Unterbrechung der Auslandstätigkeit und der Zeitraum der Unterbrechung sind gemeinsam anzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2602101", "2602102"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(99)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(99)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270014(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Allgemeine_Angaben_100270014", kFehler, "100270014", "2702101",
                            "Die Unterbrechung der Auslandstätigkeit und der Zeitraum der Unterbrechung sind gemeinsam anzugeben ($#1$. Angabemöglichkeit, $#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2702101", "2702102"}, i, r);
-    teilweise(ctx, index, rule, zeilen(upTo(99)), a);
+    pruefe(ctx, index, rule, zeilen(upTo(99)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260015(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -181,7 +181,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260016(MainValidatorController& ctx, 
     static const List a = fields({"2600501"}, i, 1),
         b = fields({"2602401", "2602501", "2602601"}, i, 1),
         c = fields({"2603101", "2603201", "2603301", "2603302", "2603401"}, i, span(1, 10));
-    alleEinesKeines(ctx, index, rule, zeilen(only(1)), a, b, c);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), anyOf(b), noneOf(c)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270016(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -190,7 +190,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100270016(MainValidatorController& ctx, 
     static const List a = fields({"2700501"}, i, 1),
         b = fields({"2702401", "2702501", "2702601"}, i, 1),
         c = fields({"2703101", "2703201", "2703301", "2703302", "2703401"}, i, span(1, 10));
-    alleEinesKeines(ctx, index, rule, zeilen(only(1)), a, b, c);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), anyOf(b), noneOf(c)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -199,7 +199,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100260017(MainValidatorController& ctx, 
     static const List a = fields({"2600501"}, i, 1),
         b = fields({"2602401", "2602501", "2602601"}, i, 1),
         c = fields({"2603101", "2603201", "2603301", "2603302", "2603401"}, i, r);
-    alleEinesTeilweise(ctx, index, rule, zeilen(upTo(10)), a, b, c);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, allOf(a), anyOf(b), partlyOf(c)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100270017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -208,7 +208,7 @@ void R_quor_10_2018::Allgemeine_Angaben_100270017(MainValidatorController& ctx, 
     static const List a = fields({"2700501"}, i, 1),
         b = fields({"2702401", "2702501", "2702601"}, i, 1),
         c = fields({"2703101", "2703201", "2703301", "2703302", "2703401"}, i, r);
-    alleEinesTeilweise(ctx, index, rule, zeilen(upTo(10)), a, b, c);
+    pruefe(ctx, index, rule, zeilen(upTo(10)), present(ctx, allOf(a), anyOf(b), partlyOf(c)));
 }
 
 void R_quor_10_2018::Allgemeine_Angaben_100260064(MainValidatorController& ctx, const std::vector<int>& index) {

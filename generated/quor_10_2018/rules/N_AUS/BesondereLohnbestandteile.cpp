@@ -16,7 +16,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100260053(MainValidatorControlle
                            "Es wurde ein Erläuterungsfeld für Entschädigungen, Vergütungen für mehrjährige Tätigkeiten angegeben, der dazugehörige Betrag fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607602"}, i, 1),
         b = fields({"2607601"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100270053(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100270053(MainValidatorControlle
                            "Es wurde ein Erläuterungsfeld für Entschädigungen, Vergütungen für mehrjährige Tätigkeiten angegeben, der dazugehörige Betrag fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2707602"}, i, 1),
         b = fields({"2707601"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100260054(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100260054(MainValidatorControlle
                            "Es wurden Werbungskosten für Entschädigungen und Vergütungen für mehrjährige Tätigkeiten erklärt. Die Höhe der Entschädigungen beziehungsweise Vergütungen für mehrjährige Tätigkeiten fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607701"}, i, 1),
         b = fields({"2607601"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100270054(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,7 +40,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100270054(MainValidatorControlle
                            "Es wurden Werbungskosten für Entschädigungen und Vergütungen für mehrjährige Tätigkeiten erklärt. Die Höhe der Entschädigungen beziehungsweise Vergütungen für mehrjährige Tätigkeiten fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2707701"}, i, 1),
         b = fields({"2707601"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100260055(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -48,7 +48,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100260055(MainValidatorControlle
                            "Es wurden Entschädigungen, Vergütungen für mehrjährige Tätigkeiten beziehungsweise die dazugehörigen Werbungskosten erklärt. Der sich daraus ergebende verbleibende Betrag fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607601", "2607701"}, i, 1),
         b = fields({"2607801"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100270055(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -56,7 +56,7 @@ void R_quor_10_2018::Besondere_Lohnbestandteile_100270055(MainValidatorControlle
                            "Es wurden Entschädigungen, Vergütungen für mehrjährige Tätigkeiten beziehungsweise die dazugehörigen Werbungskosten erklärt. Der sich daraus ergebende verbleibende Betrag fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2707601", "2707701"}, i, 1),
         b = fields({"2707801"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Besondere_Lohnbestandteile_100260056(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -3,9 +3,10 @@
 // The tests that the rules of the foreign-employment forms (N_AUS_EM for person A, N_AUS_EF for
 // person B) share. Every rule of person A has a person-B twin that makes the same tests in the
 // same order on person B's fields (the ids 27ddddd for person A's 26ddddd; form N at instance 2
-// for instance 1) and reports under a number of its own. Each test below is written once; a rule
-// is a member that names its row: its identity (name, path, number, finding field, message) and
-// its field lists, and calls the test.
+// for instance 1) and reports under a number of its own. A rule is a member that names its row:
+// its identity (name, path, number, finding field, message) and its field lists, and runs its
+// test in the frame `pruefe`: a presence test as the kit's combination, the other tests written
+// once below.
 //
 // A rule looks either at the instances 1..min(largest instance, 99) of its form and the rows it
 // names, narrowed to the caller's index vector (a per-instance list passes {i}, the
@@ -47,67 +48,7 @@ struct Wert {
     explicit Wert(const char* id) : wert(field(id, i, 1)), liste(fields({id}, i, 1)) {}
 };
 
-// ---- Presence tests, in the order the rule states them ---------------------------------------
-
-// All of a given.
-inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                 const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a)));
-}
-
-// Some of a given and some not.
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                      const List& a) {
-    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(a)));
-}
-
-// All of a given, one of b missing.
-inline void alleLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), notAllOf(b)));
-}
-
-// One of a missing, all of b given.
-inline void lueckeAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, notAllOf(a), allOf(b)));
-}
-
-// All of a given, none of b.
-inline void alleKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), noneOf(b)));
-}
-
-// One of a given, none of b.
-inline void einesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), noneOf(b)));
-}
-
-// None of a given, one of b.
-inline void keinesEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                        const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(a), anyOf(b)));
-}
-
-// One of a given and one of b.
-inline void einesEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Raum& raum,
-                       const List& a, const List& b) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(a), anyOf(b)));
-}
-
-// All of a given, one of b, none of c.
-inline void alleEinesKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), anyOf(b), noneOf(c)));
-}
-
-// All of a given, one of b, and c partly.
-inline void alleEinesTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                               const Raum& raum, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(a), anyOf(b), partlyOf(c)));
-}
+// ---- Forms ---------------------------------------------------------------------------------
 
 // Form `form` holds data in instance k (i: the point's; 0: any), and none of a is given.
 inline void formKeines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,

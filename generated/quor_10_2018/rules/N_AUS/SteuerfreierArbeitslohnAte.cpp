@@ -16,7 +16,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260039(MainValidator
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Doppelbesteuerungsabkommen (DBA) bezogen wurde. Es wurde aber weder die Summe des steuerfrei zu stellenden ausländischen Arbeitslohns noch die Höhe des steuerfreien Arbeitslohns nach DBA in Sonderfällen eingetragen ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600501"}, i, 1),
         b = fields({"2604901", "2608101"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270039(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270039(MainValidator
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Doppelbesteuerungsabkommen (DBA) bezogen wurde. Es wurde aber weder die Summe des steuerfrei zu stellenden ausländischen Arbeitslohns noch die Höhe des steuerfreien Arbeitslohns nach DBA in Sonderfällen eingetragen ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700501"}, i, 1),
         b = fields({"2704901", "2708101"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260040(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260040(MainValidator
                            "Es wurden Angaben zur Ermittlung des nach ATE steuerfreien Arbeitslohns gemacht. Der Eintrag, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde, fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600601"}, i, 1),
         b = fields({"2606101", "2606201", "2606301", "2606401", "2606202"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270040(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,7 +40,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270040(MainValidator
                            "Es wurden Angaben zur Ermittlung des nach ATE steuerfreien Arbeitslohns gemacht. Der Eintrag, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde, fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700601"}, i, 1),
         b = fields({"2706101", "2706201", "2706301", "2706401", "2706202"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260041(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -62,7 +62,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260042(MainValidator
                            "Der verbleibende ausländische Arbeitslohn bei der Ermittlung des nach ATE steuerfreien Arbeitslohns wurde angegeben. Es wurden aber keine Angaben zum gesamten verbleibenden Arbeitslohn, zur Anzahl der Kalendertage im Ausland und zu den Jahreskalendertagen beziehungsweise den Kalendertagen der Beschäftigung gemacht ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604401", "2606101", "2606202"}, i, 1),
         b = fields({"2606201"}, i, 1);
-    lueckeAlle(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, notAllOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -70,7 +70,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270042(MainValidator
                            "Der verbleibende ausländische Arbeitslohn bei der Ermittlung des nach ATE steuerfreien Arbeitslohns wurde angegeben. Es wurden aber keine Angaben zum gesamten verbleibenden Arbeitslohn, zur Anzahl der Kalendertage im Ausland und zu den Jahreskalendertagen beziehungsweise den Kalendertagen der Beschäftigung gemacht ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704401", "2706101", "2706202"}, i, 1),
         b = fields({"2706201"}, i, 1);
-    lueckeAlle(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, notAllOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260044(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -78,7 +78,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260044(MainValidator
                            "Bei den Angaben zur Ermittlung des nach ATE steuerfreien Arbeitslohns wurde der direkt zuzuordnende Arbeitslohn im Ausland erklärt. Bitte erklären Sie den entsprechenden Wert auch bei den allgemeinen Angaben zum Arbeitslohn ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2606301"}, i, 1),
         b = fields({"2604304"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270044(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -86,7 +86,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270044(MainValidator
                            "Bei den Angaben zur Ermittlung des nach ATE steuerfreien Arbeitslohns wurde der direkt zuzuordnende Arbeitslohn im Ausland erklärt. Bitte erklären Sie den entsprechenden Wert auch bei den allgemeinen Angaben zum Arbeitslohn ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2706301"}, i, 1),
         b = fields({"2704304"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260045(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,7 +108,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260046(MainValidator
                            "Die Einzelbeträge zur Ermittlung des nach ATE steuerfrei zu stellenden ausländischen Arbeitslohns wurden angegeben, die Summe dazu fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2606401"}, i, 1),
         b = fields({"2606201", "2606301"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270046(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -116,7 +116,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270046(MainValidator
                            "Die Einzelbeträge zur Ermittlung des nach ATE steuerfrei zu stellenden ausländischen Arbeitslohns wurden angegeben, die Summe dazu fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2706401"}, i, 1),
         b = fields({"2706201", "2706301"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260047(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -138,7 +138,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260048(MainValidator
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde. Die Summe des nach ATE steuerfrei zu stellenden Arbeitslohns wurde jedoch nicht eingetragen ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2600601"}, i, 1),
         b = fields({"2606401", "2604901"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270048(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -146,7 +146,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270048(MainValidator
                            "Es wurde angegeben, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach dem Auslandstätigkeitserlass (ATE) bezogen wurde. Die Summe des nach ATE steuerfrei zu stellenden Arbeitslohns wurde jedoch nicht eingetragen ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700601"}, i, 1),
         b = fields({"2706401", "2704901"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260075(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -16,7 +16,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260028(MainValidator
                            "Es wurden Angaben zur Ermittlung des nach DBA / ATE steuerfreien Arbeitslohns gemacht. Der Eintrag, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach Doppelbesteuerungsabkommen (DBA) beziehungsweise nach dem Auslandstätigkeitserlass (ATE) bezogen wurde fehlt jedoch ($#0$. Anlage N-AUS Steuerpflichtiger / Ehemann / Person A)."};
     static const List a = fields({"2600501", "2600601"}, i, 1),
         b = fields({"2604501", "2604601", "2604701", "2604801", "2604901"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270028(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270028(MainValidator
                            "Es wurden Angaben zur Ermittlung des nach DBA / ATE steuerfreien Arbeitslohns gemacht. Der Eintrag, dass im Veranlagungszeitraum steuerfreier Arbeitslohn nach Doppelbesteuerungsabkommen (DBA) beziehungsweise nach dem Auslandstätigkeitserlass (ATE) bezogen wurde fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2700501", "2700601"}, i, 1),
         b = fields({"2704501", "2704601", "2704701", "2704801", "2704901"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260029(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -59,14 +59,14 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260031(MainValidator
     static const Rule rule{"/N_AUS_EM/Ermittlung_des_nach_DBA_oder_ATE_steuerfreien_Arbeitslohns/Ermittlung_steuerfreier_Arbeitslohn_100260031", kFehler, "100260031", "2604601",
                            "Bei der Ermittlung des nach DBA steuerfreien Arbeitslohns sind die tatsächlichen Arbeitstage im Kalenderjahr im In- und Ausland und die Anzahl der Tage, die auf die Tätigkeit entfallen, für die der ausländische Staat das Besteuerungsrecht hat, gemeinsam anzugeben ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604501", "2604601"}, i, 1);
-    teilweise(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270031(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Ermittlung_des_nach_DBA_oder_ATE_steuerfreien_Arbeitslohns/Ermittlung_steuerfreier_Arbeitslohn_100270031", kFehler, "100270031", "2704601",
                            "Bei der Ermittlung des nach DBA steuerfreien Arbeitslohns sind die tatsächlichen Arbeitstage im Kalenderjahr im In- und Ausland und die Anzahl der Tage, die auf die Tätigkeit entfallen, für die der ausländische Staat das Besteuerungsrecht hat, gemeinsam anzugeben ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704501", "2704601"}, i, 1);
-    teilweise(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260032(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -88,7 +88,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260033(MainValidator
                            "Der verbleibende ausländische Arbeitslohn bei der Ermittlung des nach DBA steuerfreien Arbeitslohns wurde angegeben. Es wurden aber keine Angaben zum gesamten verbleibenden Arbeitslohn oder zur Anzahl der tatsächlichen Arbeitstage im Kalenderjahr im In- und Ausland beziehungsweise zur Anzahl der Arbeitstage, für die der ausländische Staat das Besteuerungsrecht hat, gemacht ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604401", "2604501", "2604601"}, i, 1),
         b = fields({"2604701"}, i, 1);
-    lueckeAlle(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, notAllOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270033(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -96,7 +96,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270033(MainValidator
                            "Der verbleibende ausländische Arbeitslohn bei der Ermittlung des nach DBA steuerfreien Arbeitslohns wurde angegeben. Es wurden aber keine Angaben zum gesamten verbleibenden Arbeitslohn oder zur Anzahl der tatsächlichen Arbeitstage im Kalenderjahr im In- und Ausland beziehungsweise zur Anzahl der Arbeitstage, für die der ausländische Staat das Besteuerungsrecht hat, gemacht ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704401", "2704501", "2704601"}, i, 1),
         b = fields({"2704701"}, i, 1);
-    lueckeAlle(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, notAllOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260034(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -118,7 +118,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260035(MainValidator
                            "Bei den Angaben zur Ermittlung des nach DBA steuerfreien Arbeitslohns wurde der direkt zuzuordnende Arbeitslohn im Ausland erklärt. Bitte erklären Sie den entsprechenden Wert auch bei den allgemeinen Angaben zum Arbeitslohn ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604801"}, i, 1),
         b = fields({"2604304"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270035(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -126,7 +126,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270035(MainValidator
                            "Bei den Angaben zur Ermittlung des nach DBA steuerfreien Arbeitslohns wurde der direkt zuzuordnende Arbeitslohn im Ausland erklärt. Bitte erklären Sie den entsprechenden Wert auch bei den allgemeinen Angaben zum Arbeitslohn ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704801"}, i, 1),
         b = fields({"2704304"}, i, 1);
-    alleKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260036(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -148,7 +148,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260037(MainValidator
                            "Die Einzelbeträge zur Ermittlung des nach DBA steuerfrei zu stellenden ausländischen Arbeitslohns wurden angegeben, die Summe dazu fehlt jedoch ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604901"}, i, 1),
         b = fields({"2604701", "2604801"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270037(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -156,7 +156,7 @@ void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100270037(MainValidator
                            "Die Einzelbeträge zur Ermittlung des nach DBA steuerfrei zu stellenden ausländischen Arbeitslohns wurden angegeben, die Summe dazu fehlt jedoch ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704901"}, i, 1),
         b = fields({"2704701", "2704801"}, i, 1);
-    keinesEines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Ermittlung_steuerfreier_Arbeitslohn_100260038(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -23,7 +23,7 @@ void R_quor_10_2018::Staat_100260001(MainValidatorController& ctx, const std::ve
         fields({"2603101", "2603201", "2603301", "2603302", "2603401"}, i, span(1, 10))),
         fields({"2603501", "2603601", "2603701", "2603801", "2603901", "2603902", "2604001", "2604002", "2604101", "2604201", "2604202", "2604303", "2604304", "2604305", "2604306", "2604401", "2604501", "2604601", "2604701", "2604801", "2604901", "2606101", "2606201", "2606301", "2606401", "2606701", "2606801", "2606901", "2607001", "2607101", "2607201", "2607301", "2607601", "2607701", "2607801", "2607602", "2608101", "2608201", "2606202"}, i, 1)),
         staat = fields({"2600401"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), formular, staat);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(formular), noneOf(staat)));
 }
 
 void R_quor_10_2018::Staat_100270001(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -38,21 +38,21 @@ void R_quor_10_2018::Staat_100270001(MainValidatorController& ctx, const std::ve
         fields({"2703101", "2703201", "2703301", "2703302", "2703401"}, i, span(1, 10))),
         fields({"2703501", "2703601", "2703701", "2703801", "2703901", "2703902", "2704001", "2704002", "2704101", "2704201", "2704202", "2704303", "2704304", "2704305", "2704306", "2704401", "2704501", "2704601", "2704701", "2704801", "2704901", "2706101", "2706201", "2706301", "2706401", "2706701", "2706801", "2706901", "2707001", "2707101", "2707201", "2707301", "2707601", "2707701", "2707801", "2707602", "2708101", "2708201", "2706202"}, i, 1)),
         staat = fields({"2700401"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), formular, staat);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(formular), noneOf(staat)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EM_2016_100260058(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Allgemeine_Angaben/Regel_N_AUS_EM_2016_100260058", kFehler, "100260058", "2602001",
                            "Sie haben die Anzahl der Kalendertage im ausländischen Staat angegeben. Gleichzeitig haben Sie erklärt, dass keine Angaben zu den Aufenthaltstagen erforderlich sind (zum Beispiel bei Tätigkeit an Bord eines Seeschiffs oder Luftfahrzeuges und entsprechender Sonderregelung im DBA). Diese Angaben widersprechen sich ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2602001", "2602002"}, i, 1);
-    alle(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EF_2016_100270058(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Allgemeine_Angaben/Regel_N_AUS_EF_2016_100270058", kFehler, "100270058", "2702001",
                            "Sie haben die Anzahl der Kalendertage im ausländischen Staat angegeben. Gleichzeitig haben Sie erklärt, dass keine Angaben zu den Aufenthaltstagen erforderlich sind (zum Beispiel bei Tätigkeit an Bord eines Seeschiffs oder Luftfahrzeuges und entsprechender Sonderregelung im DBA). Diese Angaben widersprechen sich ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2702001", "2702002"}, i, 1);
-    alle(ctx, index, rule, zeilen(only(1)), a);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, allOf(a)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EM_2016_100260063(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -60,7 +60,7 @@ void R_quor_10_2018::Regel_N_AUS_EM_2016_100260063(MainValidatorController& ctx,
                            "Zur Ermittlung der Summe des in- und ausländischen Arbeitslohns wurden der im Bruttoarbeitslohn enthaltene nach deutschem Recht steuerfreie Arbeitslohn und / oder der nicht enthaltene nach deutschem Recht steuerpflichtige Arbeitslohn angegeben. Bitte geben Sie auch den Bruttoarbeitslohn selbst an ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2603902", "2604002"}, i, 1),
         b = fields({"2603801"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EF_2016_100270063(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -68,7 +68,7 @@ void R_quor_10_2018::Regel_N_AUS_EF_2016_100270063(MainValidatorController& ctx,
                            "Zur Ermittlung der Summe des in- und ausländischen Arbeitslohns wurden der im Bruttoarbeitslohn enthaltene nach deutschem Recht steuerfreie Arbeitslohn und / oder der nicht enthaltene nach deutschem Recht steuerpflichtige Arbeitslohn angegeben. Bitte geben Sie auch den Bruttoarbeitslohn selbst an ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2703902", "2704002"}, i, 1),
         b = fields({"2703801"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EM_2016_100260077(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -76,7 +76,7 @@ void R_quor_10_2018::Regel_N_AUS_EM_2016_100260077(MainValidatorController& ctx,
                            "Zur Ermittlung des verbleibenden Arbeitslohns wurden Angaben zum direkt zuzuordnenden Arbeitslohn gemacht, der von der Summe des in- und ausländischen Arbeitslohns abzuziehen ist. Bitte geben Sie auch die Summe des in- und ausländischem Arbeitslohns selbst an ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604202", "2604304", "2604306"}, i, 1),
         b = fields({"2604101"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EF_2016_100270077(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_N_AUS_EF_2016_100270077(MainValidatorController& ctx,
                            "Zur Ermittlung des verbleibenden Arbeitslohns wurden Angaben zum direkt zuzuordnenden Arbeitslohn gemacht, der von der Summe des in- und ausländischen Arbeitslohns abzuziehen ist. Bitte geben Sie auch die Summe des in- und ausländischem Arbeitslohns selbst an ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2704202", "2704304", "2704306"}, i, 1),
         b = fields({"2704101"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EM_2017_100260078(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -92,7 +92,7 @@ void R_quor_10_2018::Regel_N_AUS_EM_2017_100260078(MainValidatorController& ctx,
                            "Es wurden sowohl Angaben zur Ermittlung des nach DBA / ATE steuerfreien Arbeitslohns gemacht, als auch zur Ermittlung des nach ATE steuerfreien Arbeitslohns. Es ist nur eine Ermittlungsart zulässig ($#0$. Anlage N-AUS Steuerpflichtiger / Ehemann / Person A)."};
     static const List dbaOderAte = concat(list({group("/N_AUS_EM/Ermittlung_des_nach_DBA_oder_ATE_steuerfreien_Arbeitslohns", i)}), fields({"2604501", "2604601", "2604701", "2604801", "2604901"}, i, 1)),
         nurAte = concat(list({group("/N_AUS_EM/Ermittlung_des_nach_ATE_steuerfreien_Arbeitslohns", i)}), fields({"2606101", "2606201", "2606301", "2606401", "2606202"}, i, 1));
-    einesEines(ctx, index, rule, zeilen(only(1)), dbaOderAte, nurAte);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(dbaOderAte), anyOf(nurAte)));
 }
 
 void R_quor_10_2018::Regel_N_AUS_EF_2017_100270078(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -100,6 +100,6 @@ void R_quor_10_2018::Regel_N_AUS_EF_2017_100270078(MainValidatorController& ctx,
                            "Es wurden sowohl Angaben zur Ermittlung des nach DBA / ATE steuerfreien Arbeitslohns gemacht, als auch zur Ermittlung des nach ATE steuerfreien Arbeitslohns. Es ist nur eine Ermittlungsart zulässig ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List dbaOderAte = concat(list({group("/N_AUS_EF/Ermittlung_des_nach_DBA_oder_ATE_steuerfreien_Arbeitslohns", i)}), fields({"2704501", "2704601", "2704701", "2704801", "2704901"}, i, 1)),
         nurAte = concat(list({group("/N_AUS_EF/Ermittlung_des_nach_ATE_steuerfreien_Arbeitslohns", i)}), fields({"2706101", "2706201", "2706301", "2706401", "2706202"}, i, 1));
-    einesEines(ctx, index, rule, zeilen(only(1)), dbaOderAte, nurAte);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(dbaOderAte), anyOf(nurAte)));
 }
 } // namespace quor_10_2018

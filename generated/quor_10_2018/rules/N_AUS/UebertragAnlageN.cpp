@@ -72,7 +72,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100260066(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu steuerfreien Arbeitslöhnen nach DBA / ATE getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2604901", "2608101"}, span(1, 99), 1),
         b = fields({"0201502"}, 1, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100270066(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -80,7 +80,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100270066(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu steuerfreien Arbeitslöhnen nach DBA / ATE getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (Ehefrau / Person B)."};
     static const List a = fields({"2704901", "2708101"}, span(1, 99), 1),
         b = fields({"0201502"}, 2, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100260067(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -88,7 +88,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100260067(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zum steuerfreien Arbeitslohn nach Auslandstätigkeitserlass getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2606401"}, span(1, 99), 1),
         b = fields({"0201602"}, 1, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100270067(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -96,7 +96,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100270067(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zum steuerfreien Arbeitslohn nach Auslandstätigkeitserlass getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (Ehefrau / Person B)."};
     static const List a = fields({"2706401"}, span(1, 99), 1),
         b = fields({"0201602"}, 2, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100260068(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -104,7 +104,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100260068(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu steuerfreien Einkünften (besondere Lohnbestandteile) nach DBA, zwischenstaatlichen Übereinkommen oder Auslandstätigkeitserlass getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607801"}, span(1, 99), 1),
         b = fields({"0202324"}, 1, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100270068(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -112,7 +112,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100270068(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu steuerfreien Einkünften (besondere Lohnbestandteile) nach DBA, zwischenstaatlichen Übereinkommen oder Auslandstätigkeitserlass getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (Ehefrau / Person B)."};
     static const List a = fields({"2707801"}, span(1, 99), 1),
         b = fields({"0202324"}, 2, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100260069(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -134,7 +134,7 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100260070(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu Werbungskosten zum steuerfreien Arbeitslohn nach DBA, ATE oder zwischenstaatlichen Übereinkommen getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607301", "2608201"}, span(1, 99), 1),
         b = fields({"0206401"}, 1, 1);
-    einesKeines(ctx, index, rule, festerPunkt(1), a, b);
+    pruefe(ctx, index, rule, festerPunkt(1), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Uebertrag_Anlage_N_100270070(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -142,6 +142,6 @@ void R_quor_10_2018::Uebertrag_Anlage_N_100270070(MainValidatorController& ctx, 
                            "Auf mindestens einer Anlage N-AUS wurden Angaben zu Werbungskosten zum steuerfreien Arbeitslohn nach DBA, ATE oder zwischenstaatlichen Übereinkommen getätigt. Bitte übertragen Sie die aufsummierten Beträge auf die Anlage N (Ehefrau / Person B)."};
     static const List a = fields({"2707301", "2708201"}, span(1, 99), 1),
         b = fields({"0206401"}, 2, 1);
-    einesKeines(ctx, index, rule, festerPunkt(2), a, b);
+    pruefe(ctx, index, rule, festerPunkt(2), present(ctx, anyOf(a), noneOf(b)));
 }
 } // namespace quor_10_2018

@@ -16,7 +16,7 @@ void R_quor_10_2018::Werbungskosten_steuerfreier_Arbeitslohn_100260051(MainValid
                            "Die Einzelbeträge zu den Werbungskosten zu steuerfreiem Arbeitslohn nach DBA / ATE / ZÜ wurden angegeben, aber die Summe dazu fehlt ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2607101", "2607201"}, i, 1),
         b = fields({"2607301"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Werbungskosten_steuerfreier_Arbeitslohn_100270051(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Werbungskosten_steuerfreier_Arbeitslohn_100270051(MainValid
                            "Die Einzelbeträge zu den Werbungskosten zu steuerfreiem Arbeitslohn nach DBA / ATE / ZÜ wurden angegeben, aber die Summe dazu fehlt ($#0$. Anlage N-AUS Ehefrau / Person B)."};
     static const List a = fields({"2707101", "2707201"}, i, 1),
         b = fields({"2707301"}, i, 1);
-    einesKeines(ctx, index, rule, zeilen(only(1)), a, b);
+    pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Werbungskosten_steuerfreier_Arbeitslohn_100260052(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -126,25 +126,25 @@ void R_quor_10_2018::nGreRegel_07276(MainValidatorController& ctx, const std::ve
 void R_quor_10_2018::nGreRegel_BruttoarbeitslohnCHF_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_BruttoarbeitslohnCHF_fehlt_EM", kFehler, "910031", "0220601",
                            "Es wurden Angaben zu im Bruttoarbeitslohn (CHF) enthaltenen steuerfreien Bezügen vorgenommen, der Bruttoarbeitslohn (CHF) selbst wurde aber nicht angegeben."};
-    keinesAberEines(ctx, index, rule, only(1), chfPersonA().brutto.liste, chfPersonA().steuerfrei);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(chfPersonA().brutto.liste), anyOf(chfPersonA().steuerfrei)));
 }
 
 void R_quor_10_2018::NGreRegel_BruttoarbeitslohnCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_BruttoarbeitslohnCHF_fehlt_EF", kFehler, "910036", "0230601",
                            "Es wurden Angaben zu im Bruttoarbeitslohn (CHF) enthaltenen steuerfreien Bezügen vorgenommen, der Bruttoarbeitslohn (CHF) selbst wurde aber nicht angegeben."};
-    keinesAberEines(ctx, index, rule, only(1), chfPersonB().brutto.liste, chfPersonB().steuerfrei);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(chfPersonB().brutto.liste), anyOf(chfPersonB().steuerfrei)));
 }
 
 void R_quor_10_2018::nGreRegel_BruttoarbeitslohnEUR_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_BruttoarbeitslohnEUR_fehlt_EM", kFehler, "910041", "0220602",
                            "Es wurden Angaben zu im Bruttoarbeitslohn (EUR) enthaltenen steuerfreien Bezügen vorgenommen, der Bruttoarbeitslohn (EUR) selbst wurde aber nicht angegeben."};
-    keinesAberEines(ctx, index, rule, only(1), eurPersonA().brutto.liste, eurPersonA().steuerfrei);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(eurPersonA().brutto.liste), anyOf(eurPersonA().steuerfrei)));
 }
 
 void R_quor_10_2018::NGreRegel_BruttoarbeitslohnEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_BruttoarbeitslohnEUR_fehlt_EF", kFehler, "910046", "0230602",
                            "Es wurden Angaben zu im Bruttoarbeitslohn (EUR) enthaltenen steuerfreien Bezügen vorgenommen, der Bruttoarbeitslohn (EUR) selbst wurde aber nicht angegeben."};
-    keinesAberEines(ctx, index, rule, only(1), eurPersonB().brutto.liste, eurPersonB().steuerfrei);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(eurPersonB().brutto.liste), anyOf(eurPersonB().steuerfrei)));
 }
 
 void R_quor_10_2018::nGreRegel_07011(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -183,38 +183,42 @@ void R_quor_10_2018::nGreRegel_07055(MainValidatorController& ctx, const std::ve
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_07055", kFehler, "910270", "0223101",
                            "Bei der steuerfrei erhaltenen Aufwandsentschädigung müssen die Tätigkeit und der Betrag der Aufwandsentschädigung gemeinsam angegeben werden."};
     static const List gemeinsam = fields({"0223101", "0223102"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::NGreRegel_07056(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_07056", kFehler, "910275", "0233101",
                            "Bei der steuerfrei erhaltenen Aufwandsentschädigung müssen die Tätigkeit und der Betrag der Aufwandsentschädigung gemeinsam angegeben werden."};
     static const List gemeinsam = fields({"0233101", "0233102"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragCHF_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Verbleibender_BetragCHF_fehlt_EM", kFehler, "910071", "0220601",
                            "Bruttoarbeitslohn und / oder steuerfreie Bezüge angegeben, der verbleibende Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge wurde jedoch nicht erklärt (Angaben in CHF)."};
-    einesOhne(ctx, index, rule, only(1), chfPersonA().bruttoUndSteuerfrei, chfPersonA().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, anyOf(chfPersonA().bruttoUndSteuerfrei), noneOf(chfPersonA().verbleibend.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Verbleibender_BetragCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Verbleibender_BetragCHF_fehlt_EF", kFehler, "910076", "0230601",
                            "Bruttoarbeitslohn und / oder steuerfreie Bezüge angegeben, der verbleibende Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge wurde jedoch nicht erklärt (Angaben in CHF)."};
-    einesOhne(ctx, index, rule, only(1), chfPersonB().bruttoUndSteuerfrei, chfPersonB().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, anyOf(chfPersonB().bruttoUndSteuerfrei), noneOf(chfPersonB().verbleibend.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragCHF_erklaert_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Verbleibender_BetragCHF_erklaert_EM", kFehler, "910081", "0220601",
                            "Sie haben den verbleibenden Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge erklärt, aber weder Bruttoarbeitslohn noch steuerfreie Bezüge angegeben (Angaben in CHF)."};
-    keinesAberAlle(ctx, index, rule, only(1), chfPersonA().bruttoUndSteuerfrei, chfPersonA().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, noneOf(chfPersonA().bruttoUndSteuerfrei), allOf(chfPersonA().verbleibend.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Verbleibender_BetragCHF_erklaert_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Verbleibender_BetragCHF_erklaert_EF", kFehler, "910086", "0230601",
                            "Sie haben den verbleibenden Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge erklärt, aber weder Bruttoarbeitslohn noch steuerfreie Bezüge angegeben (Angaben in CHF)."};
-    keinesAberAlle(ctx, index, rule, only(1), chfPersonB().bruttoUndSteuerfrei, chfPersonB().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, noneOf(chfPersonB().bruttoUndSteuerfrei), allOf(chfPersonB().verbleibend.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragCHF_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -232,25 +236,29 @@ void R_quor_10_2018::NGreRegel_Verbleibender_BetragCHF_falsch_EF(MainValidatorCo
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragEUR_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Verbleibender_BetragEUR_fehlt_EM", kFehler, "910101", "0220602",
                            "Bruttoarbeitslohn und / oder steuerfreie Bezüge angegeben, der verbleibende Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge wurde jedoch nicht erklärt (Angaben in EUR)."};
-    einesOhne(ctx, index, rule, only(1), eurPersonA().bruttoUndSteuerfrei, eurPersonA().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, anyOf(eurPersonA().bruttoUndSteuerfrei), noneOf(eurPersonA().verbleibend.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Verbleibender_BetragEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Verbleibender_BetragEUR_fehlt_EF", kFehler, "910106", "0230602",
                            "Bruttoarbeitslohn und / oder steuerfreie Bezüge angegeben, der verbleibende Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge wurde jedoch nicht erklärt (Angaben in EUR)."};
-    einesOhne(ctx, index, rule, only(1), eurPersonB().bruttoUndSteuerfrei, eurPersonB().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, anyOf(eurPersonB().bruttoUndSteuerfrei), noneOf(eurPersonB().verbleibend.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragEUR_erklaert_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Verbleibender_BetragEUR_erklaert_EM", kFehler, "910111", "0220602",
                            "Sie haben den verbleibenden Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge erklärt, aber weder Bruttoarbeitslohn noch steuerfreie Bezüge angegeben (Angaben in EUR)."};
-    keinesAberAlle(ctx, index, rule, only(1), eurPersonA().bruttoUndSteuerfrei, eurPersonA().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, noneOf(eurPersonA().bruttoUndSteuerfrei), allOf(eurPersonA().verbleibend.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Verbleibender_BetragEUR_erklaert_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Verbleibender_BetragEUR_erklaert_EF", kFehler, "910116", "0230602",
                            "Sie haben den verbleibenden Betrag aus Bruttoarbeitslohn abzüglich steuerfreier Bezüge erklärt, aber weder Bruttoarbeitslohn noch steuerfreie Bezüge angegeben (Angaben in EUR)."};
-    keinesAberAlle(ctx, index, rule, only(1), eurPersonB().bruttoUndSteuerfrei, eurPersonB().verbleibend.liste);
+    pruefe(ctx, index, rule, only(1),
+           present(ctx, noneOf(eurPersonB().bruttoUndSteuerfrei), allOf(eurPersonB().verbleibend.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Verbleibender_BetragEUR_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -268,25 +276,25 @@ void R_quor_10_2018::NGreRegel_Verbleibender_BetragEUR_falsch_EF(MainValidatorCo
 void R_quor_10_2018::nGreRegel_steuerpfl_LohnCHF_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_steuerpfl_LohnCHF_fehlt_EM", kFehler, "910191", "0220601",
                            "Bruttoarbeitslohn, steuerfreie und steuerpflichtige Bezüge oder Beiträge des Arbeitgebers ins Überobligatorium (Säule 2b) angegeben aber keinen steuerpflichtigen Arbeitslohn erklärt (Angaben in CHF)."};
-    einesOhne(ctx, index, rule, only(1), chfPersonA().alleBetraege, chfPersonA().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(chfPersonA().alleBetraege), noneOf(chfPersonA().lohn.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_steuerpfl_LohnCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_steuerpfl_LohnCHF_fehlt_EF", kFehler, "910196", "0230601",
                            "Bruttoarbeitslohn, steuerfreie und steuerpflichtige Bezüge oder Beiträge des Arbeitgebers ins Überobligatorium (Säule 2b) angegeben aber keinen steuerpflichtigen Arbeitslohn erklärt (Angaben in CHF)."};
-    einesOhne(ctx, index, rule, only(1), chfPersonB().alleBetraege, chfPersonB().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(chfPersonB().alleBetraege), noneOf(chfPersonB().lohn.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Angabe_steuerpfl_LohnCHF_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Angabe_steuerpfl_LohnCHF_EM", kFehler, "910201", "0220601",
                            "Keine Angaben zu Bruttoarbeitslohn, steuerfreien und steuerpflichtigen Bezügen und Beiträgen des Arbeitgebers ins Überobligatorium (Säule 2b) getroffen aber steuerpflichtigen Arbeitslohn angegeben (Angaben in CHF)."};
-    keinesAberAlle(ctx, index, rule, only(1), chfPersonA().alleBetraege, chfPersonA().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(chfPersonA().alleBetraege), allOf(chfPersonA().lohn.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Angabe_steuerpfl_LohnCHF_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Angabe_steuerpfl_LohnCHF_EF", kFehler, "910206", "0230601",
                            "Keine Angaben zu Bruttoarbeitslohn, steuerfreien und steuerpflichtigen Bezügen und Beiträgen des Arbeitgebers ins Überobligatorium (Säule 2b) getroffen aber steuerpflichtigen Arbeitslohn angegeben (Angaben in CHF)."};
-    keinesAberAlle(ctx, index, rule, only(1), chfPersonB().alleBetraege, chfPersonB().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(chfPersonB().alleBetraege), allOf(chfPersonB().lohn.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_steuerpfl_LohnCHF_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -304,25 +312,25 @@ void R_quor_10_2018::NGreRegel_steuerpfl_LohnCHF_falsch_EF(MainValidatorControll
 void R_quor_10_2018::nGreRegel_steuerpfl_LohnEUR_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_steuerpfl_LohnEUR_fehlt_EM", kFehler, "910221", "0220602",
                            "Bruttoarbeitslohn, steuerfreie und steuerpflichtige Bezüge oder Beiträge des Arbeitgebers ins Überobligatorium (Säule 2b) angegeben aber keinen steuerpflichtigen Arbeitslohn erklärt (Angaben in EUR)."};
-    einesOhne(ctx, index, rule, only(1), eurPersonA().alleBetraege, eurPersonA().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(eurPersonA().alleBetraege), noneOf(eurPersonA().lohn.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_steuerpfl_LohnEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_steuerpfl_LohnEUR_fehlt_EF", kFehler, "910226", "0230602",
                            "Bruttoarbeitslohn, steuerfreie und steuerpflichtige Bezüge oder Beiträge des Arbeitgebers ins Überobligatorium (Säule 2b) angegeben aber keinen steuerpflichtigen Arbeitslohn erklärt (Angaben in EUR)."};
-    einesOhne(ctx, index, rule, only(1), eurPersonB().alleBetraege, eurPersonB().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(eurPersonB().alleBetraege), noneOf(eurPersonB().lohn.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_Angabe_steuerpfl_LohnEUR_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Angaben_zum_Arbeitslohn/nGreRegel_Angabe_steuerpfl_LohnEUR_EM", kFehler, "910231", "0220602",
                            "Keine Angaben zu Bruttoarbeitslohn, steuerfreien und steuerpflichtigen Bezügen und Beiträgen des Arbeitgebers ins Überobligatorium (Säule 2b) getroffen aber steuerpflichtigen Arbeitslohn angegeben (Angaben in EUR)."};
-    keinesAberAlle(ctx, index, rule, only(1), eurPersonA().alleBetraege, eurPersonA().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(eurPersonA().alleBetraege), allOf(eurPersonA().lohn.liste)));
 }
 
 void R_quor_10_2018::NGreRegel_Angabe_steuerpfl_LohnEUR_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zum_Arbeitslohn/NGreRegel_Angabe_steuerpfl_LohnEUR_EF", kFehler, "910236", "0230602",
                            "Keine Angaben zu Bruttoarbeitslohn, steuerfreien und steuerpflichtigen Bezügen und Beiträgen des Arbeitgebers ins Überobligatorium (Säule 2b) getroffen aber steuerpflichtigen Arbeitslohn angegeben (Angaben in EUR)."};
-    keinesAberAlle(ctx, index, rule, only(1), eurPersonB().alleBetraege, eurPersonB().lohn.liste);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(eurPersonB().alleBetraege), allOf(eurPersonB().lohn.liste)));
 }
 
 void R_quor_10_2018::nGreRegel_steuerpfl_LohnEUR_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -16,7 +16,7 @@ void R_quor_10_2018::nGreRegel_07131(MainValidatorController& ctx, const std::ve
                            "Die Art der Aufwendungen für Arbeitsmittel und die Höhe der Aufwendungen für Arbeitsmittel müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0224402"}, i, r),
         fehlend = fields({"0224401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07132(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::NGreRegel_07132(MainValidatorController& ctx, const std::ve
                            "Die Art der Aufwendungen für Arbeitsmittel und die Höhe der Aufwendungen für Arbeitsmittel müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0234402"}, i, r),
         fehlend = fields({"0234401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07133(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -33,7 +33,7 @@ void R_quor_10_2018::nGreRegel_07133(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0224401"}, i, span(1, 99)),
         fehlend = fields({"0224402"}, i, span(1, 99)),
         auchFehlend = fields({"0224501"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07134(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,7 +42,7 @@ void R_quor_10_2018::NGreRegel_07134(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0234401"}, i, span(1, 99)),
         fehlend = fields({"0234402"}, i, span(1, 99)),
         auchFehlend = fields({"0234501"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07135(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -66,7 +66,7 @@ void R_quor_10_2018::nGreRegel_07277(MainValidatorController& ctx, const std::ve
                            "Die Summe der Aufwendungen für Arbeitsmittel wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0224402"}, i, span(1, 99)),
         fehlend = fields({"0224501"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07278(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::NGreRegel_07278(MainValidatorController& ctx, const std::ve
                            "Die Summe der Aufwendungen für Arbeitsmittel wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0234402"}, i, span(1, 99)),
         fehlend = fields({"0234501"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2017_100161097(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -98,7 +98,7 @@ void R_quor_10_2018::nGreRegel_07137(MainValidatorController& ctx, const std::ve
                            "Die Art der Aufwendungen für ein häusliches Arbeitszimmer und die Höhe der Aufwendungen für ein häusliches Arbeitszimmer müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0224602"}, i, r),
         fehlend = fields({"0224601"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07138(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -106,7 +106,7 @@ void R_quor_10_2018::NGreRegel_07138(MainValidatorController& ctx, const std::ve
                            "Die Art der Aufwendungen für ein häusliches Arbeitszimmer und die Höhe der Aufwendungen für ein häusliches Arbeitszimmer müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0234602"}, i, r),
         fehlend = fields({"0234601"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07139(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -115,7 +115,7 @@ void R_quor_10_2018::nGreRegel_07139(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0224601"}, i, span(1, 99)),
         fehlend = fields({"0224602"}, i, span(1, 99)),
         auchFehlend = fields({"0224603"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07140(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -124,7 +124,7 @@ void R_quor_10_2018::NGreRegel_07140(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0234601"}, i, span(1, 99)),
         fehlend = fields({"0234602"}, i, span(1, 99)),
         auchFehlend = fields({"0234603"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07141(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -148,7 +148,7 @@ void R_quor_10_2018::nGreRegel_928096(MainValidatorController& ctx, const std::v
                            "Die Summe der Aufwendungen für ein häusliches Arbeitszimmer wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0224602"}, i, span(1, 99)),
         fehlend = fields({"0224603"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_928097(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -156,7 +156,7 @@ void R_quor_10_2018::NGreRegel_928097(MainValidatorController& ctx, const std::v
                            "Die Summe der Aufwendungen für ein häusliches Arbeitszimmer wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0234602"}, i, span(1, 99)),
         fehlend = fields({"0234603"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2017_100161098(MainValidatorController& ctx, const std::vector<int>& index) {

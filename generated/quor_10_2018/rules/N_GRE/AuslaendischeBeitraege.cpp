@@ -31,7 +31,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928462(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde nicht erklärt, es wurden jedoch in diese Summe einfließende Einzelwerte angegeben (Angaben wurden in CHF getroffen)."};
     static const List angaben = fields({"0227601", "0227701", "0227801", "0227901"}, i, 1),
         fehlend = fields({"0228101"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGre_AuslaendischeBeitraege_928467(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -39,7 +39,7 @@ void R_quor_10_2018::NGre_AuslaendischeBeitraege_928467(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde nicht erklärt, es wurden jedoch in diese Summe einfließende Einzelwerte angegeben (Angaben wurden in CHF getroffen)."};
     static const List angaben = fields({"0237601", "0237701", "0237801", "0237901"}, i, 1),
         fehlend = fields({"0238101"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928472(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -47,7 +47,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928472(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde erklärt, es wurden jedoch keine Einzelwerte angegeben (Angaben wurden in CHF getroffen)."};
     static const List fehlend = fields({"0227601", "0227701", "0227801", "0227901"}, i, 1),
         angaben = fields({"0228101"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGre_AuslaendischeBeitraege_928477(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -55,7 +55,7 @@ void R_quor_10_2018::NGre_AuslaendischeBeitraege_928477(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde erklärt, es wurden jedoch keine Einzelwerte angegeben (Angaben wurden in CHF getroffen)."};
     static const List fehlend = fields({"0237601", "0237701", "0237801", "0237901"}, i, 1),
         angaben = fields({"0238101"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928482(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -79,7 +79,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928492(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde nicht erklärt, es wurden jedoch die in diese Summe einfließenden Einzelwerte angegeben (Angaben wurden in EUR getroffen)."};
     static const List angaben = fields({"0227602", "0227702", "0227802", "0227902"}, i, 1),
         fehlend = fields({"0228102"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGre_AuslaendischeBeitraege_928497(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -87,7 +87,7 @@ void R_quor_10_2018::NGre_AuslaendischeBeitraege_928497(MainValidatorController&
                            "Die Summe der sonstigen Vorsorgeaufwendungen wurde nicht erklärt, es wurden jedoch die in diese Summe einfließenden Einzelwerte angegeben (Angaben wurden in EUR getroffen)."};
     static const List angaben = fields({"0237602", "0237702", "0237802", "0237902"}, i, 1),
         fehlend = fields({"0238102"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928502(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -95,7 +95,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928502(MainValidatorController&
                            "Es wurde die Summe der sonstigen Vorsorgeaufwendungen erklärt, es wurden jedoch keine Einzelwerte angegeben (Angaben wurden in EUR getroffen)."};
     static const List fehlend = fields({"0227602", "0227702", "0227802", "0227902"}, i, 1),
         angaben = fields({"0228102"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGre_AuslaendischeBeitraege_928507(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -103,7 +103,7 @@ void R_quor_10_2018::NGre_AuslaendischeBeitraege_928507(MainValidatorController&
                            "Es wurde die Summe der sonstigen Vorsorgeaufwendungen erklärt, es wurden jedoch keine Einzelwerte angegeben (Angaben wurden in EUR getroffen)."};
     static const List fehlend = fields({"0237602", "0237702", "0237802", "0237902"}, i, 1),
         angaben = fields({"0238102"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928512(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -126,28 +126,28 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928522_CHF_EM(MainValidatorCont
     static const Rule rule{"/N_GRE_EM/Sonderausgaben_im_Zusammenhang_mit_Arbeitslohn/nGre_AuslaendischeBeitraege_928522_CHF_EM", kFehler, "928522", "0228501",
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, es fehlt jedoch eine Angabe zur Bemessungsgrundlage Sozialabgaben oder umgekehrt (Angaben in CHF)."};
     static const List gemeinsam = fields({"0228501", "0228701"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928527_CHF_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Sonderausgaben_im_Zusammenhang_mit_Arbeitslohn/nGre_AuslaendischeBeitraege_928527_CHF_EF", kFehler, "928527", "0238501",
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, es fehlt jedoch eine Angabe zur Bemessungsgrundlage Sozialabgaben oder umgekehrt (Angaben in CHF)."};
     static const List gemeinsam = fields({"0238501", "0238701"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928532_EUR_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Sonderausgaben_im_Zusammenhang_mit_Arbeitslohn/nGre_AuslaendischeBeitraege_928532_EUR_EM", kFehler, "928532", "0228502",
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, es fehlt jedoch eine Angabe zur Bemessungsgrundlage Sozialabgaben oder umgekehrt (Angaben in EUR)."};
     static const List gemeinsam = fields({"0228502", "0228702"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928537_EUR_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Sonderausgaben_im_Zusammenhang_mit_Arbeitslohn/nGre_AuslaendischeBeitraege_928537_EUR_EF", kFehler, "928537", "0238502",
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, es fehlt jedoch eine Angabe zur Bemessungsgrundlage Sozialabgaben oder umgekehrt (Angaben in EUR)."};
     static const List gemeinsam = fields({"0238502", "0238702"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928542_CHF_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -195,7 +195,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928562_CHF_EM(MainValidatorCont
                            "Es fehlt die Angabe zur Bemessungsgrundlage Sozialabgaben (Angaben in CHF)."};
     static const List angaben = fields({"0228101", "0227401", "0227501"}, i, 1),
         fehlend = fields({"0228701"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928567_CHF_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -203,7 +203,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928567_CHF_EF(MainValidatorCont
                            "Es fehlt die Angabe zur Bemessungsgrundlage Sozialabgaben (Angaben in CHF)."};
     static const List angaben = fields({"0238101", "0237401", "0237501"}, i, 1),
         fehlend = fields({"0238701"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928572_EUR_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -211,7 +211,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928572_EUR_EM(MainValidatorCont
                            "Es fehlt die Angabe zur Bemessungsgrundlage Sozialabgaben (Angaben in EUR)."};
     static const List angaben = fields({"0228102", "0227402", "0227502"}, i, 1),
         fehlend = fields({"0228702"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928577_EUR_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -219,7 +219,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928577_EUR_EF(MainValidatorCont
                            "Es fehlt die Angabe zur Bemessungsgrundlage Sozialabgaben (Angaben in EUR)."};
     static const List angaben = fields({"0238102", "0237402", "0237502"}, i, 1),
         fehlend = fields({"0238702"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928582_CHF_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -227,7 +227,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928582_CHF_EM(MainValidatorCont
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, Angaben zum Bruttoarbeitslohn auf Seite 1 fehlen jedoch (Angaben in CHF)."};
     static const List angaben = fields({"0228501"}, i, 1),
         fehlend = fields({"0220601"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928587_CHF_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -235,7 +235,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928587_CHF_EF(MainValidatorCont
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, Angaben zum Bruttoarbeitslohn auf Seite 1 fehlen jedoch (Angaben in CHF)."};
     static const List angaben = fields({"0238501"}, i, 1),
         fehlend = fields({"0230601"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928592_EUR_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -243,7 +243,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928592_EUR_EM(MainValidatorCont
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, Angaben zum Bruttoarbeitslohn auf Seite 1 fehlen jedoch (Angaben in EUR)."};
     static const List angaben = fields({"0228502"}, i, 1),
         fehlend = fields({"0220602"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_AuslaendischeBeitraege_928597_EUR_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -251,7 +251,7 @@ void R_quor_10_2018::nGre_AuslaendischeBeitraege_928597_EUR_EF(MainValidatorCont
                            "Es wurden Angaben zum Bruttoarbeitslohn gemacht, Angaben zum Bruttoarbeitslohn auf Seite 1 fehlen jedoch (Angaben in EUR)."};
     static const List angaben = fields({"0238502"}, i, 1),
         fehlend = fields({"0230602"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 } // namespace quor_10_2018

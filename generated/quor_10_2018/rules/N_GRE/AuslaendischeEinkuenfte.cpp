@@ -81,7 +81,7 @@ void R_quor_10_2018::nGreRegel_BetragsspalteCHF_EM(MainValidatorController& ctx,
                            "Es wurde eines der Felder Grenzgänger nach 'Frankreich', 'Österreich' oder 'Schweiz (Arbeitslohn in EUR)' angegeben. Die Betragsspalte 'CHF' darf daher nicht erklärt werden, die Beträge auf der Anlage N-Gre sind einheitlich in EUR anzugeben (gegebenenfalls Beträge in CHF gemäß dem in der Fußzeile der Anlage N-Gre angegebenen Umrechnungskurs umrechnen)."};
     static const List angaben = fields({"0220401", "0220402", "0220405"}, i, 1),
         auchAngaben = fields({"0220601", "0220801", "0220901", "0221001", "0220903", "0221101", "0221105", "0221203", "0221302", "0221401", "0221601", "0221701", "0221703", "0221902", "0221603", "0221705", "0222201", "0222301", "0222401", "0226901", "0229103", "0227401", "0227001", "0229401", "0227501", "0227601", "0227701", "0227801", "0227901", "0228101", "0228501", "0228601", "0228701"}, i, 1);
-    einesUndEines(ctx, index, rule, only(1), angaben, auchAngaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::NGreRegel_BetragsspalteCHF_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -89,7 +89,7 @@ void R_quor_10_2018::NGreRegel_BetragsspalteCHF_EF(MainValidatorController& ctx,
                            "Es wurde eines der Felder Grenzgänger nach 'Frankreich', 'Österreich' oder 'Schweiz (Arbeitslohn in EUR)' angegeben. Die Betragsspalte 'CHF' darf daher nicht erklärt werden, die Beträge auf der Anlage N-Gre sind einheitlich in EUR anzugeben (gegebenenfalls Beträge in CHF gemäß dem in der Fußzeile der Anlage N-Gre angegebenen Umrechnungskurs umrechnen)."};
     static const List angaben = fields({"0230401", "0230402", "0230405"}, i, 1),
         auchAngaben = fields({"0230601", "0230801", "0230901", "0231001", "0230903", "0231101", "0231105", "0231203", "0231302", "0231401", "0231601", "0231701", "0231703", "0231902", "0231603", "0231705", "0232201", "0232301", "0232401", "0236901", "0239103", "0237401", "0237001", "0239401", "0237501", "0237601", "0237701", "0237801", "0237901", "0238101", "0238501", "0238601", "0238701"}, i, 1);
-    einesUndEines(ctx, index, rule, only(1), angaben, auchAngaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::nGreRegel_07233(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -128,28 +128,28 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161083(MainValidatorController& ctx,
     static const Rule rule{"/N_GRE_EM/Angaben_zu_den_Alterseinkuenften/Regel_N_GRE_EM_2015_100161083", kFehler, "100161083", "0228303",
                            "Bei der Aussage zu erhaltenen Leistungen aus der Schweizer Altersvorsorge wurde gleichzeitig \"JA\" und \"NEIN\" angegeben."};
     static const List angaben = fields({"0228303", "0228304"}, i, 1);
-    alle(ctx, index, rule, only(1), angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162083(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Angaben_zu_den_Alterseinkuenften/Regel_N_GRE_EF_2015_100162083", kFehler, "100162083", "0238303",
                            "Bei der Aussage zu erhaltenen Leistungen aus der Schweizer Altersvorsorge wurde gleichzeitig \"JA\" und \"NEIN\" angegeben."};
     static const List angaben = fields({"0238303", "0238304"}, i, 1);
-    alle(ctx, index, rule, only(1), angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161084(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_in_Sonderfaellen/Regel_N_GRE_EM_2015_100161084", kFehler, "100161084", "0222702",
                            "Bitte geben Sie die Art der Werbungskosten zu Entschädigungen / Arbeitslohn für mehrere Jahre und den Betrag gemeinsam an."};
     static const List gemeinsam = fields({"0222702", "0222703"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162084(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_in_Sonderfaellen/Regel_N_GRE_EF_2015_100162084", kFehler, "100162084", "0232702",
                            "Bitte geben Sie die Art der Werbungskosten zu Entschädigungen / Arbeitslohn für mehrere Jahre und den Betrag gemeinsam an."};
     static const List gemeinsam = fields({"0232702", "0232703"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGreRegel_100162005(MainValidatorController& ctx, const std::vector<int>&) {

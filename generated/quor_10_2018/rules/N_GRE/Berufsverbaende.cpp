@@ -16,7 +16,7 @@ void R_quor_10_2018::nGreRegel_07127(MainValidatorController& ctx, const std::ve
                            "Bei den Beiträgen zu Berufsverbänden wurde die Bezeichnung des Berufsverbandes angegeben. Bitte geben Sie auch den Betrag an."};
     static const List angaben = fields({"0224301"}, i, 1),
         fehlend = fields({"0224302"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07128(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::NGreRegel_07128(MainValidatorController& ctx, const std::ve
                            "Bei den Beiträgen zu Berufsverbänden wurde die Bezeichnung des Berufsverbandes angegeben. Bitte geben Sie auch den Betrag an."};
     static const List angaben = fields({"0234301"}, i, 1),
         fehlend = fields({"0234302"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07129(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::nGreRegel_07129(MainValidatorController& ctx, const std::ve
                            "Bei den Beiträgen zu Berufsverbänden wurde die Summe der Beiträge zu Berufsverbänden angegeben. Bitte geben Sie auch die Bezeichnung der Berufsverbände an."};
     static const List angaben = fields({"0224302"}, i, 1),
         fehlend = fields({"0224301"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07130(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,7 +40,7 @@ void R_quor_10_2018::NGreRegel_07130(MainValidatorController& ctx, const std::ve
                            "Bei den Beiträgen zu Berufsverbänden wurde die Summe der Beiträge zu Berufsverbänden angegeben. Bitte geben Sie auch die Bezeichnung der Berufsverbände an."};
     static const List angaben = fields({"0234302"}, i, 1),
         fehlend = fields({"0234301"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_Berufsverband_Einzelbetrag_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -49,7 +49,7 @@ void R_quor_10_2018::nGreRegel_Berufsverband_Einzelbetrag_EM(MainValidatorContro
     static const List angaben = fields({"0224301"}, i, 1),
         fehlend = fields({"0224303"}, i, 1),
         weitere = fields({"0224301", "0224303"}, i, span(2, 5));
-    alleOhneAberEines(ctx, index, rule, only(1), angaben, fehlend, weitere);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend), anyOf(weitere)));
 }
 
 void R_quor_10_2018::NGreRegel_Berufsverband_Einzelbetrag_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -58,7 +58,7 @@ void R_quor_10_2018::NGreRegel_Berufsverband_Einzelbetrag_EF(MainValidatorContro
     static const List angaben = fields({"0234301"}, i, 1),
         fehlend = fields({"0234303"}, i, 1),
         weitere = fields({"0234301", "0234303"}, i, span(2, 5));
-    alleOhneAberEines(ctx, index, rule, only(1), angaben, fehlend, weitere);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend), anyOf(weitere)));
 }
 
 void R_quor_10_2018::nGreRegel_Berufsverband_Name_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -66,7 +66,7 @@ void R_quor_10_2018::nGreRegel_Berufsverband_Name_EM(MainValidatorController& ct
                            "Bei den Beiträgen zu Berufsverbänden wurde die Summe der Beiträge zu Berufsverbänden angegeben. Bitte geben Sie auch die Bezeichnung der Berufsverbände an (1. Einzelaufstellung)."};
     static const List angaben = fields({"0224303"}, i, 1),
         fehlend = fields({"0224301"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_Berufsverband_Name_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::NGreRegel_Berufsverband_Name_EF(MainValidatorController& ct
                            "Bei den Beiträgen zu Berufsverbänden wurde die Summe der Beiträge zu Berufsverbänden angegeben. Bitte geben Sie auch die Bezeichnung der Berufsverbände an (1. Einzelaufstellung)."};
     static const List angaben = fields({"0234303"}, i, 1),
         fehlend = fields({"0234301"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_Berufsverband_Summe_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -82,7 +82,7 @@ void R_quor_10_2018::nGreRegel_Berufsverband_Summe_EM(MainValidatorController& c
                            "Bei den Beiträgen zu Berufsverbänden wurden Einzelbeträge angegeben. Bitte erklären Sie auch die Summe der Beiträge."};
     static const List angaben = fields({"0224303"}, i, span(1, 5)),
         fehlend = fields({"0224302"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_Berufsverband_Summe_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -90,7 +90,7 @@ void R_quor_10_2018::NGreRegel_Berufsverband_Summe_EF(MainValidatorController& c
                            "Bei den Beiträgen zu Berufsverbänden wurden Einzelbeträge angegeben. Bitte erklären Sie auch die Summe der Beiträge."};
     static const List angaben = fields({"0234303"}, i, span(1, 5)),
         fehlend = fields({"0234302"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_Berufsverband_Summe_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -113,14 +113,14 @@ void R_quor_10_2018::nGreRegel_Berufsverband_Beitrag_EM(MainValidatorController&
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Beitraege_zu_Berufsverbaenden/nGreRegel_Berufsverband_Beitrag_EM", kFehler, "928912", "0224301",
                            "Bei der Einzelaufstellung zu den Beiträgen zu Berufsverbänden müssen die Bezeichnung der Berufsverbände und der Beitrag gemeinsam angegeben werden ($#1$. Einzelaufstellung)."};
     static const List gemeinsam = fields({"0224301", "0224303"}, i, r);
-    teilweise(ctx, index, rule, upTo(5).from(2), gemeinsam);
+    pruefe(ctx, index, rule, upTo(5).from(2), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::NGreRegel_Berufsverband_Beitrag_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Beitraege_zu_Berufsverbaenden/NGreRegel_Berufsverband_Beitrag_EF", kFehler, "928922", "0234301",
                            "Bei der Einzelaufstellung zu den Beiträgen zu Berufsverbänden müssen die Bezeichnung der Berufsverbände und der Beitrag gemeinsam angegeben werden ($#1$. Einzelaufstellung)."};
     static const List gemeinsam = fields({"0234301", "0234303"}, i, r);
-    teilweise(ctx, index, rule, upTo(5).from(2), gemeinsam);
+    pruefe(ctx, index, rule, upTo(5).from(2), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2017_100161096(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -88,14 +88,14 @@ void R_quor_10_2018::dHH_100161006(MainValidatorController& ctx, const std::vect
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161006", kFehler, "100161006", "0224902",
                            "Es wurden Aufwendungen für mehrere doppelte Haushaltsführungen geltend gemacht. Bitte geben Sie mehrere doppelte Haushaltsführungen lückenlos aufsteigend an."};
     static const List eintrag = fields({"0224902"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(10), eintrag);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::dHH_100162006(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162006", kFehler, "100162006", "0234902",
                            "Es wurden Aufwendungen für mehrere doppelte Haushaltsführungen geltend gemacht. Bitte geben Sie mehrere doppelte Haushaltsführungen lückenlos aufsteigend an."};
     static const List eintrag = fields({"0234902"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(10), eintrag);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::dHH_100161007(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -103,7 +103,7 @@ void R_quor_10_2018::dHH_100161007(MainValidatorController& ctx, const std::vect
                            "Es wurden Angaben zur doppelten Haushaltsführung gemacht. Bitte geben Sie auch den Beschäftigungsort, den Grund für den doppelten Haushalt und das Datum der Begründung des doppelten Haushalts an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225302", "0225405", "0226103", "0226206", "0226305", "0226405", "0226406", "0226502", "0226503", "0226602", "0226702", "0226703", "0226803", "0226904", "0226905", "0226906", "0227003", "0227103", "0227203", "0227303", "0227908", "0227504", "0227505", "0227603", "0227703"}, i, r),
         vollstaendig = fields({"0224902", "0225003", "0225202"}, i, r);
-    einesUndLuecke(ctx, index, rule, upTo(10), angaben, vollstaendig);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), notAllOf(vollstaendig)));
 }
 
 void R_quor_10_2018::dHH_100162007(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -111,7 +111,7 @@ void R_quor_10_2018::dHH_100162007(MainValidatorController& ctx, const std::vect
                            "Es wurden Angaben zur doppelten Haushaltsführung gemacht. Bitte geben Sie auch den Beschäftigungsort, den Grund für den doppelten Haushalt und das Datum der Begründung des doppelten Haushalts an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0235302", "0235405", "0236103", "0236206", "0236305", "0236405", "0236406", "0236502", "0236503", "0236602", "0236702", "0236703", "0236803", "0236904", "0236905", "0236906", "0237003", "0237103", "0237203", "0237303", "0237908", "0237504", "0237505", "0237603", "0237703"}, i, r),
         vollstaendig = fields({"0234902", "0235003", "0235202"}, i, r);
-    einesUndLuecke(ctx, index, rule, upTo(10), angaben, vollstaendig);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), notAllOf(vollstaendig)));
 }
 
 void R_quor_10_2018::dHH_100161008(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -137,7 +137,7 @@ void R_quor_10_2018::dHH_100161009(MainValidatorController& ctx, const std::vect
                            "Bitte geben Sie zusätzlich zur Staatenangabe für den ausländischen Beschäftigungsort auch Postleitzahl und Ort an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225203"}, i, r),
         fehlend = fields({"0225202"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162009(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -145,7 +145,7 @@ void R_quor_10_2018::dHH_100162009(MainValidatorController& ctx, const std::vect
                            "Bitte geben Sie zusätzlich zur Staatenangabe für den ausländischen Beschäftigungsort auch Postleitzahl und Ort an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0235203"}, i, r),
         fehlend = fields({"0235202"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161011(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -153,7 +153,7 @@ void R_quor_10_2018::dHH_100161011(MainValidatorController& ctx, const std::vect
                            "Es wurden Angaben zur doppelten Haushaltsführung gemacht. Bitte geben Sie auch an, ob ein eigener Hausstand am Lebensmittelpunkt bestand ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0224902", "0225108", "0225405", "0226103", "0226206", "0226305", "0226405", "0226406", "0226502", "0226503", "0226602", "0226702", "0226703", "0226803", "0226904", "0226905", "0226906", "0227003", "0227103", "0227203", "0227303", "0227908", "0227504", "0226903", "0227505", "0227603", "0227703"}, i, r),
         fehlend = fields({"0225302"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162011(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -161,7 +161,7 @@ void R_quor_10_2018::dHH_100162011(MainValidatorController& ctx, const std::vect
                            "Es wurden Angaben zur doppelten Haushaltsführung gemacht. Bitte geben Sie auch an, ob ein eigener Hausstand am Lebensmittelpunkt bestand ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0234902", "0235108", "0235405", "0236103", "0236206", "0236305", "0236405", "0236406", "0236502", "0236503", "0236602", "0236702", "0236703", "0236803", "0236904", "0236905", "0236906", "0237003", "0237103", "0237203", "0237303", "0237908", "0237504", "0236903", "0237505", "0237603", "0237703"}, i, r),
         fehlend = fields({"0235302"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161012(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -217,7 +217,7 @@ void R_quor_10_2018::dHH_100161015(MainValidatorController& ctx, const std::vect
                            "Es wurde angegeben, dass anstelle der Mehraufwendungen für doppelte Haushaltsführung Fahrtkosten für mehr als eine wöchentliche Heimfahrt geltend gemacht werden. Der gleichzeitige Abzug weiterer Aufwendungen für doppelte Haushaltsführung ist nicht möglich ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0226305", "0226405", "0226406", "0226502", "0226503", "0226602", "0226702", "0226703", "0226803", "0226903", "0226904", "0226905", "0226906", "0227003", "0227103", "0227203", "0227303", "0227908", "0227504", "0227505", "0227603", "0227703"}, i, r),
         auchAngaben = fields({"0226206"}, i, r);
-    einesUndAlle(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), allOf(auchAngaben)));
 }
 
 void R_quor_10_2018::dHH_100162015(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -225,7 +225,7 @@ void R_quor_10_2018::dHH_100162015(MainValidatorController& ctx, const std::vect
                            "Es wurde angegeben, dass anstelle der Mehraufwendungen für doppelte Haushaltsführung Fahrtkosten für mehr als eine wöchentliche Heimfahrt geltend gemacht werden. Der gleichzeitige Abzug weiterer Aufwendungen für doppelte Haushaltsführung ist nicht möglich ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0236305", "0236405", "0236406", "0236502", "0236503", "0236602", "0236702", "0236703", "0236803", "0236903", "0236904", "0236905", "0236906", "0237003", "0237103", "0237203", "0237303", "0237908", "0237504", "0237505", "0237603", "0237703"}, i, r),
         auchAngaben = fields({"0236206"}, i, r);
-    einesUndAlle(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), allOf(auchAngaben)));
 }
 
 void R_quor_10_2018::dHH_100161016(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -233,7 +233,7 @@ void R_quor_10_2018::dHH_100161016(MainValidatorController& ctx, const std::vect
                            "Es wurden Fahrtkosten im Rahmen der doppelten Haushaltsführung erklärt. Bitte geben Sie auch an, ob die Fahrten mit einem Firmenwagen oder im Rahmen einer unentgeltlichen Sammelbeförderung des Arbeitgebers durchgeführt wurden ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0226405", "0226406", "0226502", "0226503", "0226702", "0226703", "0226903", "0226904", "0226905", "0226906"}, i, r),
         fehlend = fields({"0226305"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162016(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -241,7 +241,7 @@ void R_quor_10_2018::dHH_100162016(MainValidatorController& ctx, const std::vect
                            "Es wurden Fahrtkosten im Rahmen der doppelten Haushaltsführung erklärt. Bitte geben Sie auch an, ob die Fahrten mit einem Firmenwagen oder im Rahmen einer unentgeltlichen Sammelbeförderung des Arbeitgebers durchgeführt wurden ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0236405", "0236406", "0236502", "0236503", "0236702", "0236703", "0236903", "0236904", "0236905", "0236906"}, i, r),
         fehlend = fields({"0236305"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -249,7 +249,7 @@ void R_quor_10_2018::dHH_100161017(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0226406"}, i, r),
         fehlend = fields({"0226405"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162017(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -257,49 +257,49 @@ void R_quor_10_2018::dHH_100162017(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0236406"}, i, r),
         fehlend = fields({"0236405"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161018(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161018", kFehler, "100161018", "0226406",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das private Kfz getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0226406", "0226407"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100162018(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162018", kFehler, "100162018", "0236406",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das private Kfz getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0236406", "0236407"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100161019(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161019", kFehler, "100161019", "0226702",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0226702", "0226703"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100162019(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162019", kFehler, "100162019", "0236702",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0236702", "0236703"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100161020(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161020", kFehler, "100161020", "0226903",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0226903", "0226905"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100162020(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162020", kFehler, "100162020", "0236903",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die einfache Entfernung und die Anzahl der Fahrten nicht gemeinsam eingegeben ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0236903", "0236905"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100161021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -307,7 +307,7 @@ void R_quor_10_2018::dHH_100161021(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0226906"}, i, r),
         fehlend = fields({"0226904"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162021(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -315,7 +315,7 @@ void R_quor_10_2018::dHH_100162021(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0236906"}, i, r),
         fehlend = fields({"0236904"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161027(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -339,7 +339,7 @@ void R_quor_10_2018::dHH_100161028(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die mit dem Motorrad gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0226503"}, i, r),
         fehlend = fields({"0226502"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162028(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -347,21 +347,21 @@ void R_quor_10_2018::dHH_100162028(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurde für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand ein Kilometersatz bei Einzelnachweis angegeben. Bitte geben Sie auch die mit dem Motorrad gefahrenen Kilometer an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0236503"}, i, r),
         fehlend = fields({"0236502"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161029(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161029", kFehler, "100161029", "0226503",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das Motorrad getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0226503", "0226504"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100162029(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162029", kFehler, "100162029", "0236503",
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden für die erste Fahrt zum Ort der ersten Tätigkeitsstätte / letzte Fahrt zum eigenen Hausstand Angaben zum Kilometersatz bei Einzelnachweis für das Motorrad getätigt. Bitte geben Sie den Kilometersatz und die Erläuterung zur Berechnung des Kilometersatzes gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0236503", "0236504"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100161030(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -369,7 +369,7 @@ void R_quor_10_2018::dHH_100161030(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die mit privatem Kfz zurückgelegten Kilometer angegeben. Bitte geben Sie auch die einfache Entfernung an."};
     static const List angaben = fields({"0226904"}, i, r),
         fehlend = fields({"0226903"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100162030(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -377,21 +377,21 @@ void R_quor_10_2018::dHH_100162030(MainValidatorController& ctx, const std::vect
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung wurden bei den Fahrtkosten für wöchentliche Heimfahrten bei Behinderung die mit privatem Kfz zurückgelegten Kilometer angegeben. Bitte geben Sie auch die einfache Entfernung an."};
     static const List angaben = fields({"0236904"}, i, r),
         fehlend = fields({"0236903"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::dHH_100161032(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100161032", kFehler, "100161032", "0227503",
                            "Bitte geben Sie die Art der sonstigen Aufwendungen und den Betrag gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0227503", "0227504"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100162032(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Mehraufwendungen_fuer_doppelte_Haushaltfuehrung/dHH_100162032", kFehler, "100162032", "0237503",
                            "Bitte geben Sie die Art der sonstigen Aufwendungen und den Betrag gemeinsam an ($#1$. doppelte Haushaltsführung)."};
     static const List gemeinsam = fields({"0237503", "0237504"}, i, r);
-    teilweise(ctx, index, rule, upTo(10), gemeinsam);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::dHH_100161033(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -104,7 +104,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161072(MainValidatorController& ctx,
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung liegen gleichzeitig Angaben zu den Mehraufwendungen für Verpflegung im Inland und im Ausland vor. Falls mehrere doppelte Haushaltsführungen im Veranlagungszeitraum vorlagen, erklären Sie bitte jeden doppelten Haushalt gesondert ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227603", "0227703"}, i, r),
         auchAngaben = fields({"0227903", "0227904", "0227905", "0227906", "0227907", "0227908"}, i, r);
-    einesUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162072(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -112,7 +112,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162072(MainValidatorController& ctx,
                            "Bei den Mehraufwendungen für doppelte Haushaltsführung liegen gleichzeitig Angaben zu den Mehraufwendungen für Verpflegung im Inland und im Ausland vor. Falls mehrere doppelte Haushaltsführungen im Veranlagungszeitraum vorlagen, erklären Sie bitte jeden doppelten Haushalt gesondert ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237603", "0237703"}, i, r),
         auchAngaben = fields({"0237903", "0237904", "0237905", "0237906", "0237907", "0237908"}, i, r);
-    einesUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161055(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -120,7 +120,7 @@ void R_quor_10_2018::Werbungskosten_100161055(MainValidatorController& ctx, cons
                            "Es wurde angegeben, dass der doppelte Haushalt im Ausland liegt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225204"}, i, r),
         fehlend = fields({"0225203"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162055(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -128,7 +128,7 @@ void R_quor_10_2018::Werbungskosten_100162055(MainValidatorController& ctx, cons
                            "Es wurde angegeben, dass der doppelte Haushalt im Ausland liegt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0235204"}, i, r),
         fehlend = fields({"0235203"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161075(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -136,7 +136,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161075(MainValidatorController& ctx,
                            "Es wurde der Abzug von Mehraufwendungen für Verpflegung im Ausland beantragt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227903", "0227904", "0227905", "0227906"}, i, r),
         fehlend = fields({"0225203"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162075(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -144,7 +144,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162075(MainValidatorController& ctx,
                            "Es wurde der Abzug von Mehraufwendungen für Verpflegung im Ausland beantragt. Bitte geben Sie auch den ausländischen Staat, in dem sich der doppelte Haushalt befindet, an ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237903", "0237904", "0237905", "0237906"}, i, r),
         fehlend = fields({"0235203"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161070(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -152,7 +152,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161070(MainValidatorController& ctx,
                            "Es liegen Eintragungen zu den Pauschbeträgen für Mehraufwand für Verpflegung im Inland vor, jedoch wurde gleichzeitig angegeben, dass der doppelte Haushalt im Ausland liegt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0225204"}, i, r),
         auchAngaben = fields({"0227603", "0227703", "0227505"}, i, r);
-    alleUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162070(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -160,7 +160,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162070(MainValidatorController& ctx,
                            "Es liegen Eintragungen zu den Pauschbeträgen für Mehraufwand für Verpflegung im Inland vor, jedoch wurde gleichzeitig angegeben, dass der doppelte Haushalt im Ausland liegt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0235204"}, i, r),
         auchAngaben = fields({"0237603", "0237703", "0237505"}, i, r);
-    alleUndEines(ctx, index, rule, upTo(10), angaben, auchAngaben);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), anyOf(auchAngaben)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161073(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -168,7 +168,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161073(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227505"}, i, r),
         fehlend = fields({"0227603", "0227703"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162073(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -176,7 +176,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162073(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237505"}, i, r),
         fehlend = fields({"0237603", "0237703"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161074(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -198,7 +198,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161082(MainValidatorController& ctx,
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen für Mehraufwendungen für Verpflegung zu einer doppelten Haushaltsführung im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer doppelten Haushaltsführung im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227505", "0227908"}, i, r),
         fehlend = fields({"0227603", "0227703"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162082(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -206,7 +206,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162082(MainValidatorController& ctx,
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen für Mehraufwendungen für Verpflegung zu einer doppelten Haushaltsführung im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer doppelten Haushaltsführung im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237505", "0237908"}, i, r),
         fehlend = fields({"0237603", "0237703"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161076(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -214,7 +214,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161076(MainValidatorController& ctx,
                            "Es wurde die Summe der Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland angegeben. Bitte geben Sie auch die Anzahl der Tage und die Pauschbeträge an, die dieser Berechnung zugrunde liegen ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227908"}, i, r),
         fehlend = fields({"0227903", "0227904", "0227905", "0227906"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162076(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -222,7 +222,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162076(MainValidatorController& ctx,
                            "Es wurde die Summe der Verpflegungsmehraufwendungen bei einer doppelten Haushaltsführung im Ausland angegeben. Bitte geben Sie auch die Anzahl der Tage und die Pauschbeträge an, die dieser Berechnung zugrunde liegen ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237908"}, i, r),
         fehlend = fields({"0237903", "0237904", "0237905", "0237906"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161077(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -244,7 +244,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161078(MainValidatorController& ctx,
                            "Zu den Verpflegungsmehraufwendungen im Ausland wurden Abwesenheitstage und Pauschbeträge beziehungsweise ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, der sich ergebende Betrag für die Verpflegungsmehraufwendungen im Ausland wurde jedoch nicht erklärt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227903", "0227904", "0227905", "0227906", "0227907"}, i, r),
         fehlend = fields({"0227908"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162078(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -252,7 +252,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162078(MainValidatorController& ctx,
                            "Zu den Verpflegungsmehraufwendungen im Ausland wurden Abwesenheitstage und Pauschbeträge beziehungsweise ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, der sich ergebende Betrag für die Verpflegungsmehraufwendungen im Ausland wurde jedoch nicht erklärt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237903", "0237904", "0237905", "0237906", "0237907"}, i, r),
         fehlend = fields({"0237908"}, i, r);
-    einesOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161079(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -274,7 +274,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161080(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zu den Abwesenheitstagen oder An- und Abreisetagen getätigt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0227907"}, i, r),
         fehlend = fields({"0227903", "0227904", "0227905", "0227906"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162080(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -282,7 +282,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162080(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei doppelter Haushaltsführung im Ausland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zu den Abwesenheitstagen oder An- und Abreisetagen getätigt ($#1$. doppelte Haushaltsführung)."};
     static const List angaben = fields({"0237907"}, i, r),
         fehlend = fields({"0237903", "0237904", "0237905", "0237906"}, i, r);
-    alleOhne(ctx, index, rule, upTo(10), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(10), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161081(MainValidatorController& ctx, const std::vector<int>& index) {

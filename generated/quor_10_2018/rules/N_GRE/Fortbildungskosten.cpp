@@ -16,7 +16,7 @@ void R_quor_10_2018::Fortbildungskosten_100161001(MainValidatorController& ctx, 
                            "Die Art der Aufwendungen für Fortbildungskosten und die Höhe der Aufwendungen für Fortbildungskosten müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0224202"}, i, r),
         fehlend = fields({"0224201"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Fortbildungskosten_100162001(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::Fortbildungskosten_100162001(MainValidatorController& ctx, 
                            "Die Art der Aufwendungen für Fortbildungskosten und die Höhe der Aufwendungen für Fortbildungskosten müssen jeweils gemeinsam angegeben werden."};
     static const List angaben = fields({"0234202"}, i, r),
         fehlend = fields({"0234201"}, i, r);
-    alleOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Fortbildungskosten_100161002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -33,7 +33,7 @@ void R_quor_10_2018::Fortbildungskosten_100161002(MainValidatorController& ctx, 
     static const List angaben = fields({"0224201"}, i, span(1, 99)),
         fehlend = fields({"0224202"}, i, span(1, 99)),
         auchFehlend = fields({"0224203"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::Fortbildungskosten_100162002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,7 +42,7 @@ void R_quor_10_2018::Fortbildungskosten_100162002(MainValidatorController& ctx, 
     static const List angaben = fields({"0234201"}, i, span(1, 99)),
         fehlend = fields({"0234202"}, i, span(1, 99)),
         auchFehlend = fields({"0234203"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::Fortbildungskosten_100161003(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -66,7 +66,7 @@ void R_quor_10_2018::Fortbildungskosten_100161004(MainValidatorController& ctx, 
                            "Die Summe der Aufwendungen für Fortbildungskosten wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0224202"}, i, span(1, 99)),
         fehlend = fields({"0224203"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Fortbildungskosten_100162004(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::Fortbildungskosten_100162004(MainValidatorController& ctx, 
                            "Die Summe der Aufwendungen für Fortbildungskosten wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0234202"}, i, span(1, 99)),
         fehlend = fields({"0234203"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2017_100161099(MainValidatorController& ctx, const std::vector<int>& index) {

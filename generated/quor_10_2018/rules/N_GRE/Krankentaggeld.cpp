@@ -15,28 +15,28 @@ void R_quor_10_2018::nGreRegel_Taggeld_ja_nein_EM(MainValidatorController& ctx, 
     static const Rule rule{"/N_GRE_EM/Krankentaggeldversicherung/nGreRegel_Taggeld_ja_nein_EM", kFehler, "928801", "0229931",
                            "Die Frage nach einem bestehenden Anspruch auf Krankentaggeld wurde gleichzeitig mit 'Ja' und 'Nein' beantwortet."};
     static const List angaben = fields({"0229931", "0229932"}, i, 1);
-    alle(ctx, index, rule, only(1), angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben)));
 }
 
 void R_quor_10_2018::NGreRegel_Taggeld_ja_nein_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Krankentaggeldversicherung/NGreRegel_Taggeld_ja_nein_EF", kFehler, "928802", "0239931",
                            "Die Frage nach einem bestehenden Anspruch auf Krankentaggeld wurde gleichzeitig mit 'Ja' und 'Nein' beantwortet."};
     static const List angaben = fields({"0239931", "0239932"}, i, 1);
-    alle(ctx, index, rule, only(1), angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben)));
 }
 
 void R_quor_10_2018::nGreRegel_Versicherung_KK_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Krankentaggeldversicherung/nGreRegel_Versicherung_KK_fehlt_EM", kFehler, "928803", "0229932",
                            "Die Angabe \"Ja, bei\" und Name und Anschrift der Versicherung / Krankenkasse müssen gemeinsam angegeben werden."};
     static const List gemeinsam = fields({"0229932", "0229933"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::NGreRegel_Versicherung_KK_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Krankentaggeldversicherung/NGreRegel_Versicherung_KK_fehlt_EF", kFehler, "928804", "0239932",
                            "Die Angabe \"Ja, bei\" und Name und Anschrift der Versicherung / Krankenkasse müssen gemeinsam angegeben werden."};
     static const List gemeinsam = fields({"0239932", "0239933"}, i, 1);
-    teilweise(ctx, index, rule, only(1), gemeinsam);
+    pruefe(ctx, index, rule, only(1), present(ctx, partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGreRegel_Summe_Anteile_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -3,9 +3,10 @@
 // The tests that the rules of the cross-border-commuter forms (N_GRE_EM for person A, N_GRE_EF
 // for person B) share. Nearly every rule of these forms has a person-B twin that makes the same
 // tests in the same order on person B's fields (the ids 023dddd for person A's 022dddd) and
-// reports under a number of its own. Each test below is written once; a rule is a member that
-// names its row: its identity (name, path, number, finding field, message), its rows and its
-// field lists, and calls the test. Tests that only one section uses live in that section's file.
+// reports under a number of its own. A rule is a member that names its row: its identity (name,
+// path, number, finding field, message), its rows and its field lists, and runs its test in the
+// frame `pruefe`: a presence test as the kit's combination, the other tests written once below.
+// Tests that only one section uses live in that section's file.
 //
 // Every scoped rule of these forms runs on the same space: instances 1..min(largest instance, 9),
 // the rows the rule names, narrowed to the caller's index vector (a per-instance list passes {i},
@@ -54,73 +55,7 @@ void pruefeJeAnlage(MainValidatorController& ctx, const std::vector<int>& index,
     visit(ctx, raum, rule, condition);
 }
 
-// ---- Presence tests, in the order the rule states them ---------------------------------------
-
-// All of a given, none of b.
-inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                     const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), noneOf(b)));
-}
-
-// One of a given, none of b.
-inline void einesOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                      const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), noneOf(b)));
-}
-
-// One of a given, none of b, none of c.
-inline void einesOhneBeide(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                           const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), noneOf(b), noneOf(c)));
-}
-
-// None of a given, all of b.
-inline void keinesAberAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                           Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), allOf(b)));
-}
-
-// None of a given, one of b.
-inline void keinesAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), anyOf(b)));
-}
-
-// One of a given and one of b.
-inline void einesUndEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                          const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), anyOf(b)));
-}
-
-// One of a given, all of b.
-inline void einesUndAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                         const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), allOf(b)));
-}
-
-// All of a given, one of b.
-inline void alleUndEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                         const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), anyOf(b)));
-}
-
-// One of a given, one of b missing.
-inline void einesUndLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                           const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, anyOf(a), notAllOf(b)));
-}
-
-// All of a given, none of b, one of c.
-inline void alleOhneAberEines(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                              Level rows, const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), noneOf(b), anyOf(c)));
-}
-
-// All of a and all of b given, none of c.
-inline void alleAlleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                         const List& a, const List& b, const List& c) {
-    pruefe(ctx, index, rule, rows, present(ctx, allOf(a), allOf(b), noneOf(c)));
-}
+// ---- Presence tests that are more than a combination of the kit's ---------------------------
 
 // All of a given, none of b, and then none of c or, failing that, none of d.
 inline void alleOhneOhneOder(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
@@ -131,24 +66,6 @@ inline void alleOhneOhneOder(MainValidatorController& ctx, const std::vector<int
     });
 }
 
-// All of a given.
-inline void alle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                 const List& a) {
-    pruefe(ctx, index, rule, rows, present(ctx, allOf(a)));
-}
-
-// Some of a given and some not.
-inline void teilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level rows,
-                      const List& a) {
-    pruefe(ctx, index, rule, rows, present(ctx, partlyOf(a)));
-}
-
-// None of a given, and b partly.
-inline void keinesUndTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                               Level rows, const List& a, const List& b) {
-    pruefe(ctx, index, rule, rows, present(ctx, noneOf(a), partlyOf(b)));
-}
-
 // One of the pairs given partly, the pairs tested in their order until one holds.
 inline void einPaarTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                              Level rows, const std::vector<List>& paare) {
@@ -157,12 +74,6 @@ inline void einPaarTeilweise(MainValidatorController& ctx, const std::vector<int
             if (holds(ctx.partlyPresent(p, paar))) return true;
         return false;
     });
-}
-
-// A row with an entry of a after a row of the same instance without any.
-inline void nachLeererZeile(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            Level rows, const List& a) {
-    pruefe(ctx, index, rule, rows, present(ctx, afterEmptyRow(a)));
 }
 
 // ---- Sums --------------------------------------------------------------------------------

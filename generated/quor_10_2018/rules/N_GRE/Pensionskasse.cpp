@@ -16,7 +16,7 @@ void R_quor_10_2018::nGreRegel_AN_Pensionskasse_SummeCHF_fehlt_EM(MainValidatorC
                            "Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) oder Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, die Summe zu diesen Angaben wurde jedoch nicht erklärt (Angaben in CHF)."};
     static const List angaben = fields({"0226901", "0229103"}, i, 1),
         fehlend = fields({"0227401"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_AN_Pensionskasse_SummeCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::NGreRegel_AN_Pensionskasse_SummeCHF_fehlt_EF(MainValidatorC
                            "Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) oder Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, die Summe zu diesen Angaben wurde jedoch nicht erklärt (Angaben in CHF)."};
     static const List angaben = fields({"0236901", "0239103"}, i, 1),
         fehlend = fields({"0237401"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_AN_PensionskasseCHF_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -32,7 +32,7 @@ void R_quor_10_2018::nGreRegel_AN_PensionskasseCHF_fehlt_EM(MainValidatorControl
                            "Weder Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in CHF)."};
     static const List fehlend = fields({"0226901", "0229103"}, i, 1),
         angaben = fields({"0227401"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGreRegel_AN_PensionskasseCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -40,7 +40,7 @@ void R_quor_10_2018::NGreRegel_AN_PensionskasseCHF_fehlt_EF(MainValidatorControl
                            "Weder Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in CHF)."};
     static const List fehlend = fields({"0236901", "0239103"}, i, 1),
         angaben = fields({"0237401"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGreRegel_AN_Pensionskasse_SummeCHF_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -64,7 +64,7 @@ void R_quor_10_2018::nGreRegel_AN_Pensionskasse_SummeEUR_fehlt_EM(MainValidatorC
                            "Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) oder Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, die Summe zu diesen Angaben wurde jedoch nicht erklärt (Angaben in EUR)."};
     static const List angaben = fields({"0226902", "0229104"}, i, 1),
         fehlend = fields({"0227402"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_AN_Pensionskasse_SummeEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -72,7 +72,7 @@ void R_quor_10_2018::NGreRegel_AN_Pensionskasse_SummeEUR_fehlt_EF(MainValidatorC
                            "Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) oder Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, die Summe zu diesen Angaben wurde jedoch nicht erklärt (Angaben in EUR)."};
     static const List angaben = fields({"0236902", "0239104"}, i, 1),
         fehlend = fields({"0237402"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_AN_PensionskasseEUR_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -80,7 +80,7 @@ void R_quor_10_2018::nGreRegel_AN_PensionskasseEUR_fehlt_EM(MainValidatorControl
                            "Weder Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in EUR)."};
     static const List fehlend = fields({"0226902", "0229104"}, i, 1),
         angaben = fields({"0227402"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGreRegel_AN_PensionskasseEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -88,7 +88,7 @@ void R_quor_10_2018::NGreRegel_AN_PensionskasseEUR_fehlt_EF(MainValidatorControl
                            "Weder Arbeitnehmeranteil zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitnehmers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in EUR)."};
     static const List fehlend = fields({"0236902", "0239104"}, i, 1),
         angaben = fields({"0237402"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGreRegel_AN_Pensionskasse_SummeEUR_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -112,7 +112,7 @@ void R_quor_10_2018::nGreRegel_AG_Pensionskasse_SummeCHF_fehlt_EM(MainValidatorC
                            "Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) und Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, die Summe dieser Arbeitgeberbeiträge wurde jedoch nicht erklärt (Angaben in CHF)."};
     static const List angaben = fields({"0227001", "0229401"}, i, 1),
         fehlend = fields({"0227501"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_AG_Pensionskasse_SummeCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -120,7 +120,7 @@ void R_quor_10_2018::NGreRegel_AG_Pensionskasse_SummeCHF_fehlt_EF(MainValidatorC
                            "Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) und Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, die Summe dieser Arbeitgeberbeiträge wurde jedoch nicht erklärt (Angaben in CHF)."};
     static const List angaben = fields({"0237001", "0239401"}, i, 1),
         fehlend = fields({"0237501"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_AG_PensionskasseCHF_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -128,7 +128,7 @@ void R_quor_10_2018::nGreRegel_AG_PensionskasseCHF_fehlt_EM(MainValidatorControl
                            "Weder Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in CHF)."};
     static const List fehlend = fields({"0227001", "0229401"}, i, 1),
         angaben = fields({"0227501"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGreRegel_AG_PensionskasseCHF_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -136,7 +136,7 @@ void R_quor_10_2018::NGreRegel_AG_PensionskasseCHF_fehlt_EF(MainValidatorControl
                            "Weder Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in CHF)."};
     static const List fehlend = fields({"0237001", "0239401"}, i, 1),
         angaben = fields({"0237501"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGreRegel_AG_Pensionskasse_SummeCHF_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -160,7 +160,7 @@ void R_quor_10_2018::nGreRegel_AG_Pensionskasse_SummeEUR_fehlt_EM(MainValidatorC
                            "Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) und Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, die Summe dieser Arbeitgeberbeiträge wurde jedoch nicht erklärt (Angaben in EUR)."};
     static const List angaben = fields({"0227002", "0229402"}, i, 1),
         fehlend = fields({"0227502"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_AG_Pensionskasse_SummeEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -168,7 +168,7 @@ void R_quor_10_2018::NGreRegel_AG_Pensionskasse_SummeEUR_fehlt_EF(MainValidatorC
                            "Arbeitgeberanteile zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) und Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, die Summe dieser Arbeitgeberbeiträge wurde jedoch nicht erklärt (Angaben in EUR)."};
     static const List angaben = fields({"0237002", "0239402"}, i, 1),
         fehlend = fields({"0237502"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_AG_PensionskasseEUR_fehlt_EM(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -176,7 +176,7 @@ void R_quor_10_2018::nGreRegel_AG_PensionskasseEUR_fehlt_EM(MainValidatorControl
                            "Weder Arbeitgeberbeiträge zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in EUR)."};
     static const List fehlend = fields({"0227002", "0229402"}, i, 1),
         angaben = fields({"0227502"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::NGreRegel_AG_PensionskasseEUR_fehlt_EF(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -184,7 +184,7 @@ void R_quor_10_2018::NGreRegel_AG_PensionskasseEUR_fehlt_EF(MainValidatorControl
                            "Weder Arbeitgeberbeiträge zur Alters-, Hinterlassenen- und Invalidenversicherung (AHV / IV) noch Beiträge des Arbeitgebers ins Obligatorium (Säule 2a) angegeben, jedoch wurde die Summe zu diesen Angaben erklärt (Angaben in EUR)."};
     static const List fehlend = fields({"0237002", "0239402"}, i, 1),
         angaben = fields({"0237502"}, i, 1);
-    keinesAberAlle(ctx, index, rule, only(1), fehlend, angaben);
+    pruefe(ctx, index, rule, only(1), present(ctx, noneOf(fehlend), allOf(angaben)));
 }
 
 void R_quor_10_2018::nGreRegel_AG_Pensionskasse_SummeEUR_falsch_EM(MainValidatorController& ctx, const std::vector<int>& index) {

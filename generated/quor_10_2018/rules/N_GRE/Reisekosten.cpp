@@ -75,7 +75,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161061(MainValidatorController& ctx,
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen zu einer Auswärtstätigkeit im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer Auswärtstätigkeit im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer Auswärtstätigkeit im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen."};
     static const List angaben = fields({"0224801", "0224911"}, i, 1),
         fehlend = fields({"0224709", "0224710", "0224711"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162061(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -83,7 +83,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162061(MainValidatorController& ctx,
                            "Neben dem Kürzungsbetrag für Mahlzeitengestellung liegen Eintragungen zu den Pauschbeträgen zu einer Auswärtstätigkeit im Ausland vor. Der Kürzungsbetrag für die Mahlzeitengestellung bei einer Auswärtstätigkeit im Ausland ist direkt bei der gesonderten Ermittlung der Aufwendungen für die Verpflegungsmehraufwendungen bei einer Auswärtstätigkeit im Ausland zu berücksichtigen. Die Erklärungsmöglichkeit für die Kürzungsbeträge wegen Mahlzeitengestellung bezieht sich ausschließlich auf inländische Verpflegungsmehraufwendungen."};
     static const List angaben = fields({"0234801", "0234911"}, i, 1),
         fehlend = fields({"0234709", "0234710", "0234711"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161062(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -91,7 +91,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161062(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt."};
     static const List angaben = fields({"0224801"}, i, 1),
         fehlend = fields({"0224709", "0224710", "0224711"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162062(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,7 +99,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162062(MainValidatorController& ctx,
                            "Bei den Angaben zu Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Inland wurde ein Kürzungsbetrag wegen Mahlzeitengestellung angegeben, jedoch wurden keine Angaben zur Anzahl der Abwesenheitstage oder An- und Abreisetage getätigt."};
     static const List angaben = fields({"0234801"}, i, 1),
         fehlend = fields({"0234709", "0234710", "0234711"}, i, 1);
-    alleOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161063(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -121,7 +121,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161064(MainValidatorController& ctx,
                            "Es wurde für eine Auswärtstätigkeit im Ausland der Abzug von Mehraufwendungen für Verpflegung beantragt. Bitte geben Sie auch den ausländischen Staat an ($#1$. Angabe)."};
     static const List angaben = fields({"0224904", "0224905", "0224906", "0224907", "0224908", "0224909"}, i, r),
         fehlend = fields({"0224903"}, i, r);
-    einesOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162064(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -129,7 +129,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162064(MainValidatorController& ctx,
                            "Es wurde für eine Auswärtstätigkeit im Ausland der Abzug von Mehraufwendungen für Verpflegung beantragt. Bitte geben Sie auch den ausländischen Staat an ($#1$. Angabe)."};
     static const List angaben = fields({"0234904", "0234905", "0234906", "0234907", "0234908", "0234909"}, i, r),
         fehlend = fields({"0234903"}, i, r);
-    einesOhne(ctx, index, rule, upTo(99), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(99), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161065(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -137,7 +137,7 @@ void R_quor_10_2018::Regel_N_GRE_EM_2015_100161065(MainValidatorController& ctx,
                            "Bei Auswärtstätigkeit im Ausland wurden Einzelangaben zum Abzug von Mehraufwendungen für Verpflegung getätigt. Bitte geben Sie auch die Summe der Aufwendungen für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland an."};
     static const List angaben = concat(fields({"0224904", "0224905", "0224906", "0224907", "0224908", "0224909"}, i, span(1, 99)), fields({"0224910"}, i, 1)),
         fehlend = fields({"0224911"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EF_2015_100162065(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -145,7 +145,7 @@ void R_quor_10_2018::Regel_N_GRE_EF_2015_100162065(MainValidatorController& ctx,
                            "Bei Auswärtstätigkeit im Ausland wurden Einzelangaben zum Abzug von Mehraufwendungen für Verpflegung getätigt. Bitte geben Sie auch die Summe der Aufwendungen für Verpflegungsmehraufwendungen bei Auswärtstätigkeit im Ausland an."};
     static const List angaben = concat(fields({"0234904", "0234905", "0234906", "0234907", "0234908", "0234909"}, i, span(1, 99)), fields({"0234910"}, i, 1)),
         fehlend = fields({"0234911"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2015_100161066(MainValidatorController& ctx, const std::vector<int>& index) {

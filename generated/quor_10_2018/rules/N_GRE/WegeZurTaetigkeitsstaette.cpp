@@ -29,7 +29,7 @@ void R_quor_10_2018::nGreRegel_07069(MainValidatorController& ctx, const std::ve
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber keine zugehörige erste Tätigkeitsstätte erklärt ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223706"}, i, r),
         fehlend = fields({"0223401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07070(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -37,7 +37,7 @@ void R_quor_10_2018::NGreRegel_07070(MainValidatorController& ctx, const std::ve
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber keine zugehörige erste Tätigkeitsstätte erklärt ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233706"}, i, r),
         fehlend = fields({"0233401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07077(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -45,7 +45,7 @@ void R_quor_10_2018::nGreRegel_07077(MainValidatorController& ctx, const std::ve
                            "Es wurden der Zeitraum, innerhalb dessen die erste Tätigkeitsstätte aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber keine erste Tätigkeitsstätte angegeben ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223103", "0223402", "0223403"}, i, r),
         fehlend = fields({"0223401"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07078(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -53,7 +53,7 @@ void R_quor_10_2018::NGreRegel_07078(MainValidatorController& ctx, const std::ve
                            "Es wurden der Zeitraum, innerhalb dessen die erste Tätigkeitsstätte aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber keine erste Tätigkeitsstätte angegeben ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233103", "0233402", "0233403"}, i, r),
         fehlend = fields({"0233401"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07085(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -76,14 +76,14 @@ void R_quor_10_2018::nGreRegel_07099(MainValidatorController& ctx, const std::ve
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Wege_zwischen_Wohnung_und_erster_Taetigkeitsstaette/nGreRegel_07099", kFehler, "917005", "0223401",
                            "Angaben zur $#1$. ersten Tätigkeitsstätte getroffen obwohl noch keine Angaben zur $#1-1$. ersten Tätigkeitsstätte getätigt wurden."};
     static const List eintrag = fields({"0223401"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(50), eintrag);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::NGreRegel_07100(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Wege_zwischen_Wohnung_und_erster_Taetigkeitsstaette/NGreRegel_07100", kFehler, "918005", "0233401",
                            "Angaben zur $#1$. ersten Tätigkeitsstätte getroffen obwohl noch keine Angaben zur $#1-1$. ersten Tätigkeitsstätte getätigt wurden."};
     static const List eintrag = fields({"0233401"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(50), eintrag);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::nGreRegel_07101(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -91,7 +91,7 @@ void R_quor_10_2018::nGreRegel_07101(MainValidatorController& ctx, const std::ve
                            "Es wurde die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte oder an wie vielen Tagen die erste Tätigkeitsstätte aufgesucht wurde angegeben, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223701", "0223702"}, i, r),
         fehlend = fields({"0223401"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07102(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,7 +99,7 @@ void R_quor_10_2018::NGreRegel_07102(MainValidatorController& ctx, const std::ve
                            "Es wurde die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte oder an wie vielen Tagen die erste Tätigkeitsstätte aufgesucht wurde angegeben, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233701", "0233702"}, i, r),
         fehlend = fields({"0233401"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_924101(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -107,7 +107,7 @@ void R_quor_10_2018::nGre_924101(MainValidatorController& ctx, const std::vector
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte in km fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223703", "0223704", "0223705"}, i, r),
         fehlend = fields({"0223702"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_924201(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -115,7 +115,7 @@ void R_quor_10_2018::nGre_924201(MainValidatorController& ctx, const std::vector
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte in km fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233703", "0233704", "0233705"}, i, r),
         fehlend = fields({"0233702"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_924301(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -123,7 +123,7 @@ void R_quor_10_2018::nGre_924301(MainValidatorController& ctx, const std::vector
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223405"}, i, r),
         fehlend = fields({"0223401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_924401(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -131,7 +131,7 @@ void R_quor_10_2018::nGre_924401(MainValidatorController& ctx, const std::vector
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe der ersten Tätigkeitsstätte fehlt jedoch ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233405"}, i, r),
         fehlend = fields({"0233401"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_930101(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -139,7 +139,7 @@ void R_quor_10_2018::nGre_930101(MainValidatorController& ctx, const std::vector
                            "Bitte geben Sie die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte und an wie vielen Tagen die erste Tätigkeitsstätte aufgesucht wurde gemeinsam an ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List fehlend = fields({"0223706"}, i, r),
         gemeinsam = fields({"0223701", "0223702"}, i, r);
-    keinesUndTeilweise(ctx, index, rule, upTo(50), fehlend, gemeinsam);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, noneOf(fehlend), partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_930201(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -147,7 +147,7 @@ void R_quor_10_2018::nGre_930201(MainValidatorController& ctx, const std::vector
                            "Bitte geben Sie die einfache Entfernung zwischen Wohnung und erster Tätigkeitsstätte und an wie vielen Tagen die erste Tätigkeitsstätte aufgesucht wurde gemeinsam an ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List fehlend = fields({"0233706"}, i, r),
         gemeinsam = fields({"0233701", "0233702"}, i, r);
-    keinesUndTeilweise(ctx, index, rule, upTo(50), fehlend, gemeinsam);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, noneOf(fehlend), partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::nGre_930301(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -156,7 +156,7 @@ void R_quor_10_2018::nGre_930301(MainValidatorController& ctx, const std::vector
     static const List angaben = fields({"0223405"}, i, r),
         auchAngaben = fields({"0223706"}, i, r),
         fehlend = fields({"0223701"}, i, r);
-    alleAlleOhne(ctx, index, rule, upTo(50), angaben, auchAngaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), allOf(auchAngaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_930401(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -165,7 +165,7 @@ void R_quor_10_2018::nGre_930401(MainValidatorController& ctx, const std::vector
     static const List angaben = fields({"0233405"}, i, r),
         auchAngaben = fields({"0233706"}, i, r),
         fehlend = fields({"0233701"}, i, r);
-    alleAlleOhne(ctx, index, rule, upTo(50), angaben, auchAngaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), allOf(auchAngaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_930501(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -193,7 +193,7 @@ void R_quor_10_2018::nGre_930701(MainValidatorController& ctx, const std::vector
                            "Es wurde eine erste Tätigkeitsstätte angegeben, aber es fehlt die Angabe, an wie vielen Tagen diese aufgesucht wurde ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0223401"}, i, r),
         fehlend = fields({"0223701"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGre_930801(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -201,7 +201,7 @@ void R_quor_10_2018::nGre_930801(MainValidatorController& ctx, const std::vector
                            "Es wurde eine erste Tätigkeitsstätte angegeben, aber es fehlt die Angabe, an wie vielen Tagen diese aufgesucht wurde ($#1$. Angabe zur ersten Tätigkeitsstätte)."};
     static const List angaben = fields({"0233401"}, i, r),
         fehlend = fields({"0233701"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161036(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -225,7 +225,7 @@ void R_quor_10_2018::Werbungskosten_100161037(MainValidatorController& ctx, cons
                            "Es wurde die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenem Zugang zum weiträumigen Tätigkeitsgebiet oder an wie vielen Tagen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde angegeben, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch."};
     static const List angaben = fields({"0223605", "0223606"}, i, r),
         fehlend = fields({"0223304"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162037(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -233,7 +233,7 @@ void R_quor_10_2018::Werbungskosten_100162037(MainValidatorController& ctx, cons
                            "Es wurde die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenem Zugang zum weiträumigen Tätigkeitsgebiet oder an wie vielen Tagen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde angegeben, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch."};
     static const List angaben = fields({"0233605", "0233606"}, i, r),
         fehlend = fields({"0233304"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161038(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -241,7 +241,7 @@ void R_quor_10_2018::Werbungskosten_100161038(MainValidatorController& ctx, cons
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber kein zugehöriger Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet erklärt."};
     static const List angaben = fields({"0223614"}, i, r),
         fehlend = fields({"0223304"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162038(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -249,7 +249,7 @@ void R_quor_10_2018::Werbungskosten_100162038(MainValidatorController& ctx, cons
                            "Es wurde der erhöhte Kilometersatz wegen Behinderung beantragt, aber kein zugehöriger Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet erklärt."};
     static const List angaben = fields({"0233614"}, i, r),
         fehlend = fields({"0233304"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161039(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -257,7 +257,7 @@ void R_quor_10_2018::Werbungskosten_100161039(MainValidatorController& ctx, cons
                            "Es wurde der Zeitraum, innerhalb dessen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber kein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben."};
     static const List angaben = fields({"0223305", "0223306", "0223307"}, i, r),
         fehlend = fields({"0223304"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162039(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -265,21 +265,21 @@ void R_quor_10_2018::Werbungskosten_100162039(MainValidatorController& ctx, cons
                            "Es wurde der Zeitraum, innerhalb dessen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde, die Arbeitstage je Woche und / oder Urlaubs- und Krankheitstage erklärt, aber kein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben."};
     static const List angaben = fields({"0233305", "0233306", "0233307"}, i, r),
         fehlend = fields({"0233304"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161040(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EM/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Wege_zwischen_Wohnung_und_erster_Taetigkeitsstaette/Werbungskosten_100161040", kFehler, "100161040", "0223304",
                            "Angaben zum $#1$. Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet getroffen obwohl die vorherige Angabemöglichkeit nicht verwendet wurde."};
     static const List eintrag = fields({"0223304"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(50), eintrag);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162040(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_GRE_EF/Werbungskosten_im_Zusammenhang_mit_dem_Arbeitslohn/Wege_zwischen_Wohnung_und_erster_Taetigkeitsstaette/Werbungskosten_100162040", kFehler, "100162040", "0233304",
                            "Angaben zum $#1$. Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet getroffen obwohl die vorherige Angabemöglichkeit nicht verwendet wurde."};
     static const List eintrag = fields({"0233304"}, i, r);
-    nachLeererZeile(ctx, index, rule, upTo(50), eintrag);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, afterEmptyRow(eintrag)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161041(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -287,7 +287,7 @@ void R_quor_10_2018::Werbungskosten_100161041(MainValidatorController& ctx, cons
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet in km fehlt jedoch."};
     static const List angaben = fields({"0223607", "0223608", "0223609"}, i, r),
         fehlend = fields({"0223606"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162041(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -295,7 +295,7 @@ void R_quor_10_2018::Werbungskosten_100162041(MainValidatorController& ctx, cons
                            "Es wurde eine mit Pkw, Sammelbeförderung oder öffentlichen Verkehrsmitteln, Motorrad, Fahrrad oder Ähnlichem, als Fußgänger, als Mitfahrer einer Fahrgemeinschaft zurückgelegte Entfernung angegeben, die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet in km fehlt jedoch."};
     static const List angaben = fields({"0233607", "0233608", "0233609"}, i, r),
         fehlend = fields({"0233606"}, i, r);
-    einesOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -303,7 +303,7 @@ void R_quor_10_2018::Werbungskosten_100161042(MainValidatorController& ctx, cons
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch."};
     static const List angaben = fields({"0223610"}, i, r),
         fehlend = fields({"0223304"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -311,7 +311,7 @@ void R_quor_10_2018::Werbungskosten_100162042(MainValidatorController& ctx, cons
                            "Es wurden Aufwendungen für Fahrten mit öffentlichen Verkehrsmitteln erklärt, die Angabe des Sammelpunktes / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet fehlt jedoch."};
     static const List angaben = fields({"0233610"}, i, r),
         fehlend = fields({"0233304"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161043(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -319,7 +319,7 @@ void R_quor_10_2018::Werbungskosten_100161043(MainValidatorController& ctx, cons
                            "Bitte geben Sie die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet und an wie vielen Tagen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde gemeinsam an."};
     static const List fehlend = fields({"0223614"}, i, r),
         gemeinsam = fields({"0223605", "0223606"}, i, r);
-    keinesUndTeilweise(ctx, index, rule, upTo(50), fehlend, gemeinsam);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, noneOf(fehlend), partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162043(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -327,7 +327,7 @@ void R_quor_10_2018::Werbungskosten_100162043(MainValidatorController& ctx, cons
                            "Bitte geben Sie die einfache Entfernung zwischen Wohnung und Sammelpunkt / nächstgelegenen Zugang zum weiträumigen Tätigkeitsgebiet und an wie vielen Tagen der Sammelpunkt / nächstgelegene Zugang zum weiträumigen Tätigkeitsgebiet aufgesucht wurde gemeinsam an."};
     static const List fehlend = fields({"0233614"}, i, r),
         gemeinsam = fields({"0233605", "0233606"}, i, r);
-    keinesUndTeilweise(ctx, index, rule, upTo(50), fehlend, gemeinsam);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, noneOf(fehlend), partlyOf(gemeinsam)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161044(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -335,7 +335,7 @@ void R_quor_10_2018::Werbungskosten_100161044(MainValidatorController& ctx, cons
                            "Es wurde ein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben, aber es fehlt die Angabe, an wie vielen Tagen dieser aufgesucht wurde."};
     static const List angaben = fields({"0223304"}, i, r),
         fehlend = fields({"0223605"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162044(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -343,7 +343,7 @@ void R_quor_10_2018::Werbungskosten_100162044(MainValidatorController& ctx, cons
                            "Es wurde ein Sammelpunkt / nächstgelegener Zugang zum weiträumigen Tätigkeitsgebiet angegeben, aber es fehlt die Angabe, an wie vielen Tagen dieser aufgesucht wurde."};
     static const List angaben = fields({"0233304"}, i, r),
         fehlend = fields({"0233605"}, i, r);
-    alleOhne(ctx, index, rule, upTo(50), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161045(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -352,7 +352,7 @@ void R_quor_10_2018::Werbungskosten_100161045(MainValidatorController& ctx, cons
     static const List angaben = fields({"0223610"}, i, r),
         auchAngaben = fields({"0223614"}, i, r),
         fehlend = fields({"0223605"}, i, r);
-    alleAlleOhne(ctx, index, rule, upTo(50), angaben, auchAngaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), allOf(auchAngaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100162045(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -361,7 +361,7 @@ void R_quor_10_2018::Werbungskosten_100162045(MainValidatorController& ctx, cons
     static const List angaben = fields({"0233610"}, i, r),
         auchAngaben = fields({"0233614"}, i, r),
         fehlend = fields({"0233605"}, i, r);
-    alleAlleOhne(ctx, index, rule, upTo(50), angaben, auchAngaben, fehlend);
+    pruefe(ctx, index, rule, upTo(50), present(ctx, allOf(angaben), allOf(auchAngaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Werbungskosten_100161046(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -16,7 +16,7 @@ void R_quor_10_2018::nGreRegel_07143(MainValidatorController& ctx, const std::ve
                            "Aufwendungen für weitere Werbungskosten und Art der Werbungskosten wurden nicht gemeinsam erklärt."};
     static const List angaben = fields({"0224702"}, i, r),
         fehlend = fields({"0224701"}, i, r);
-    alleOhne(ctx, index, rule, upTo(30), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(30), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07144(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -24,7 +24,7 @@ void R_quor_10_2018::NGreRegel_07144(MainValidatorController& ctx, const std::ve
                            "Aufwendungen für weitere Werbungskosten und Art der Werbungskosten wurden nicht gemeinsam erklärt."};
     static const List angaben = fields({"0234702"}, i, r),
         fehlend = fields({"0234701"}, i, r);
-    alleOhne(ctx, index, rule, upTo(30), angaben, fehlend);
+    pruefe(ctx, index, rule, upTo(30), present(ctx, allOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07145(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -33,7 +33,7 @@ void R_quor_10_2018::nGreRegel_07145(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0224701"}, i, span(1, 30)),
         fehlend = fields({"0224702"}, i, span(1, 30)),
         auchFehlend = fields({"0224901"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_07146(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -42,7 +42,7 @@ void R_quor_10_2018::NGreRegel_07146(MainValidatorController& ctx, const std::ve
     static const List angaben = fields({"0234701"}, i, span(1, 30)),
         fehlend = fields({"0234702"}, i, span(1, 30)),
         auchFehlend = fields({"0234901"}, i, 1);
-    einesOhneBeide(ctx, index, rule, only(1), angaben, fehlend, auchFehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend), noneOf(auchFehlend)));
 }
 
 void R_quor_10_2018::nGreRegel_07147(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -66,7 +66,7 @@ void R_quor_10_2018::nGreRegel_928126(MainValidatorController& ctx, const std::v
                            "Die Summe der Aufwendungen für weitere Werbungskosten wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0224702"}, i, span(1, 30)),
         fehlend = fields({"0224901"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::NGreRegel_928127(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -74,7 +74,7 @@ void R_quor_10_2018::NGreRegel_928127(MainValidatorController& ctx, const std::v
                            "Die Summe der Aufwendungen für weitere Werbungskosten wurde nicht erklärt, jedoch wurden entsprechende Einzelbeträge angegeben."};
     static const List angaben = fields({"0234702"}, i, span(1, 30)),
         fehlend = fields({"0234901"}, i, 1);
-    einesOhne(ctx, index, rule, only(1), angaben, fehlend);
+    pruefe(ctx, index, rule, only(1), present(ctx, anyOf(angaben), noneOf(fehlend)));
 }
 
 void R_quor_10_2018::Regel_N_GRE_EM_2017_100161095(MainValidatorController& ctx, const std::vector<int>& index) {

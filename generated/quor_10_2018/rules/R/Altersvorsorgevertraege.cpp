@@ -17,7 +17,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_1(MainValidatorCont
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_1", kFehler, "906401", "1803201",
                            "Bei den Leistungen aus einem Pensionsfonds müssen der Betrag und die Bemessungsgrundlage für den Versorgungsfreibetrag gemeinsam erklärt werden. Bei der Bemessungsgrundlage für den Versorgungsfreibetrag ist gegebenenfalls der Wert '0' einzutragen ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803201", "1803303"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_29(MainValidatorController& ctx,
@@ -25,7 +25,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_29(MainValidatorCon
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_29", kFehler, "907801", "1803509",
                            "Bei den Leistungen aus einem Pensionsfonds müssen der erste und der letzte Monat für den Versorgungsbezüge gezahlt wurden, gemeinsam angegeben werden ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803509", "1803510"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_33(MainValidatorController& ctx,
@@ -33,7 +33,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_33(MainValidatorCon
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_33", kFehler, "901241", "1803301",
                            "Der Betrag der Leistungen aus einer betrieblichen Altersversorgung und der Beginn der Leistung müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803301", "1803401"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_37(MainValidatorController& ctx,
@@ -41,7 +41,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_37(MainValidatorCon
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_37", kFehler, "901261", "1803501",
                            "Der Betrag der Leibrente aus einem Altersvorsorgevertrag oder aus einer betrieblichen Altersversorgung laut Nummer 5 oder Leistungen wegen schädlicher Verwendung laut Nummer 9a der Leistungsmitteilung und der Beginn der Rente müssen gemeinsam angegeben werden ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803501", "1803601"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_41(MainValidatorController& ctx,
@@ -49,7 +49,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_41(MainValidatorCon
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_41", kFehler, "901321", "1803701",
                            "Bei der abgekürzten Leibrente aus einem Altersvorsorgevertrag oder aus einer betrieblichen Altersversorgung laut Nummer 6 oder Leistungen wegen schädlicher Verwendung laut Nummer 9b der Leistungsmitteilung müssen Betrag, Beginn der Rente und Ende der Rente angegeben werden ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803701", "1803801", "1803901"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_827101(MainValidatorController& ctx,
@@ -57,14 +57,14 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_827101(MainValidato
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/R_LeistungenAusAltersvorsorgevertraegen_827101", kFehler, "827101", "1804601",
                            "Die Felder \"Leistungen wegen schädlicher Verwendung laut Nummer 12 der Leistungsmitteilung\", \"Beginn der Auszahlungsphase\" und \"Zeitpunkt der Aufgabe der Selbstnutzung oder Reinvestitionsabsicht\" sind gemeinsam anzugeben ($#1$. Rente, $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1804601", "1804705", "1804801"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::Regel_R_2016_101200029(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/R/Leistungen_aus_Altersvorsorgevertraegen/Regel_R_2016_101200029", kFehler, "101200029", "1803805",
                            "Bei den Leistungen aus einer betrieblichen Altersversorgung laut Nummer 4 der Leistungsmitteilung sind Beginn und Ende der vorhergehenden Leistung gemeinsam anzugeben ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List zusammen = fields({"1803805", "1803905"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 // ---- A field without the field it needs, or with one it excludes ----------------------------
@@ -76,7 +76,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_901281(MainValidato
                            "Bei der Leibrente aus einem Altersvorsorgevertrag oder aus einer betrieblichen Altersversorgung laut Nummer 5 oder Leistungen wegen schädlicher Verwendung laut Nummer 9a der Leistungsmitteilung wurde das Geburtsdatum des Erblassers bei Rentengarantiezeit angegeben, nicht jedoch der Betrag der Leibrente ($#1$. Rente, $#LfdNr.AnlageNBez$)."};
     static const List geburtErblasser = fields({"1804005"}, i, r);
     static const List leibrente = fields({"1803501"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, geburtErblasser, leibrente);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(geburtErblasser), noneOf(leibrente)));
 }
 
 void R_quor_10_2018::Regel_R_2018_101200056(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -84,7 +84,7 @@ void R_quor_10_2018::Regel_R_2018_101200056(MainValidatorController& ctx, const 
                            "Es wurde der in den Leistungen aus einer betrieblichen Altersversorgung laut Nummer 4 der Leistungsmitteilung enthaltene Rentenanpassungsbetrag angegeben, die Höhe der Leistungen selbst fehlt jedoch ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List anpassung = fields({"1803806"}, i, r);
     static const List leistung = fields({"1803301"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, anpassung, leistung);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(anpassung), noneOf(leistung)));
 }
 
 void R_quor_10_2018::Regel_R_2017_101200054(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -103,7 +103,7 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_17(MainValidatorCon
                            "Bei den Leistungen aus einem Pensionsfonds wurde der erste und / oder der letzte Monat angegeben, für den Versorgungsbezüge gezahlt wurden, nicht aber das maßgebende Kalenderjahr des Versorgungsbeginns ($#LfdNr.AnlageNBez$, $#1$. Rente)."};
     static const List monate = fields({"1803509", "1803510"}, i, r);
     static const List jahr = fields({"1803409"}, i, r);
-    eineAngabeOhne(ctx, index, rule, kRenten, monate, jahr);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, anyOf(monate), noneOf(jahr)));
 }
 
 void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_9(MainValidatorController& ctx,
@@ -113,7 +113,8 @@ void R_quor_10_2018::R_LeistungenAusAltersvorsorgevertraegen_9(MainValidatorCont
     static const List jahr = fields({"1803409"}, i, r);
     static const List pensionsfonds = fields({"1803201"}, i, r);
     static const List bemessungsgrundlage = fields({"1803303"}, i, r);
-    angabeOhneBeide(ctx, index, rule, kRenten, jahr, pensionsfonds, bemessungsgrundlage);
+    anlageR(ctx, index, rule, kPersonen, kRenten,
+            present(ctx, allOf(jahr), noneOf(pensionsfonds), noneOf(bemessungsgrundlage)));
 }
 
 // A base of the pension allowance above 0 without the year that governs the start.
@@ -366,7 +367,7 @@ void R_quor_10_2018::Regel_R_2016_101200024(MainValidatorController& ctx, const 
     static const List leistungen = fields({"1803101", "1803201", "1803605", "1803301", "1803501", "1803701",
                                            "1804001", "1804505", "1804601", "1804701"},
                                           i, r);
-    zeileNachLuecke(ctx, index, rule, leistungen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, afterEmptyRow(leistungen)));
 }
 
 } // namespace quor_10_2018

@@ -20,28 +20,28 @@ void R_quor_10_2018::R_Leibrenten_25(MainValidatorController& ctx, const std::ve
     static const Rule rule{"/R/Leibrenten/R_Leibrenten_25", kFehler, "901041", "1800101",
                            "Rentenart, Rentenbetrag einschließlich Einmalzahlung und Leistungen und Beginn der Rente müssen gemeinsam angegeben werden ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1800101", "1800301", "1800501"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_Leibrenten_40(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/R/Leibrenten/R_Leibrenten_40", kFehler, "904401", "1800806",
                            "Bei der ersten vorhergehenden Rente müssen der Beginn und das Ende der vorhergehenden Rente gemeinsam angegeben werden ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1800806", "1800906"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_Leibrenten_45(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/R/Leibrenten/R_Leibrenten_45", kFehler, "904601", "1800811",
                            "Bei der zweiten vorhergehenden Rente müssen der Beginn und das Ende der vorhergehenden Rente gemeinsam angegeben werden ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1800811", "1800911"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_Leibrenten_50(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/R/Leibrenten/R_Leibrenten_50", kFehler, "904801", "1800821",
                            "Bei der dritten vorhergehenden Rente müssen der Beginn und das Ende der vorhergehenden Rente gemeinsam angegeben werden ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1800821", "1800921"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_Leibrenten_120(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -49,7 +49,7 @@ void R_quor_10_2018::R_Leibrenten_120(MainValidatorController& ctx, const std::v
                            "Angaben zum Erlöschen der Rente getätigt aber kein Öffnungsklauselprozentsatz erklärt ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List ende = fields({"1800801"}, i, r);
     static const List prozentsatz = fields({"1800701"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, ende, prozentsatz);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(ende), noneOf(prozentsatz)));
 }
 
 void R_quor_10_2018::R_Leibrenten_125(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -57,7 +57,7 @@ void R_quor_10_2018::R_Leibrenten_125(MainValidatorController& ctx, const std::v
                            "Angaben zum Betrag bei Einmalzahlung getätigt aber kein Öffnungsklauselprozentsatz erklärt ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List einmalzahlung = fields({"1800901"}, i, r);
     static const List prozentsatz = fields({"1800701"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, einmalzahlung, prozentsatz);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(einmalzahlung), noneOf(prozentsatz)));
 }
 
 void R_quor_10_2018::R_Leibrenten_30(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -65,7 +65,7 @@ void R_quor_10_2018::R_Leibrenten_30(MainValidatorController& ctx, const std::ve
                            "Es wurde ein Rentenanpassungsbetrag angegeben, der Rentenbetrag einschließlich Einmalzahlung und Leistungen wurde jedoch nicht erklärt ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List anpassung = fields({"1800606"}, i, r);
     static const List rentenbetrag = fields({"1800301"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, anpassung, rentenbetrag);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(anpassung), noneOf(rentenbetrag)));
 }
 
 // The finding stands on the arrears also when only the percentage or the end is given.
@@ -74,7 +74,7 @@ void R_quor_10_2018::R_Leibrenten_130(MainValidatorController& ctx, const std::v
                            "Angaben zu Nachzahlungen für mehrere vorangegangene Jahre / Kapitalauszahlung, zum Öffnungsklauselprozentsatz oder dem Rentenende getätigt, der Rentenbetrag einschließlich Einmalzahlung und Leistungen wurde jedoch nicht erklärt ($#1$. Rente, Angabe bei gesetzlichen Renten, Rentenarten 1, 2, 3, 4, 9; $#LfdNr.AnlageNBez$)."};
     static const List angaben = fields({"1800601", "1800701", "1800801"}, i, r);
     static const List rentenbetrag = fields({"1800301"}, i, r);
-    eineAngabeOhne(ctx, index, rule, kRenten, angaben, rentenbetrag);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, anyOf(angaben), noneOf(rentenbetrag)));
 }
 
 // ---- Rows, amounts and dates ----------------------------------------------------------------
@@ -83,7 +83,7 @@ void R_quor_10_2018::Regel_R_2016_101200022(MainValidatorController& ctx, const 
     static const Rule rule{"/R/Leibrenten/Regel_R_2016_101200022", kFehler, "101200022", "1800301",
                            "Bei den gesetzlichen Renten wurden Angaben zur $#1$. Rente vorgenommen, es wurden jedoch keine Angaben zur $#1-1$. Rente getroffen ($#LfdNr.AnlageNBez$)."};
     static const List rentenbetrag = fields({"1800301"}, i, r);
-    zeileNachLuecke(ctx, index, rule, rentenbetrag);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, afterEmptyRow(rentenbetrag)));
 }
 
 void R_quor_10_2018::R_Leibrenten_170(MainValidatorController& ctx, const std::vector<int>& index) {

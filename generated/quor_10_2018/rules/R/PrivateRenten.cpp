@@ -13,7 +13,7 @@ void R_quor_10_2018::R_Leibrenten_115(MainValidatorController& ctx, const std::v
     static const Rule rule{"/R/Leibrenten_ohne_Renten_laut_Zeile_4/R_Leibrenten_115", kFehler, "901061", "1801501",
                            "Rentenart, Rentenbetrag einschließlich Einmalzahlung und Beginn der Rente müssen gemeinsam angegeben werden ($#1$. Rente, Angabe bei privaten Renten, Rentenarten 6, 7, 8, 9; $#LfdNr.AnlageNBez$)."};
     static const List zusammen = fields({"1801501", "1801601", "1801701"}, i, r);
-    nurTeilweise(ctx, index, rule, zusammen);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
 }
 
 void R_quor_10_2018::R_Leibrenten_135(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -21,7 +21,7 @@ void R_quor_10_2018::R_Leibrenten_135(MainValidatorController& ctx, const std::v
                            "Angaben zu Nachzahlungen für mehrere vorangegangene Jahre getätigt, der Rentenbetrag wurde jedoch nicht erklärt ($#1$. Rente, Angabe bei privaten Renten, Rentenarten 6, 7, 8, 9; $#LfdNr.AnlageNBez$)."};
     static const List nachzahlung = fields({"1802001"}, i, r);
     static const List rentenbetrag = fields({"1801601"}, i, r);
-    angabeOhne(ctx, index, rule, kRenten, nachzahlung, rentenbetrag);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, allOf(nachzahlung), noneOf(rentenbetrag)));
 }
 
 // A private pension insurance with a limited term (type "7", compared as text) without its end.
@@ -38,7 +38,7 @@ void R_quor_10_2018::Regel_R_2016_101200023(MainValidatorController& ctx, const 
     static const Rule rule{"/R/Leibrenten_ohne_Renten_laut_Zeile_4/Regel_R_2016_101200023", kFehler, "101200023", "1801601",
                            "Bei den privaten Renten wurden Angaben zur $#1$. Rente vorgenommen, es wurden jedoch keine Angaben zur $#1-1$. Rente getroffen ($#LfdNr.AnlageNBez$)."};
     static const List rentenbetrag = fields({"1801601"}, i, r);
-    zeileNachLuecke(ctx, index, rule, rentenbetrag);
+    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, afterEmptyRow(rentenbetrag)));
 }
 
 void R_quor_10_2018::R_Leibrenten_175(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -4,8 +4,9 @@
 // is person A, instance 2 person B. Its scoped rules walk the instances 1..min(I, 2), narrowed to
 // the caller's instance, and the rows their entry names; the rules that hold a person's dates
 // against the birth date on the main form walk one instance only, whatever the caller's index.
-// Each function here is one family: it runs in that frame (anlageR: declare, space, narrow,
-// visit) and takes the member's rule, its levels and its template lists.
+// A rule runs its test in that frame (anlageR: declare, space, narrow, visit): a presence test as
+// the kit's combination, the families here with the member's rule, its levels and its template
+// lists.
 
 #include <vector>
 
@@ -36,36 +37,6 @@ struct Feld {
     List l;
     Feld(const char* id, Sel instanz, Sel zeile) : t(field(id, instanz, zeile)), l(list({t})) {}
 };
-
-// Statements that belong together, only some of them given.
-inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                         const List& zusammen) {
-    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, partlyOf(zusammen)));
-}
-
-// Every field of `angabe` present, none of `fehlt`.
-inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Level zeilen,
-                       const List& angabe, const List& fehlt) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Every field of `angabe` present, none of `fehlt1`, none of `fehlt2` (tested one after the other).
-inline void angabeOhneBeide(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            Level zeilen, const List& angabe, const List& fehlt1, const List& fehlt2) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, allOf(angabe), noneOf(fehlt1), noneOf(fehlt2)));
-}
-
-// Some field of `angabe` present, none of `fehlt`.
-inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                           Level zeilen, const List& angabe, const List& fehlt) {
-    anlageR(ctx, index, rule, kPersonen, zeilen, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
-
-// An entry in a row whose previous row holds none (the list's fields).
-inline void zeileNachLuecke(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                            const List& eintrag) {
-    anlageR(ctx, index, rule, kPersonen, kRenten, present(ctx, afterEmptyRow(eintrag)));
-}
 
 // An amount above another amount of its row, both given.
 inline void betragUebersteigt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,

@@ -64,24 +64,25 @@ void summeWeichtAb(MainValidatorController& ctx, const std::vector<int>& index, 
 // B: amounts without the sum; reported at row 1 whichever rows hold the amounts.
 void einzelwerteOhneSumme(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                           const Zeile& z) {
-    eineAngabeOhne(ctx, index, rule, only(1), z.einzelwerte, z.summe.l);
+    anlageR(ctx, index, rule, kPersonen, only(1), present(ctx, anyOf(z.einzelwerte), noneOf(z.summe.l)));
 }
 
 // C: a sum without any amount and without a kind of expense in row 1.
 void summeOhneArt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, const Zeile& z) {
-    angabeOhneBeide(ctx, index, rule, only(1), z.summe.l, z.einzelwerte, z.artInZeile1);
+    anlageR(ctx, index, rule, kPersonen, only(1),
+            present(ctx, allOf(z.summe.l), noneOf(z.einzelwerte), noneOf(z.artInZeile1)));
 }
 
 // D: a row with an amount and no kind of expense, one finding per row.
 void einzelwertOhneArt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                        const Zeile& z) {
-    angabeOhne(ctx, index, rule, upTo(99), z.einzelwertDerZeile, z.artDerZeile);
+    anlageR(ctx, index, rule, kPersonen, upTo(99), present(ctx, allOf(z.einzelwertDerZeile), noneOf(z.artDerZeile)));
 }
 
 // E: kinds of expense without the sum and without any amount.
 void artOhneSummeUndEinzelwerte(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                 const Zeile& z) {
-    eineAngabeOhne(ctx, index, rule, only(1), z.arten, z.summeUndEinzelwerte);
+    anlageR(ctx, index, rule, kPersonen, only(1), present(ctx, anyOf(z.arten), noneOf(z.summeUndEinzelwerte)));
 }
 
 } // namespace

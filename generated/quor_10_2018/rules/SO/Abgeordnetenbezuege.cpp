@@ -87,7 +87,7 @@ void jeBezug(MainValidatorController& ctx, const std::vector<int>& index, const 
 // The entitlement answered, none of the three amounts.
 void anwartschaftOhneBetrag(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                             const Abgeordneter& a) {
-    zeileOhne(ctx, index, rule, kBezuege, a.anwartschaft, a.betraege);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(a.anwartschaft), noneOf(a.betraege)));
 }
 
 // One of the three amounts, the entitlement not answered.
@@ -187,13 +187,13 @@ void R_quor_10_2018::SO_Abgeordnetenbezuege_101300007(MainValidatorController& c
 void R_quor_10_2018::SO_Abgeordnetenbezuege_101300009(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_101300009", kFehler, "101300009", "0312005",
                            "Bei den Abgeordnetenbezügen wurde der Beschreibungstext für die Vergütungen für mehrere Jahre angegeben, die Höhe der Vergütungen wurde jedoch nicht erklärt ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().beschreibung, personA().verguetung);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personA().beschreibung), noneOf(personA().verguetung)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_101300010(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_101300010", kFehler, "101300010", "0312006",
                            "Bei den Abgeordnetenbezügen wurde der Beschreibungstext für die Vergütungen für mehrere Jahre angegeben, die Höhe der Vergütungen wurde jedoch nicht erklärt ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().beschreibung, personB().verguetung);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personB().beschreibung), noneOf(personB().verguetung)));
 }
 
 // ---- Pension payments, lump sums and their prerequisites ------------------------------------
@@ -201,13 +201,13 @@ void R_quor_10_2018::SO_Abgeordnetenbezuege_101300010(MainValidatorController& c
 void R_quor_10_2018::SO_Abgeordnetenbezuege_31(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_31", kFehler, "200", "0305601",
                            "Es wurden keine Abgeordnetenbezüge angegeben, obwohl Versorgungsbezüge dazu da sind. Gegebenenfalls sind die Abgeordnetenbezüge mit dem Wert 0 zu erklären ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().versorgung, personA().einnahmen);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personA().versorgung), noneOf(personA().einnahmen)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_33(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_33", kFehler, "210", "0305602",
                            "Es wurden keine Abgeordnetenbezüge angegeben, obwohl Versorgungsbezüge dazu da sind. Gegebenenfalls sind die Abgeordnetenbezüge mit dem Wert 0 zu erklären ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().versorgung, personB().einnahmen);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personB().versorgung), noneOf(personB().einnahmen)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_41(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -225,49 +225,53 @@ void R_quor_10_2018::SO_Abgeordnetenbezuege_43(MainValidatorController& ctx, con
 void R_quor_10_2018::SO_Abgeordnetenbezuege_45(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_45", kFehler, "130935", "0312001",
                            "Bei den Abgeordnetenbezügen wurde das in den steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre enthaltene Sterbegeld, Kapitalauszahlungen / Abfindungen und Nachzahlungen von Versorgungsbezügen angegeben, hierzu ist auch das maßgebende Kalenderjahr des Versorgungsbeginns zu erklären ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().sterbegeld, personA().beginnjahr);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personA().sterbegeld), noneOf(personA().beginnjahr)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_47(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_47", kFehler, "130937", "0312002",
                            "Bei den Abgeordnetenbezügen wurde das in den steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre enthaltene Sterbegeld, Kapitalauszahlungen / Abfindungen und Nachzahlungen von Versorgungsbezügen angegeben, hierzu ist auch das maßgebende Kalenderjahr des Versorgungsbeginns zu erklären ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().sterbegeld, personB().beginnjahr);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personB().sterbegeld), noneOf(personB().beginnjahr)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_73(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_73", kFehler, "225", "0312001",
                            "Bei den Abgeordnetenbezügen wurde das in den steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre enthaltene Sterbegeld, die Kapitalauszahlungen / Abfindungen und Nachzahlungen von Versorgungsbezügen angegeben, die steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre wurden jedoch nicht erklärt ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().sterbegeld, personA().einnahmen);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personA().sterbegeld), noneOf(personA().einnahmen)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_75(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_75", kFehler, "227", "0312002",
                            "Bei den Abgeordnetenbezügen wurde das in den steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre enthaltene Sterbegeld, die Kapitalauszahlungen / Abfindungen und Nachzahlungen von Versorgungsbezügen angegeben, die steuerpflichtigen Einnahmen ohne Vergütungen für mehrere Jahre wurden jedoch nicht erklärt ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().sterbegeld, personB().einnahmen);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personB().sterbegeld), noneOf(personB().einnahmen)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_81(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_81", kFehler, "215", "0312301",
                            "Bei den Abgeordnetenbezügen wurden die in den Vergütungen für mehrere Jahre enthaltenen Versorgungsbezüge angegeben, die Vergütungen für mehrere Jahre wurden jedoch nicht erklärt ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().versorgungInVerguetung, personA().verguetung);
+    jeZeile(ctx, index, rule, kBezuege,
+            present(ctx, allOf(personA().versorgungInVerguetung), noneOf(personA().verguetung)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_83(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_83", kFehler, "217", "0312302",
                            "Bei den Abgeordnetenbezügen wurden die in den Vergütungen für mehrere Jahre enthaltenen Versorgungsbezüge angegeben, die Vergütungen für mehrere Jahre wurden jedoch nicht erklärt ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().versorgungInVerguetung, personB().verguetung);
+    jeZeile(ctx, index, rule, kBezuege,
+            present(ctx, allOf(personB().versorgungInVerguetung), noneOf(personB().verguetung)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_93(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_93", kFehler, "130915", "0312301",
                            "Bei den Abgeordnetenbezügen wurden in den Vergütungen für mehrere Jahre enthaltene Versorgungsbezüge angegeben, hierzu muss auch das maßgebende Kalenderjahr des Versorgungsbeginns erklärt werden ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().versorgungInVerguetung, personA().beginnjahr);
+    jeZeile(ctx, index, rule, kBezuege,
+            present(ctx, allOf(personA().versorgungInVerguetung), noneOf(personA().beginnjahr)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_95(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_95", kFehler, "130917", "0312302",
                            "Bei den Abgeordnetenbezügen wurden in den Vergütungen für mehrere Jahre enthaltene Versorgungsbezüge angegeben, hierzu muss auch das maßgebende Kalenderjahr des Versorgungsbeginns erklärt werden ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().versorgungInVerguetung, personB().beginnjahr);
+    jeZeile(ctx, index, rule, kBezuege,
+            present(ctx, allOf(personB().versorgungInVerguetung), noneOf(personB().beginnjahr)));
 }
 
 // ---- The months of payment ----------------------------------------------------------------------
@@ -287,13 +291,13 @@ void R_quor_10_2018::SO_Abgeordnetenbezuege_51(MainValidatorController& ctx, con
 void R_quor_10_2018::SO_Abgeordnetenbezuege_65(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_65", kFehler, "130941", "0311901",
                            "Bei den Abgeordnetenbezügen müssen der erste und der letzte Monat für den Versorgungsbezüge gezahlt wurden, gemeinsam angegeben werden ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileTeilweise(ctx, index, rule, kBezuege, personA().monate);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, partlyOf(personA().monate)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_67(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_67", kFehler, "130951", "0311902",
                            "Bei den Abgeordnetenbezügen müssen der erste und der letzte Monat für den Versorgungsbezüge gezahlt wurden, gemeinsam angegeben werden ($#1$. Bezug Ehefrau / Person B)."};
-    zeileTeilweise(ctx, index, rule, kBezuege, personB().monate);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, partlyOf(personB().monate)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_69(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -311,13 +315,13 @@ void R_quor_10_2018::SO_Abgeordnetenbezuege_71(MainValidatorController& ctx, con
 void R_quor_10_2018::SO_Abgeordnetenbezuege_85(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Steuerpflichtige_Person_Ehemann/SO_Abgeordnetenbezuege_85", kFehler, "251", "0312101",
                            "Bei den Abgeordnetenbezügen wurde das Ende des Versorgungsbezugs angegeben, nicht aber der Beginn des Versorgungsbezugs. Der Beginn des Versorgungsbezugs muss zusammen mit dem Betrag und der Bemessungsgrundlage für den Versorgungsfreibetrag erklärt werden ($#1$. Bezug steuerpflichtige Person / Ehemann / Person A)."};
-    zeileOhne(ctx, index, rule, kBezuege, personA().letzterMonat, personA().ersterMonat);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personA().letzterMonat), noneOf(personA().ersterMonat)));
 }
 
 void R_quor_10_2018::SO_Abgeordnetenbezuege_87(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Abgeordnetenbezuege/Ehefrau/SO_Abgeordnetenbezuege_87", kFehler, "253", "0312102",
                            "Bei den Abgeordnetenbezügen wurde das Ende des Versorgungsbezugs angegeben, nicht aber der Beginn des Versorgungsbezugs. Der Beginn des Versorgungsbezugs muss zusammen mit dem Betrag und der Bemessungsgrundlage für den Versorgungsfreibetrag erklärt werden ($#1$. Bezug Ehefrau / Person B)."};
-    zeileOhne(ctx, index, rule, kBezuege, personB().letzterMonat, personB().ersterMonat);
+    jeZeile(ctx, index, rule, kBezuege, present(ctx, allOf(personB().letzterMonat), noneOf(personB().ersterMonat)));
 }
 
 // ---- The start year ---------------------------------------------------------------------------

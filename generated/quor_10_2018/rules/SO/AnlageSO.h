@@ -30,32 +30,5 @@ void einmal(MainValidatorController& ctx, const Rule& rule, Condition&& conditio
     visit(ctx, onePoint(), rule, condition);
 }
 
-// Every field of `angabe` given and none of `fehlt`, at each row up to `cap`.
-inline void zeileOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, int cap,
-                      const List& angabe, const List& fehlt) {
-    jeZeile(ctx, index, rule, cap, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some fields of `gemeinsam` given and some not, at each row up to `cap`.
-inline void zeileTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, int cap,
-                           const List& gemeinsam) {
-    jeZeile(ctx, index, rule, cap, present(ctx, partlyOf(gemeinsam)));
-}
-
-// Every field of `angabe` given and none of `fehlt`, once.
-inline void einmalOhne(MainValidatorController& ctx, const Rule& rule, const List& angabe, const List& fehlt) {
-    einmal(ctx, rule, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some field of `angabe` given and none of `fehlt`, once.
-inline void einmalEinesOhne(MainValidatorController& ctx, const Rule& rule, const List& angabe, const List& fehlt) {
-    einmal(ctx, rule, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
-
-// Some fields of `gemeinsam` given and some not, once.
-inline void einmalTeilweise(MainValidatorController& ctx, const Rule& rule, const List& gemeinsam) {
-    einmal(ctx, rule, present(ctx, partlyOf(gemeinsam)));
-}
-
 } // namespace anlage_so
 } // namespace quor_10_2018

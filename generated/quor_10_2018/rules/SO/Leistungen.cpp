@@ -77,13 +77,13 @@ void begrenzungBeiPositivenEinkuenften(MainValidatorController& ctx, const Rule&
 void R_quor_10_2018::SO_Leistungen_27(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Leistungen/Steuerpflichtige_Person_Ehemann/SO_Leistungen_27", kFehler, "130040", "0305103",
                            "Bei den Leistungen müssen die Art und die Höhe der Einnahmen gemeinsam angegeben werden (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
-    zeileTeilweise(ctx, index, rule, kEinnahmen, personA().artUndBetrag);
+    jeZeile(ctx, index, rule, kEinnahmen, present(ctx, partlyOf(personA().artUndBetrag)));
 }
 
 void R_quor_10_2018::SO_Leistungen_28(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Leistungen/Ehefrau/SO_Leistungen_28", kFehler, "130045", "0305113",
                            "Bei den Leistungen müssen die Art und die Höhe der Einnahmen gemeinsam angegeben werden (Ehefrau / Person B)."};
-    zeileTeilweise(ctx, index, rule, kEinnahmen, personB().artUndBetrag);
+    jeZeile(ctx, index, rule, kEinnahmen, present(ctx, partlyOf(personB().artUndBetrag)));
 }
 
 // ---- Receipt amounts against their sum ----------------------------------------------------------
@@ -129,37 +129,37 @@ void R_quor_10_2018::SO_Leistungen_130056(MainValidatorController& ctx, const st
 void R_quor_10_2018::Leistungen_198(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Steuerpflichtige_Person_Ehemann/Leistungen_198", kFehler, "198", "0305101",
                            "Bei den Leistungen wurden Einnahmen und / oder Werbungskosten erklärt, die Einkünfte wurden jedoch nicht angegeben (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
-    einmalEinesOhne(ctx, rule, personA().summeUndWerbungskosten, personA().einkuenfte);
+    einmal(ctx, rule, present(ctx, anyOf(personA().summeUndWerbungskosten), noneOf(personA().einkuenfte)));
 }
 
 void R_quor_10_2018::Leistungen_199(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Ehefrau/Leistungen_199", kFehler, "199", "0305102",
                            "Bei den Leistungen wurden Einnahmen und / oder Werbungskosten erklärt, die Einkünfte wurden jedoch nicht angegeben (Ehefrau / Person B)."};
-    einmalEinesOhne(ctx, rule, personB().summeUndWerbungskosten, personB().einkuenfte);
+    einmal(ctx, rule, present(ctx, anyOf(personB().summeUndWerbungskosten), noneOf(personB().einkuenfte)));
 }
 
 void R_quor_10_2018::SO_Leistungen_21(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Steuerpflichtige_Person_Ehemann/SO_Leistungen_21", kFehler, "196", "0305301",
                            "Bei den Leistungen wurden Einkünfte erklärt, es fehlt jedoch eine Angabe zu den Einnahmen (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
-    einmalOhne(ctx, rule, personA().einkuenfte, personA().summe);
+    einmal(ctx, rule, present(ctx, allOf(personA().einkuenfte), noneOf(personA().summe)));
 }
 
 void R_quor_10_2018::SO_Leistungen_22(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Ehefrau/SO_Leistungen_22", kFehler, "197", "0305302",
                            "Bei den Leistungen wurden Einkünfte erklärt, es fehlt jedoch eine Angabe zu den Einnahmen (Ehefrau / Person B)."};
-    einmalOhne(ctx, rule, personB().einkuenfte, personB().summe);
+    einmal(ctx, rule, present(ctx, allOf(personB().einkuenfte), noneOf(personB().summe)));
 }
 
 void R_quor_10_2018::Regel_SO_2017_101300030(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Steuerpflichtige_Person_Ehemann/Regel_SO_2017_101300030", kFehler, "101300030", "0305201",
                            "Es wurden Angaben zu den Werbungskosten aus Leistungen (sonstige Einkünfte) gemacht, es fehlt jedoch eine Angabe zu den Einnahmen aus Leistungen (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
-    einmalOhne(ctx, rule, personA().werbungskosten, personA().summe);
+    einmal(ctx, rule, present(ctx, allOf(personA().werbungskosten), noneOf(personA().summe)));
 }
 
 void R_quor_10_2018::Regel_SO_2017_101300031(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Ehefrau/Regel_SO_2017_101300031", kFehler, "101300031", "0305202",
                            "Es wurden Angaben zu den Werbungskosten aus Leistungen (sonstige Einkünfte) gemacht, es fehlt jedoch eine Angabe zu den Einnahmen aus Leistungen (Ehefrau / Person B)."};
-    einmalOhne(ctx, rule, personB().werbungskosten, personB().summe);
+    einmal(ctx, rule, present(ctx, allOf(personB().werbungskosten), noneOf(personB().summe)));
 }
 
 void R_quor_10_2018::Regel_SO_2017_101300024(MainValidatorController& ctx, const std::vector<int>&) {
@@ -179,13 +179,13 @@ void R_quor_10_2018::Regel_SO_2017_101300025(MainValidatorController& ctx, const
 void R_quor_10_2018::Regel_SO_2017_101300026(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Steuerpflichtige_Person_Ehemann/Regel_SO_2017_101300026", kFehler, "101300026", "0305401",
                            "Es wurden Angaben zur Begrenzung der Verrechnung nicht ausgeglichener negativer Einkünfte aus Leistungen 2018 gemäß § 10d Absatz 1 EStG gemacht, es fehlt jedoch die Angabe entsprechender Einkünfte aus Leistungen des Veranlagungszeitraums 2018 (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
-    einmalOhne(ctx, rule, personA().begrenzung, personA().einkuenfte);
+    einmal(ctx, rule, present(ctx, allOf(personA().begrenzung), noneOf(personA().einkuenfte)));
 }
 
 void R_quor_10_2018::Regel_SO_2017_101300027(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Leistungen/Ehefrau/Regel_SO_2017_101300027", kFehler, "101300027", "0305402",
                            "Es wurden Angaben zur Begrenzung der Verrechnung nicht ausgeglichener negativer Einkünfte aus Leistungen 2018 gemäß § 10d Absatz 1 EStG gemacht, es fehlt jedoch die Angabe entsprechender Einkünfte aus Leistungen des Veranlagungszeitraums 2018 (Ehefrau / Person B)."};
-    einmalOhne(ctx, rule, personB().begrenzung, personB().einkuenfte);
+    einmal(ctx, rule, present(ctx, allOf(personB().begrenzung), noneOf(personB().einkuenfte)));
 }
 
 void R_quor_10_2018::Regel_SO_2017_101300028(MainValidatorController& ctx, const std::vector<int>&) {

@@ -58,14 +58,14 @@ void R_quor_10_2018::Regel_SO_2016_101300020(MainValidatorController& ctx, const
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/Regel_SO_2016_101300020", kFehler, "101300020", "0318802",
                            "Auf der Anlage SO wurden Einzelbeträge zu den Anteilen an Einkünften angegeben, es fehlt jedoch die Angabe zu Gemeinschaft, Finanzamt und Steuernummer (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
     static const List anteil = fields({"0318802"}, 1, r), gemeinschaft = fields({"0318801"}, 1, r);
-    zeileOhne(ctx, index, rule, kZeilen, anteil, gemeinschaft);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, allOf(anteil), noneOf(gemeinschaft)));
 }
 
 void R_quor_10_2018::Regel_SO_2016_101300021(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/Regel_SO_2016_101300021", kFehler, "101300021", "0318803",
                            "Auf der Anlage SO wurden Einzelbeträge zu den Anteilen an Einkünften angegeben, es fehlt jedoch die Angabe zu Gemeinschaft, Finanzamt und Steuernummer (Ehefrau / Person B)."};
     static const List anteil = fields({"0318803"}, 1, r), gemeinschaft = fields({"0318811"}, 1, r);
-    zeileOhne(ctx, index, rule, kZeilen, anteil, gemeinschaft);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, allOf(anteil), noneOf(gemeinschaft)));
 }
 
 void R_quor_10_2018::Regel_SO_2016_101300022(MainValidatorController& ctx, const std::vector<int>&) {
@@ -91,7 +91,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFelder
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_1", kFehler, "7680", "0306111",
                            "Die Bezeichnung des Grundstücks / des Rechts, der Zeitpunkt der Anschaffung, der Zeitpunkt der Veräußerung und der Gewinn / Verlust wurden nicht gemeinsam angegeben (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
     static const List grundstueck = fields({"0306111", "0306201", "0306202", "0306801"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, grundstueck);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(grundstueck)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_2(MainValidatorController& ctx,
@@ -99,7 +99,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFelder
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_2", kFehler, "7690", "0306112",
                            "Die Bezeichnung des Grundstücks / des Rechts, der Zeitpunkt der Anschaffung, der Zeitpunkt der Veräußerung und der Gewinn / Verlust wurden nicht gemeinsam angegeben (Ehefrau / Person B)."};
     static const List grundstueck = fields({"0306112", "0306211", "0306212", "0306802"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, grundstueck);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(grundstueck)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_3(MainValidatorController& ctx,
@@ -107,7 +107,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFelder
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_3", kFehler, "7700", "0307101",
                            "Die Art des veräußerten Wirtschaftsguts und der Gewinn / Verlust wurden nicht gemeinsam angegeben (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
     static const List wirtschaftsgut = fields({"0307101", "0307701"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, wirtschaftsgut);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(wirtschaftsgut)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_4(MainValidatorController& ctx,
@@ -115,7 +115,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFelder
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/SO_PrivateVeraeusserungsgeschaefteGemeinsameAngabeVonFeldern_4", kFehler, "7710", "0307111",
                            "Die Art des veräußerten Wirtschaftsguts und der Gewinn / Verlust wurden nicht gemeinsam angegeben (Ehefrau / Person B)."};
     static const List wirtschaftsgut = fields({"0307111", "0307702"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, wirtschaftsgut);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(wirtschaftsgut)));
 }
 
 // ---- Use of the sold land up to the sale ----------------------------------------------------
@@ -127,7 +127,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_1(MainValida
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/SO_PrivateVeraeusserungsgeschaefteGrundstuecke_1", kFehler, "7761", "0306302",
                            "Bei der Nutzung des Grundstücks bis zur Veräußerung zu eigenen Wohnzwecken müssen der Zeitraum und die Quadratmeter gemeinsam angegeben werden (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
     static const List zeitraumUndFlaeche = fields({"0306302", "0306303"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, zeitraumUndFlaeche);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(zeitraumUndFlaeche)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_5(MainValidatorController& ctx,
@@ -135,7 +135,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_5(MainValida
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/SO_PrivateVeraeusserungsgeschaefteGrundstuecke_5", kFehler, "7771", "0306312",
                            "Bei der Nutzung des Grundstücks bis zur Veräußerung zu eigenen Wohnzwecken müssen der Zeitraum und die Quadratmeter gemeinsam angegeben werden (Ehefrau / Person B)."};
     static const List zeitraumUndFlaeche = fields({"0306312", "0306313"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, zeitraumUndFlaeche);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(zeitraumUndFlaeche)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_2(MainValidatorController& ctx,
@@ -143,7 +143,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_2(MainValida
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/SO_PrivateVeraeusserungsgeschaefteGrundstuecke_2", kFehler, "7762", "0306305",
                            "Bei der Nutzung des Grundstücks zu anderen Zwecken müssen der Zeitraum und die Quadratmeter gemeinsam angegeben werden (steuerpflichtige Person / Ehemann / Person A / Gemeinschaft)."};
     static const List zeitraumUndFlaeche = fields({"0306305", "0306306"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, zeitraumUndFlaeche);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(zeitraumUndFlaeche)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_6(MainValidatorController& ctx,
@@ -151,7 +151,7 @@ void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_6(MainValida
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/SO_PrivateVeraeusserungsgeschaefteGrundstuecke_6", kFehler, "7772", "0306315",
                            "Bei der Nutzung des Grundstücks zu anderen Zwecken müssen der Zeitraum und die Quadratmeter gemeinsam angegeben werden (Ehefrau / Person B)."};
     static const List zeitraumUndFlaeche = fields({"0306315", "0306316"}, 1, r);
-    zeileTeilweise(ctx, index, rule, kZeilen, zeitraumUndFlaeche);
+    jeZeile(ctx, index, rule, kZeilen, present(ctx, partlyOf(zeitraumUndFlaeche)));
 }
 
 void R_quor_10_2018::SO_PrivateVeraeusserungsgeschaefteGrundstuecke_3(MainValidatorController& ctx,
@@ -258,14 +258,14 @@ void R_quor_10_2018::SO_Sonstiges_101300015(MainValidatorController& ctx, const 
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Steuerpflichtige_Person_Ehemann/SO_Sonstiges_101300015", kFehler, "101300015", "0315201",
                            "Bei den begünstigten Einkünften nach § 34 Absatz 2 EStG in Verbindung mit § 24 Nummer 1 und 3 EStG, die in den sonstigen Einkünften laut Anlage SO enthalten sind, wurden das Beschreibungs- und das Betragsfeld nicht gemeinsam angegeben (steuerpflichtige Person / Ehemann / Person A)."};
     static const List beschreibungUndBetrag = fields({"0315201", "0315202"});
-    einmalTeilweise(ctx, rule, beschreibungUndBetrag);
+    einmal(ctx, rule, present(ctx, partlyOf(beschreibungUndBetrag)));
 }
 
 void R_quor_10_2018::SO_Sonstiges_101300016(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Private_Veraeusserungsgeschaefte/Ehefrau/SO_Sonstiges_101300016", kFehler, "101300016", "0315203",
                            "Bei den begünstigten Einkünften nach § 34 Absatz 2 EStG in Verbindung mit § 24 Nummer 1 und 3 EStG, die in den sonstigen Einkünften laut Anlage SO enthalten sind, wurden das Beschreibungs- und das Betragsfeld nicht gemeinsam angegeben (Ehefrau / Person B)."};
     static const List beschreibungUndBetrag = fields({"0315203", "0315204"});
-    einmalTeilweise(ctx, rule, beschreibungUndBetrag);
+    einmal(ctx, rule, present(ctx, partlyOf(beschreibungUndBetrag)));
 }
 
 // The amount of privileged income while none of the person's other income is declared: the
@@ -278,7 +278,7 @@ void R_quor_10_2018::SO_Sonstiges_101300017(MainValidatorController& ctx, const 
     static const List einkuenfte =
         list({field("0306801", 1, span(1, kZeilen)), field("0306901"), field("0307701", 1, span(1, kZeilen)),
               field("0307801"), field("0318902"), field("0304502"), field("0305101")});
-    einmalOhne(ctx, rule, betrag, einkuenfte);
+    einmal(ctx, rule, present(ctx, allOf(betrag), noneOf(einkuenfte)));
 }
 
 void R_quor_10_2018::SO_Sonstiges_101300018(MainValidatorController& ctx, const std::vector<int>&) {
@@ -288,7 +288,7 @@ void R_quor_10_2018::SO_Sonstiges_101300018(MainValidatorController& ctx, const 
     static const List einkuenfte =
         list({field("0306802", 1, span(1, kZeilen)), field("0306902"), field("0307702", 1, span(1, kZeilen)),
               field("0307802"), field("0318903"), field("0304503"), field("0305102")});
-    einmalOhne(ctx, rule, betrag, einkuenfte);
+    einmal(ctx, rule, present(ctx, allOf(betrag), noneOf(einkuenfte)));
 }
 
 } // namespace quor_10_2018

@@ -16,14 +16,14 @@ void R_quor_10_2018::SO_Steuerstundungsmodelle_101300013(MainValidatorController
     static const Rule rule{"/SO/Steuerstundungsmodelle/Steuerpflichtige_Person_Ehemann/SO_Steuerstundungsmodelle_101300013", kFehler, "101300013", "0312305",
                            "Bei den Steuerstundungsmodellen wurde der Beschreibungstext für die Einkünfte im Sinne des § 15b EStG angegeben, die Höhe der Vergütungen wurde jedoch nicht erklärt (steuerpflichtige Person / Ehemann / Person A)."};
     static const List beschreibung = fields({"0312305"}), betrag = fields({"0312205"});
-    einmalOhne(ctx, rule, beschreibung, betrag);
+    einmal(ctx, rule, present(ctx, allOf(beschreibung), noneOf(betrag)));
 }
 
 void R_quor_10_2018::SO_Steuerstundungsmodelle_101300014(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Steuerstundungsmodelle/Ehefrau/SO_Steuerstundungsmodelle_101300014", kFehler, "101300014", "0312306",
                            "Bei den Steuerstundungsmodellen wurde der Beschreibungstext für die Einkünfte im Sinne des § 15b EStG angegeben, die Höhe der Vergütungen wurde jedoch nicht erklärt (Ehefrau / Person B)."};
     static const List beschreibung = fields({"0312306"}), betrag = fields({"0312206"});
-    einmalOhne(ctx, rule, beschreibung, betrag);
+    einmal(ctx, rule, present(ctx, allOf(beschreibung), noneOf(betrag)));
 }
 
 } // namespace quor_10_2018

@@ -18,28 +18,28 @@ void R_quor_10_2018::SO_Wiederkehrende_Bezuege_130006(MainValidatorController& c
     static const Rule rule{"/SO/Wiederkehrende_Bezuege_Unterhaltsleistungen_Werbungskosten/Steuerpflichtige_Person_Ehemann/SO_Wiederkehrende_Bezuege_130006", kFehler, "130006", "0301906",
                            "Es wurde die Bezeichnung der Bezüge im Sinne des § 22 Nummer 1 Satz 2 EStG angegeben, die Höhe der Bezüge wurde jedoch nicht erklärt (steuerpflichtige Person / Ehemann / Person A)."};
     static const List bezeichnung = fields({"0300418"}), betrag = fields({"0301906"});
-    einmalOhne(ctx, rule, bezeichnung, betrag);
+    einmal(ctx, rule, present(ctx, allOf(bezeichnung), noneOf(betrag)));
 }
 
 void R_quor_10_2018::SO_Wiederkehrende_Bezuege_130007(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Wiederkehrende_Bezuege_Unterhaltsleistungen_Werbungskosten/Ehefrau/SO_Wiederkehrende_Bezuege_130007", kFehler, "130007", "0301907",
                            "Es wurde die Bezeichnung der Bezüge im Sinne des § 22 Nummer 1 Satz 2 EStG angegeben, die Höhe der Bezüge wurde jedoch nicht erklärt (Ehefrau / Person B)."};
     static const List bezeichnung = fields({"0300419"}), betrag = fields({"0301907"});
-    einmalOhne(ctx, rule, bezeichnung, betrag);
+    einmal(ctx, rule, present(ctx, allOf(bezeichnung), noneOf(betrag)));
 }
 
 void R_quor_10_2018::SO_Wiederkehrende_Bezuege_1(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Wiederkehrende_Bezuege_Unterhaltsleistungen_Werbungskosten/Steuerpflichtige_Person_Ehemann/SO_Wiederkehrende_Bezuege_1", kFehler, "130010", "0304501",
                            "Bei den auf der Anlage SO erklärten wiederkehrenden Bezügen wurden die Höhe der Einnahmen und die Herkunft der Einnahmen nicht gemeinsam angegeben (steuerpflichtige Person / Ehemann / Person A)."};
     static const List herkunftUndBetrag = fields({"0304501", "0304502"});
-    einmalTeilweise(ctx, rule, herkunftUndBetrag);
+    einmal(ctx, rule, present(ctx, partlyOf(herkunftUndBetrag)));
 }
 
 void R_quor_10_2018::SO_Wiederkehrende_Bezuege_2(MainValidatorController& ctx, const std::vector<int>&) {
     static const Rule rule{"/SO/Wiederkehrende_Bezuege_Unterhaltsleistungen_Werbungskosten/Ehefrau/SO_Wiederkehrende_Bezuege_2", kFehler, "130015", "0304511",
                            "Bei den auf der Anlage SO erklärten wiederkehrenden Bezügen wurden die Höhe der Einnahmen und die Herkunft der Einnahmen nicht gemeinsam angegeben (Ehefrau / Person B)."};
     static const List herkunftUndBetrag = fields({"0304511", "0304503"});
-    einmalTeilweise(ctx, rule, herkunftUndBetrag);
+    einmal(ctx, rule, present(ctx, partlyOf(herkunftUndBetrag)));
 }
 
 // A single assessment (no first name of person B on the main form) with one of twenty-one person-B

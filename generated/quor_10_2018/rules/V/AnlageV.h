@@ -7,9 +7,10 @@
 // whatever index vector they are called with, or walk the rows of instance 1, narrowed. Every
 // V_Z template names instance 1.
 //
-// Each function below is one family: it runs in the frame of `pruefe` (declare, space, narrow
-// where the rule is restricted, visit) and takes the member's rule, its space and its
-// templates. Tests that one group of rules alone uses live in that group's file.
+// A rule runs its test in the frame of `pruefe` (declare, space, narrow where the rule is
+// restricted, visit): a presence test as the kit's combination, a family below with the member's
+// rule, its space and its templates. Tests that one group of rules alone uses live in that
+// group's file.
 
 #include <vector>
 
@@ -51,20 +52,6 @@ struct Feld {
     List liste;
     Feld(const char* id, Sel instance, Sel row) : wert(field(id, instance, row)), liste(fields({id}, instance, row)) {}
 };
-
-// ---- Presence ----------------------------------------------------------------------------
-
-// An entry without its companion: every field of `angabe` present, none of `fehlt`.
-inline void angabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                       const Raum& raum, const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some field of `angabe` present, none of `fehlt`.
-inline void eineAngabeOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
-                           const Raum& raum, const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
 
 // ---- Sums --------------------------------------------------------------------------------
 

@@ -83,7 +83,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_100700068(MainVal
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_100700068", kFehler, "100700068", "0700703",
                            "Es wurden Angaben zum bebauten Grundstück getätigt. Bitte geben Sie auch an, ob das Objekt ganz oder teilweise als Ferienwohnung genutzt wurde ($#0$. Anlage V)."};
     static const List angabe = fields({"0700407"}, i, 1), fehlt = fields({"0700703"}, i, 1);
-    angabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_100700069(MainValidatorController& ctx,
@@ -91,14 +91,14 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_100700069(MainVal
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_100700069", kFehler, "100700069", "0700704",
                            "Es wurden Angaben zum bebauten Grundstück getätigt. Bitte geben Sie auch an, ob das Objekt ganz oder teilweise an Angehörige zu Wohnzwecken vermietet wurde ($#0$. Anlage V)."};
     static const List angabe = fields({"0700407"}, i, 1), fehlt = fields({"0700704"}, i, 1);
-    angabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::Regel_V_2016_100750002(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/Regel_V_2016_100750002", kFehler, "100750002", "0701303",
                            "Bei den öffentlichen Zuschüssen nach dem WoFG oder zu Erhaltungsaufwendungen, Aufwendungszuschüssen, Guthabenzinsen aus Bausparverträgen und sonstigen Einnahmen wurde der Gesamtbetrag und / oder der davon auf eigengenutzte oder unentgeltlich an Dritte überlassene Wohnungen entfallende Betrag angegeben, das Ergebnis der Berechnung fehlt jedoch ($#0$. Anlage V)."};
     static const List angabe = fields({"0701301", "0701302"}, i, 1), fehlt = fields({"0701303"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_100750109(MainValidatorController& ctx,
@@ -107,7 +107,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_100750109(MainVal
                            "Bei den Einkünften aus einem bebauten Grundstück wurden allgemeine Angaben zum Grundstück getätigt, jedoch keine dazugehörigen Einkünfte aus dem bebauten Grundstück angegeben. Liegen ausschließlich Einkünfte aus einem unbebauten Grundstück vor, sind keine Angaben im Bereich \"bebautes Grundstück\" zu tätigen ($#0$. Anlage V)."};
     static const List angabe = fields({"0700407", "0700102", "0700503", "0700504", "0700103", "0700605", "0700606"}, i, 1),
                       fehlt = fields({"0701801", "0701802"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_14(MainValidatorController& ctx,
@@ -115,7 +115,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_14(MainValidatorC
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_14", kFehler, "2614", "0701601",
                            "Es wurde eine Zurechnung des Überschusses zur steuerpflichtigen Person / Ehemann / Person A / Gesellschaft und / oder Ehefrau / Person B angegeben, der Überschuss der Anlage V wurde jedoch nicht angegeben ($#0$. Anlage V)."};
     static const List angabe = fields({"0701801", "0701802"}, i, 1), fehlt = fields({"0701601"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2625(MainValidatorController& ctx,
@@ -123,7 +123,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2625(MainValidato
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_2625", kFehler, "2625", "0700206",
                            "Es wurden Mieteinnahmen für Wohnungen aus den einzelnen Geschossen angegeben, die Summe der Mieteinnahmen für Wohnungen wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List angabe = fields({"0700201"}, i, span(1, 99)), fehlt = fields({"0700206"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2627(MainValidatorController& ctx,
@@ -131,7 +131,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2627(MainValidato
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_2627", kFehler, "2627", "0700406",
                            "Es wurden Mieteinnahmen für andere Räume angegeben, die Summe der Mieteinnahmen für andere Räume wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List angabe = fields({"0700401"}, i, span(1, 99)), fehlt = fields({"0700406"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2659(MainValidatorController& ctx,
@@ -139,7 +139,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_2659(MainValidato
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_2659", kFehler, "2659", "0701501",
                            "Im Berechnungsschema zur Ermittlung des Überschusses wurde die Summe der Werbungskosten angegeben. Bei diesem Wert handelt es sich um den Übertrag der Summe der Werbungskosten aus dem Berechnungsschema zu den Werbungskosten. Die zu übertragende Summe wurde jedoch nicht angegeben ($#0$. Anlage V)."};
     static const List angabe = fields({"0701501"}, i, 1), fehlt = fields({"0705701"}, i, 1);
-    angabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_6(MainValidatorController& ctx,
@@ -149,7 +149,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_6(MainValidatorCo
     static const List angabe = fields({"0700501"}, i, 1),
                       fehlt = list({field("0700201", i, span(1, 99)), field("0700206", i, 1),
                                     field("0700401", i, span(1, 99)), field("0700406", i, 1)});
-    angabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_7(MainValidatorController& ctx,
@@ -157,7 +157,7 @@ void R_quor_10_2018::V_Einkuenfte_aus_dem_bebauten_Grundstueck_7(MainValidatorCo
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Einkuenfte_aus_dem_bebauten_Grundstueck_7", kFehler, "2608", "0700502",
                            "Es wurden Umlagen zu an Angehörige vermietete Wohnungen erklärt, jedoch keine Mieteinnahmen ($#0$. Anlage V)."};
     static const List angabe = fields({"0700502"}, i, 1), fehlt = fields({"0700604"}, i, 1);
-    angabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(angabe), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_100700004(MainValidatorController& ctx,
@@ -165,14 +165,14 @@ void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_100700004(MainValidatorContro
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Summenpruefung_auf_Anlage_V_100700004", kFehler, "100700004", "0701401",
                            "Auf der Anlage V wurden Einzelbeträge zu den Einnahmen bei Einkünften aus dem bebauten Grundstück angegeben, die Summe der Einnahmen wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List fehlt = fields({"0701401"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einnahmen(), fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einnahmen()), noneOf(fehlt)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_3162(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Einkuenfte_aus_dem_bebautem_Grundstueck/V_Summenpruefung_auf_Anlage_V_3162", kFehler, "3162", "0701401",
                            "Auf der Anlage V wurde bei den Einkünften aus dem bebauten Grundstück die Summe der Einnahmen und / oder die Summe der Werbungskosten erklärt, der Überschuss wurde jedoch nicht angegeben ($#0$. Anlage V)."};
     static const List angabe = fields({"0701401", "0701501"}, i, 1), fehlt = fields({"0701601"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, angabe, fehlt);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(angabe), noneOf(fehlt)));
 }
 
 // The sum of the work expenses given in the work-expense section but not carried over.

@@ -44,14 +44,14 @@ void R_quor_10_2018::V_Werbungskosten_100700005(MainValidatorController& ctx, co
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100700005", kFehler, "100700005", "0704811",
                            "Bei der im Veranlagungszeitraum an das Finanzamt gezahlten und gegebenenfalls verrechneten Umsatzsteuer aus umsatzsteuerpflichtiger Vermietung, wurde der Gesamtbetrag angegeben, nicht jedoch die Werbungskosten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0704811"}, i, 1), werbungskosten = fields({"0704812"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, werbungskosten);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(gesamtbetrag), noneOf(werbungskosten)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100700006(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100700006", kFehler, "100700006", "0705107",
                            "Es wurden in der Summe der Werbungskosten aus dem bebauten Grundstück enthaltene abziehbare Vorsteuerbeträge aus umsatzsteuerpflichtiger Vermietung erklärt, die Summe wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List vorsteuer = fields({"0705107"}, i, 1), summe = fields({"0705701"}, i, 1);
-    angabeOhne(ctx, index, rule, jedesObjekt, vorsteuer, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(vorsteuer), noneOf(summe)));
 }
 
 // ---- A total without its designation or how it was determined (rows 1 to 99) ----------------------
@@ -61,7 +61,7 @@ void R_quor_10_2018::V_Werbungskosten_100750081(MainValidatorController& ctx, co
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Absetzung für Abnutzung für Gebäude angegeben, es wurde jedoch nicht angegeben, wie der Absetzungsbetrag ermittelt wurde ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0703511"}, i, 1),
                       ermittlung = fields({"0703501", "0703502", "0703503", "0703504", "0703505"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750082(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -69,7 +69,7 @@ void R_quor_10_2018::V_Werbungskosten_100750082(MainValidatorController& ctx, co
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für erhöhte Absetzungen nach den §§ 7h, 7i EStG, Schutzbaugesetz angegeben, es wurde jedoch nicht angegeben, wie der Absetzungsbetrag ermittelt wurde ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0704008"}, i, 1),
                       ermittlung = fields({"0704001", "0704002"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750083(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -77,49 +77,49 @@ void R_quor_10_2018::V_Werbungskosten_100750083(MainValidatorController& ctx, co
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Absetzung für Abnutzung für bewegliche Wirtschaftsgüter angegeben, es wurde jedoch nicht angegeben, wie der Absetzungsbetrag ermittelt wurde ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0703519"}, i, 1),
                       ermittlung = fields({"0703513", "0703514"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750084(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750084", kFehler, "100750084", "0703401",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Schuldzinsen angegeben, es fehlt jedoch die Bezeichnung der Schuldzinsen ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0703406"}, i, 1), ermittlung = fields({"0703401"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750085(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750085", kFehler, "100750085", "0704401",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Geldbeschaffungskosten angegeben, es fehlt jedoch die Bezeichnung der Geldbeschaffungskosten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0704406"}, i, 1), ermittlung = fields({"0704401"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750086(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750086", kFehler, "100750086", "0704501",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Renten oder dauernde Lasten angegeben, es fehlt jedoch die Bezeichnung der Renten oder dauernden Lasten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0704506"}, i, 1), ermittlung = fields({"0704501"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750087(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750087", kFehler, "100750087", "0704413",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Grundsteuer, Straßenreinigung, Müllabfuhr, Wasserversorgung, Entwässerung, Hausbeleuchtung, Heizung, Warmwasser, Schornsteinreinigung, Hausversicherungen, Hauswart, Treppenreinigung, Fahrstuhl angegeben, es fehlt jedoch die Bezeichnung der Kosten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0704418"}, i, 1), ermittlung = fields({"0704413"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750088(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750088", kFehler, "100750088", "0705510",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Verwaltungskosten angegeben, es fehlt jedoch die Bezeichnung der Verwaltungskosten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0705515"}, i, 1), ermittlung = fields({"0705510"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100750089(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100750089", kFehler, "100750089", "0705601",
                            "Bei den Werbungskosten aus dem bebauten Grundstück wurde ein Gesamtbetrag für Sonstiges angegeben, es fehlt jedoch die Bezeichnung der sonstigen Kosten ($#0$. Anlage V)."};
     static const List gesamtbetrag = fields({"0705607"}, i, 1), ermittlung = fields({"0705601"}, i, span(1, 99));
-    angabeOhne(ctx, index, rule, jedesObjekt, gesamtbetrag, ermittlung);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(gesamtbetrag), noneOf(ermittlung)));
 }
 
 // ---- An explanation without the mark that the depreciation was made as explained -----------------
@@ -128,21 +128,21 @@ void R_quor_10_2018::V_Werbungskosten_100700052(MainValidatorController& ctx, co
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100700052", kFehler, "100700052", "0703301",
                            "Die Absetzung für Abnutzung für Gebäude wurde im zugehörigen Beschreibungsfeld erläutert. Es wurde jedoch nicht angegeben, dass die Absetzung für Abnutzung laut Erläuterung vorgenommen wurde ($#0$. Anlage V)."};
     static const List erlaeuterung = fields({"0703301"}, i, r), lautErlaeuterung = fields({"0703505"}, i, r);
-    angabeOhne(ctx, index, rule, objekte(upTo(99)), erlaeuterung, lautErlaeuterung);
+    pruefe(ctx, index, rule, objekte(upTo(99)), present(ctx, allOf(erlaeuterung), noneOf(lautErlaeuterung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100700053(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100700053", kFehler, "100700053", "0703408",
                            "Die Absetzung für erhöhte Absetzungen nach den §§ 7h, 7i EStG, Schutzbaugesetz wurde im zugehörigen Beschreibungsfeld erläutert. Es wurde jedoch nicht angegeben, dass die Absetzung für Abnutzung laut Erläuterung vorgenommen wurde ($#0$. Anlage V)."};
     static const List erlaeuterung = fields({"0703408"}, i, r), lautErlaeuterung = fields({"0704002"}, i, r);
-    angabeOhne(ctx, index, rule, objekte(upTo(99)), erlaeuterung, lautErlaeuterung);
+    pruefe(ctx, index, rule, objekte(upTo(99)), present(ctx, allOf(erlaeuterung), noneOf(lautErlaeuterung)));
 }
 
 void R_quor_10_2018::V_Werbungskosten_100700054(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_100700054", kFehler, "100700054", "0703521",
                            "Die Absetzung für Abnutzung für bewegliche Wirtschaftsgüter wurde im zugehörigen Beschreibungsfeld erläutert. Es wurde jedoch nicht angegeben, dass die Absetzung für Abnutzung laut Erläuterung vorgenommen wurde ($#0$. Anlage V)."};
     static const List erlaeuterung = fields({"0703521"}, i, r), lautErlaeuterung = fields({"0703514"}, i, r);
-    angabeOhne(ctx, index, rule, objekte(upTo(99)), erlaeuterung, lautErlaeuterung);
+    pruefe(ctx, index, rule, objekte(upTo(99)), present(ctx, allOf(erlaeuterung), noneOf(lautErlaeuterung)));
 }
 
 // ---- A row's deductible amount above the row's total --------------------------------------------

@@ -26,7 +26,7 @@ struct ErsteAngabe {
 };
 void ersteAngabeOhneWerbungskosten(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                    const ErsteAngabe& a) {
-    angabeOhne(ctx, index, rule, jedesObjekt, a.gesamtbetrag, a.werbungskosten);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, allOf(a.gesamtbetrag), noneOf(a.werbungskosten)));
 }
 
 // A further entry (rows from 2 up to the kind's cap, each on its own): its total and its own work
@@ -37,7 +37,7 @@ struct WeitereAngabe {
 };
 void weitereAngabeOhneWerbungskosten(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule,
                                      const WeitereAngabe& a, Level zeilen) {
-    angabeOhne(ctx, index, rule, objekte(zeilen), a.gesamtbetrag, a.werbungskosten);
+    pruefe(ctx, index, rule, objekte(zeilen), present(ctx, allOf(a.gesamtbetrag), noneOf(a.werbungskosten)));
 }
 
 // A total given and other than 0, and none of the fields that satisfy it.
@@ -218,7 +218,7 @@ void R_quor_10_2018::V_Werbungskosten_64(MainValidatorController& ctx, const std
     static const Rule rule{"/V/Werbungskosten/V_Werbungskosten_64", kFehler, "170191", "0704410",
                            "Bei den im Veranlagungszeitraum voll abzuziehenden Erhaltungsaufwendungen, die direkt zugeordnet werden können, wurde der Gesamtbetrag angegeben, nicht jedoch die Werbungskosten ($#0$. Anlage V)."};
     static const List gesamtbetraege = fields({"0704410"}, i, span(1, 99)), werbungskosten = fields({"0704412"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, gesamtbetraege, werbungskosten);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(gesamtbetraege), noneOf(werbungskosten)));
 }
 
 // ---- The maintenance expenses of 2018 spread over up to five years ------------------------------

@@ -44,7 +44,7 @@ void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_100700003(MainValidatorContro
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_100700003", kFehler, "100700003", "0705701",
                            "Es wurden einzelne Werbungskosten aus dem bebauten Grundstück angegeben, die Summe der Werbungskosten aus dem bebauten Grundstück wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List summe = fields({"0705701"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, teilsummen(), summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(teilsummen()), noneOf(summe)));
 }
 
 // ---- A part sum against its single entries --------------------------------------------------------
@@ -162,105 +162,105 @@ void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_100700056(MainValidatorContro
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_100700056", kFehler, "100700056", "0704709",
                            "Es wurden Einzelbeträge zu den Verwaltungskosten angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704709"}, i, span(1, 99)), summe = fields({"0705515"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180301(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180301", kFehler, "180301", "0703510",
                            "Es wurden Einzelbeträge zu den Werbungskosten aus dem bebauten Grundstück bei Absetzung für Abnutzung für Gebäude angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0703510"}, i, span(1, 99)), summe = fields({"0703511"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180302(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180302", kFehler, "180302", "0704007",
                            "Es wurden Einzelbeträge zu den Werbungskosten aus dem bebauten Grundstück bei erhöhten Absetzungen nach den §§ 7h, 7i EStG, Schutzbaugesetz angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704007"}, i, span(1, 99)), summe = fields({"0704008"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180304(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180304", kFehler, "180304", "0703407",
                            "Es wurden Einzelbeträge zu den Werbungskosten zu den Schuldzinsen angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0703407"}, i, span(1, 99)), summe = fields({"0703406"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180305(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180305", kFehler, "180305", "0703512",
                            "Es wurden Einzelbeträge zu den Werbungskosten zu den Geldbeschaffungskosten angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0703512"}, i, span(1, 99)), summe = fields({"0704406"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180306(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180306", kFehler, "180306", "0703607",
                            "Es wurden Einzelbeträge zu den Werbungskosten zu Renten, dauernden Lasten angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0703607"}, i, span(1, 99)), summe = fields({"0704506"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180307(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180307", kFehler, "180307", "0704513",
                            "Es wurden Einzelbeträge zu den im Veranlagungszeitraum voll abzuziehenden Erhaltungsaufwendungen, die verhältnismäßig zugeordnet werden, angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0703838"}, i, span(1, 99)), summe = fields({"0704513"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180308(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180308", kFehler, "180308", "0703907",
                            "Es wurden Einzelbeträge zum Gesamtaufwand zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2018 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704701"}, i, span(1, 99)), summe = fields({"0703907"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180309(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180309", kFehler, "180309", "0704707",
                            "Es wurden Einzelbeträge zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2018 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704707"}, i, span(1, 99)), summe = fields({"0704708"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180310(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180310", kFehler, "180310", "0704014",
                            "Es wurden Einzelbeträge zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2014 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704014"}, i, span(1, 99)), summe = fields({"0704015"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180311(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180311", kFehler, "180311", "0704114",
                            "Es wurden Einzelbeträge zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2015 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704114"}, i, span(1, 99)), summe = fields({"0704115"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180312(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180312", kFehler, "180312", "0704214",
                            "Es wurden Einzelbeträge zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2016 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704214"}, i, span(1, 99)), summe = fields({"0704215"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180313(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180313", kFehler, "180313", "0704314",
                            "Es wurden Einzelbeträge zu Werbungskosten zum auf bis zu 5 Jahre zu verteilenden Erhaltungsaufwand aus 2017 angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704314"}, i, span(1, 99)), summe = fields({"0704315"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180314(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180314", kFehler, "180314", "0704417",
                            "Es wurden Einzelbeträge zu Grundsteuer, Straßenreinigung, Müllabfuhr, Wasserversorgung, Entwässerung, Hausbeleuchtung, Heizung, Warmwasser, Schornsteinreinigung, Hausversicherungen, Hauswart, Treppenreinigung, Fahrstuhl angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0704417"}, i, span(1, 99)), summe = fields({"0704418"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 void R_quor_10_2018::V_Summenpruefung_auf_Anlage_V_180315(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/V/Werbungskosten/V_Summenpruefung_auf_Anlage_V_180315", kFehler, "180315", "0705606",
                            "Es wurden Einzelbeträge zu den sonstigen Werbungskosten angegeben, die Summe dieser Einzelbeträge wurde jedoch nicht erklärt ($#0$. Anlage V)."};
     static const List einzelbetraege = fields({"0705606"}, i, span(1, 99)), summe = fields({"0705607"}, i, 1);
-    eineAngabeOhne(ctx, index, rule, jedesObjekt, einzelbetraege, summe);
+    pruefe(ctx, index, rule, jedesObjekt, present(ctx, anyOf(einzelbetraege), noneOf(summe)));
 }
 
 // ---- Single entries adding up to 0 ------------------------------------------------------------------

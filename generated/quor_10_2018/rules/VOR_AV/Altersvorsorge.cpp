@@ -51,35 +51,35 @@ void R_quor_10_2018::Regel_VOR_2016_100240018(MainValidatorController& ctx, cons
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Steuerpflichtige_Person_Ehemann/Regel_VOR_2016_100240018", kFehler, "100240018", "2000703",
                            "Bei den Beiträgen zur Altersvorsorge wurden erstattete Beiträge und / oder steuerfreie Zuschüsse zu den Altersvorsorgeaufwendungen angegeben, ohne dass entsprechende Beiträge erklärt wurden. Sollten tatsächlich keine Beiträge geleistet worden sein, sind die Beiträge zu gesetzlichen Rentenversicherungen mit Wert \"0\" anzugeben (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2000703"}), b = fields({"2000401", "2000501", "2000601"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Regel_VOR_2016_100240020(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Ehefrau/Regel_VOR_2016_100240020", kFehler, "100240020", "2000704",
                            "Bei den Beiträgen zur Altersvorsorge wurden erstattete Beiträge und / oder steuerfreie Zuschüsse zu den Altersvorsorgeaufwendungen angegeben, ohne dass entsprechende Beiträge erklärt wurden. Sollten tatsächlich keine Beiträge geleistet worden sein, sind die Beiträge zu gesetzlichen Rentenversicherungen mit Wert \"0\" anzugeben (Ehefrau / Person B)."};
     static const List a = fields({"2000704"}), b = fields({"2000402", "2000502", "2000602"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_2(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Steuerpflichtige_Person_Ehemann/Vorsorgeaufwendungen_2", kFehler, "950020", "2000401",
                            "Arbeitnehmeranteil laut Nummer 23 a / b der Lohnsteuerbescheinigung und Arbeitgeberanteil / -zuschuss laut Nummer 22 a / b der Lohnsteuerbescheinigung sind gemeinsam -gegebenenfalls mit dem Wert 0- zu erklären (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2000401", "2000801"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_3(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Ehefrau/Vorsorgeaufwendungen_3", kFehler, "950030", "2000402",
                            "Arbeitnehmeranteil laut Nummer 23 a / b der Lohnsteuerbescheinigung und Arbeitgeberanteil laut Nummer 22 a / b der Lohnsteuerbescheinigung sind gemeinsam -gegebenenfalls mit dem Wert 0- zu erklären (Ehefrau / Person B)."};
     static const List a = fields({"2000402", "2000802"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_100240046(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Steuerpflichtige_Person_Ehemann/Vorsorgeaufwendungen_100240046", kFehler, "100240046", "2001001",
                            "Für die Ermittlung der Höhe der abzugsfähigen Vorsorgeaufwendungen der erklärten Versicherungsbeiträge ist eine Aussage zu den gegebenenfalls erhaltenen steuerfreien Zuschüssen / Beiträgen / Beihilfen zur Krankenversicherung erforderlich (steuerpflichtige Person / Ehemann / Person A)."};
     static const List q = fields({"2001001"});
-    ohneEine(ctx, index, rule, einPunkt, q, kranken());
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(q), anyOf(kranken())));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_100240047(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -93,7 +93,7 @@ void R_quor_10_2018::Vorsorgeaufwendungen_100240048(MainValidatorController& ctx
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Steuerpflichtige_Person_Ehemann/Vorsorgeaufwendungen_100240048", kFehler, "100240048", "2001001",
                            "Für die Ermittlung der Höhe der abzugsfähigen Vorsorgeaufwendungen der erklärten Versicherungsbeiträge ist eine Aussage zu den gegebenenfalls erhaltenen steuerfreien Zuschüssen / Beiträgen / Beihilfen zur Krankenversicherung erforderlich (steuerpflichtige Person / Ehemann / Person A)."};
     static const List q = fields({"2001001"});
-    ohneEine(ctx, index, rule, einPunkt, q, kinder());
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(q), anyOf(kinder())));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_100240049(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -107,7 +107,7 @@ void R_quor_10_2018::Regel_VOR_2018_100240021(MainValidatorController& ctx, cons
     static const Rule rule{"/VOR/Beitraege_zur_Altersvorsorge/Ehefrau/Regel_VOR_2018_100240021", kFehler, "100240021", "2001002",
                            "Es handelt sich um eine Einzelveranlagung, auf der Anlage Vorsorgeaufwand wurde jedoch eine Eintragung (Ja / Nein) zu den steuerfreien Zuschüssen, Arbeitgeberbeiträgen oder Beihilfen zur Krankenversicherung der Ehefrau / Person B vorgenommen."};
     static const List a = fields({"0100801"}), b = fields({"2001002"});
-    ohneAlle(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), allOf(b)));
 }
 
 } // namespace quor_10_2018

@@ -78,7 +78,7 @@ void R_quor_10_2018::Anlagensicherung_100410042(MainValidatorController& ctx, co
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Anlagensicherung_100410042", kFehler, "100410042", "0100801",
                            "Es handelt sich um eine Einzelveranlagung, auf der Anlage AV wurden jedoch für die Ehefrau / Person B Eintragungen zu Altersvorsorgebeiträgen vorgenommen."};
     static const List a = fields({"0100801"}), b = fields({"2003824", "2003825", "2003704", "2003806", "2003902", "2003906", "2004002", "2004102", "2004202", "2004302", "2004402", "2004502", "2004602", "2004702", "2004802", "2004902", "2005201", "2005202"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Angaben_zu_Kindern_100410003(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -108,14 +108,14 @@ void R_quor_10_2018::Altersvorsorgebeitraege_100410049(MainValidatorController& 
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410049", kFehler, "100410049", "2003703",
                            "Für den Sonderausgabenabzug für geleistete Altersvorsorgebeiträge ist die Angabe der Sozialversicherungsnummer / Zulagenummer erforderlich. Falls diese nicht vorhanden ist (weil zum Beispiel erst beantragt), geben Sie bitte \"000000000000\" (zwölfstellig Wert '0') ein (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003703"}), b = fields({"2003814"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410050(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_100410050", kFehler, "100410050", "2003704",
                            "Für den Sonderausgabenabzug für geleistete Altersvorsorgebeiträge ist die Angabe der Sozialversicherungsnummer / Zulagenummer erforderlich. Falls diese nicht vorhanden ist (weil zum Beispiel erst beantragt), geben Sie bitte \"000000000000\" (zwölfstellig Wert '0') ein (Ehefrau / Person B)."};
     static const List a = fields({"2003704"}), b = fields({"2003824"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410053(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -136,63 +136,63 @@ void R_quor_10_2018::Altersvorsorgebeitraege_100410055(MainValidatorController& 
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410055", kFehler, "100410055", "2003703",
                            "Bei den Angaben zu Riester-Verträgen müssen die Anzahl der Riester-Verträge und die geleisteten Altersvorsorgebeiträge gemeinsam angegeben werden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003703", "2003805"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410056(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_100410056", kFehler, "100410056", "2003704",
                            "Bei den Angaben zu Riester-Verträgen müssen die Anzahl der Riester-Verträge und die geleisteten Altersvorsorgebeiträge gemeinsam angegeben werden (Ehefrau / Person B)."};
     static const List a = fields({"2003704", "2003806"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410057(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410057", kFehler, "100410057", "2003703",
                            "Bei den Angaben zu Riester-Verträgen müssen die Anzahl der Riester-Verträge und die Angabe, ob sich die Vertragsdaten gegenüber dem Vorjahr geändert haben, gemeinsam getätigt werden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003703", "2003905"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410058(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_100410058", kFehler, "100410058", "2003704",
                            "Bei den Angaben zu Riester-Verträgen müssen die Anzahl der Riester-Verträge und die Angabe, ob sich die Vertragsdaten gegenüber dem Vorjahr geändert haben, gemeinsam getätigt werden (Ehefrau / Person B)."};
     static const List a = fields({"2003704", "2003906"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410051(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410051", kFehler, "100410051", "2003703",
                            "Für den Sonderausgabenabzug für Riester-Verträge auf der Anlage AV muss die Angabe \"unmittelbar begünstigt\" oder \"mittelbar begünstigt\" getroffen werden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003703"}), b = fields({"2003901", "2004901"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410052(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_100410052", kFehler, "100410052", "2003704",
                            "Für den Sonderausgabenabzug für Riester-Verträge auf der Anlage AV muss die Angabe \"unmittelbar begünstigt\" oder \"mittelbar begünstigt\" getroffen werden (Ehefrau / Person B)."};
     static const List a = fields({"2003704"}), b = fields({"2003902", "2004902"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410046(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410046", kFehler, "100410046", "2003703",
                            "Es wurden bei der steuerpflichtigen Person / beim Ehemann / Person A Angaben für die Geltendmachung eines zusätzlichen Sonderausgabenabzugs getätigt (Angaben zur unmittelbaren oder mittelbaren Begünstigung). Bitte geben Sie auch die Anzahl der Riester-Verträge an."};
     static const List a = fields({"2003703"}), b = fields({"2003901", "2004901"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410047(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_100410047", kFehler, "100410047", "2003704",
                            "Es wurden bei der Ehefrau / Person B Angaben für die Geltendmachung eines zusätzlichen Sonderausgabenabzugs getätigt (Angaben zur unmittelbaren oder mittelbaren Begünstigung). Bitte geben Sie auch die Anzahl der Riester-Verträge an."};
     static const List a = fields({"2003704"}), b = fields({"2003902", "2004902"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_100410048(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_100410048", kFehler, "100410048", "2003703",
                            "Bei den Angaben zu Altersvorsorgebeiträgen wurden Angaben zu Kindern getätigt. Es wurden aber weder bei der steuerpflichtigen Person / beim Ehemann / Person A noch bei der Ehefrau / Person B Angaben zu Riester-Verträgen gemacht."};
     static const List a = fields({"2003703", "2003704"}), b = fields({"2005101", "2005201", "2005102", "2005202", "2002103", "2002104", "2002204", "2002205"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Sozialversicherungsnummer_doppelt_100410039(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -212,42 +212,42 @@ void R_quor_10_2018::Altersvorsorgebeitraege_5(MainValidatorController& ctx, con
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_5", kFehler, "950960", "2003901",
                            "Bei den Altersvorsorgebeiträgen wurde angegeben, dass die steuerpflichtige Person / der Ehemann / Person A unmittelbar begünstigt ist, es wurden jedoch keine Einnahmen für diese Person erklärt. Bei Berufsanfängern sind die Einnahmen gegebenenfalls mit \"0\" zu erklären."};
     static const List a = fields({"2003901"}), b = fields({"2004001", "2004101", "2004201", "2004301", "2004401", "2004501", "2004601", "2004701", "2004801"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_6(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_6", kFehler, "950965", "2003902",
                            "Bei den Altersvorsorgebeiträgen wurde angegeben, dass die Ehefrau / Person B unmittelbar begünstigt ist, es wurden jedoch keine Einnahmen für diese Person erklärt. Bei Berufsanfängern sind die Einnahmen gegebenenfalls mit \"0\" zu erklären."};
     static const List a = fields({"2003902"}), b = fields({"2004002", "2004102", "2004202", "2004302", "2004402", "2004502", "2004602", "2004702", "2004802"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_7(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_7", kFehler, "950970", "2003901",
                            "Bei den Altersvorsorgebeiträgen der steuerpflichtigen Person / des Ehemannes / der Person A wurden Angaben im Falle der unmittelbaren Begünstigung getätigt. Bitte geben Sie daher auch an, dass diese Person \"unmittelbar begünstigt\" war."};
     static const List a = fields({"2003901"}), b = fields({"2004001", "2004101", "2004201", "2004301", "2004401", "2004501", "2004601", "2004701", "2004801"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_8(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_8", kFehler, "950975", "2003902",
                            "Bei den Altersvorsorgebeiträgen der Ehefrau / der Person B wurden Angaben im Falle der unmittelbaren Begünstigung getätigt. Bitte geben Sie daher auch an, dass diese Person \"unmittelbar begünstigt\" war."};
     static const List a = fields({"2003902"}), b = fields({"2004002", "2004102", "2004202", "2004302", "2004402", "2004502", "2004602", "2004702", "2004802"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_9(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Steuerpflichtige_Person_Ehemann/Altersvorsorgebeitraege_9", kFehler, "950980", "2004901",
                            "Bei den Altersvorsorgebeiträgen der steuerpflichtigen Person / des Ehemannes / der Person A wurde das Feld \"mittelbar begünstigt\" gesetzt, daher dürfen keine die unmittelbare Begünstigung betreffenden Einnahmen erfasst werden und es darf nicht angegeben werden, dass die Person \"unmittelbar begünstigt\" war."};
     static const List a = fields({"2004901"}), b = fields({"2003901", "2004001", "2004101", "2004201", "2004301", "2004401", "2004501", "2004601", "2004701", "2004801"});
-    alleUndEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Altersvorsorgebeitraege_10(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/AV/Altersvorsorgebeitraege/Ehefrau/Altersvorsorgebeitraege_10", kFehler, "950985", "2004902",
                            "Bei den Altersvorsorgebeiträgen der Ehefrau / der Person B wurde das Feld \"mittelbar begünstigt\" gesetzt, daher dürfen keine die unmittelbare Begünstigung betreffenden Einnahmen erfasst werden und es darf nicht angegeben werden, dass die Person \"unmittelbar begünstigt\" war."};
     static const List a = fields({"2004902"}), b = fields({"2003902", "2004002", "2004102", "2004202", "2004302", "2004402", "2004502", "2004602", "2004702", "2004802"});
-    alleUndEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), anyOf(b)));
 }
 
 void R_quor_10_2018::Regel_AV_2018_100410059(MainValidatorController& ctx, const std::vector<int>& index) {

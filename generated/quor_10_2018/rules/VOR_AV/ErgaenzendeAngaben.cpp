@@ -67,28 +67,28 @@ void R_quor_10_2018::ErgaenzendenAngaben_Vorsorgeaufwendungen_100240014(MainVali
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Steuerpflichtige_Person_Ehemann/ErgaenzendenAngaben_Vorsorgeaufwendungen_100240014", kFehler, "100240014", "2002201",
                            "Bei den ergänzenden Angaben zu Vorsorgeaufwendungen wurde erklärt, dass keine gesetzliche Rentenversicherungspflicht bestand. Bitte machen Sie auch Angaben dazu, ob aufgrund des vorgenannten Dienstverhältnisses / der Tätigkeit eine Anwartschaft auf Altersversorgung bestand (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002201", "2002202", "2005303"}), b = fields({"2002401", "2002501"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::ErgaenzendenAngaben_Vorsorgeaufwendungen_100240016(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Ehefrau/ErgaenzendenAngaben_Vorsorgeaufwendungen_100240016", kFehler, "100240016", "2003101",
                            "Bei den ergänzenden Angaben zu Vorsorgeaufwendungen wurde erklärt, dass keine gesetzliche Rentenversicherungspflicht bestand. Bitte machen Sie auch Angaben dazu, ob aufgrund des vorgenannten Dienstverhältnisses / der Tätigkeit eine Anwartschaft auf Altersversorgung bestand (Ehefrau / Person B)."};
     static const List a = fields({"2003101", "2003102", "2005304"}), b = fields({"2003301", "2003401"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::ErgaenzendenAngaben_Vorsorgeaufwendungen_100240015(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Steuerpflichtige_Person_Ehemann/ErgaenzendenAngaben_Vorsorgeaufwendungen_100240015", kFehler, "100240015", "2002401",
                            "Bei den ergänzenden Angaben zu Vorsorgeaufwendungen wurden Angaben zur Anwartschaft auf Altersversorgung getätigt. Diese Angaben sind nur notwendig, wenn im Veranlagungszeitraum keine gesetzliche Rentenversicherungspflicht aus einem Dienstverhältnis / einer Tätigkeit bestand. Bitte machen Sie auch Angaben zu dem zugehörigen Dienstverhältnis / der Tätigkeit (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002401", "2002501"}), b = fields({"2002201", "2002202", "2005303"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::ErgaenzendenAngaben_Vorsorgeaufwendungen_100240017(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Ehefrau/ErgaenzendenAngaben_Vorsorgeaufwendungen_100240017", kFehler, "100240017", "2003301",
                            "Bei den ergänzenden Angaben zu Vorsorgeaufwendungen wurden Angaben zur Anwartschaft auf Altersversorgung getätigt. Diese Angaben sind nur notwendig, wenn im Veranlagungszeitraum keine gesetzliche Rentenversicherungspflicht aus einem Dienstverhältnis / einer Tätigkeit bestand. Bitte machen Sie auch Angaben zu dem zugehörigen Dienstverhältnis / der Tätigkeit (Ehefrau / Person B)."};
     static const List a = fields({"2003301", "2003401"}), b = fields({"2003101", "2003102", "2005304"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::ErgaenzendenAngaben_Vorsorgeaufwendungen_100240042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -137,21 +137,21 @@ void R_quor_10_2018::gesetzliche_KV_PV_100240012(MainValidatorController& ctx, c
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Steuerpflichtige_Person_Ehemann/gesetzliche_KV_PV_100240012", kFehler, "100240012", "2002301",
                            "Bitte geben Sie die Aussage \"Es bestand 2018 keine gesetzliche Rentenversicherungspflicht\" und die Bezeichnung der Tätigkeit, auf die sich dieses Aussage bezieht, gemeinsam an (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002301", "2005303"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240013(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Ehefrau/gesetzliche_KV_PV_100240013", kFehler, "100240013", "2003201",
                            "Bitte geben Sie die Aussage \"Es bestand 2018 keine gesetzliche Rentenversicherungspflicht\" und die Bezeichnung der Tätigkeit, auf die sich dieses Aussage bezieht, gemeinsam an (Ehefrau / Person B)."};
     static const List a = fields({"2003201", "2005304"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_100240001(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Ergaenzende_Angaben_zu_Vorsorgeaufwendungen/Ehefrau/Vorsorgeaufwendungen_100240001", kFehler, "100240001", "2003101",
                            "Es handelt sich um eine Einzelveranlagung, auf der Anlage Vorsorgeaufwand wurden jedoch für die Ehefrau / Person B Eintragungen zu Vorsorgeaufwendungen vorgenommen."};
     static const List a = fields({"0100801"}), b = fields({"2000402", "2000502", "2000602", "2000702", "2000802", "2000902", "2001204", "2001406", "2001506", "2001606", "2001706", "2001806", "2002006", "2002106", "2002208", "2002303", "2002403", "2002503", "2002603", "2002704", "2002802", "2002902", "2003604", "2003105", "2003203", "2003303", "2003403", "2003503", "2001102", "2003706", "2003808", "2003908", "2004404", "2004504", "2003101", "2003102", "2003201", "2005304", "2003301", "2003401", "2002209"});
-    ohneEine(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a), anyOf(b)));
 }
 
 } // namespace quor_10_2018

@@ -43,42 +43,42 @@ void R_quor_10_2018::private_KV_PV_100240055(MainValidatorController& ctx, const
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/private_KV_PV_100240055", kFehler, "100240055", "2003104",
                            "Bitte geben Sie die Beiträge zu privaten Krankenversicherungen und die Beiträge zu Pflege-Pflichtversicherungen gemeinsam an (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003104", "2003202"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::private_KV_PV_100240056(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Ehefrau/private_KV_PV_100240056", kFehler, "100240056", "2003105",
                            "Bitte geben Sie die Beiträge zu privaten Krankenversicherungen und die Beiträge zu Pflege-Pflichtversicherungen gemeinsam an (Ehefrau / Person B)."};
     static const List a = fields({"2003105", "2003203"});
-    nurTeilweise(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::private_KV_PV_100240060(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/private_KV_PV_100240060", kFehler, "100240060", "2003402",
                            "Bei der privaten Kranken- und Pflegeversicherung wurde ein Zuschuss von dritter Seite zu den Beiträgen zur Kranken- / Pflegeversicherung angegeben, ohne dass entsprechende Beiträge zur Kranken- / Pflegeversicherung erklärt wurden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003402"}), b = fields({"2003104", "2003202"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::private_KV_PV_100240061(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Ehefrau/private_KV_PV_100240061", kFehler, "100240061", "2003403",
                            "Bei der privaten Kranken- und Pflegeversicherung wurde ein Zuschuss von dritter Seite zu den Beiträgen zur Kranken- / Pflegeversicherung angegeben, ohne dass entsprechende Beiträge zur Kranken- / Pflegeversicherung erklärt wurden (Ehefrau / Person B)."};
     static const List a = fields({"2003403"}), b = fields({"2003105", "2003203"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::private_KV_PV_100240070(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/private_KV_PV_100240070", kFehler, "100240070", "2003302",
                            "Bei der privaten Kranken- und Pflegeversicherung wurden von der Kranken- und / oder Pflege-Pflichtversicherung erstattete Beiträge angegeben, entsprechende Beiträge zur Basiskranken- beziehungsweise Pflegeversicherung fehlen jedoch (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003302"}), b = fields({"2003104", "2003202"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::private_KV_PV_100240071(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_privaten_Kranken__und_Pflegeversicherung/Ehefrau/private_KV_PV_100240071", kFehler, "100240071", "2003303",
                            "Bei der privaten Kranken- und Pflegeversicherung wurden von der Kranken- und / oder Pflege-Pflichtversicherung erstattete Beiträge angegeben, entsprechende Beiträge zur Basiskranken- beziehungsweise Pflegeversicherung fehlen jedoch (Ehefrau / Person B)."};
     static const List a = fields({"2003303"}), b = fields({"2003105", "2003203"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240073(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,42 +99,42 @@ void R_quor_10_2018::gesetzliche_KV_PV_100240008(MainValidatorController& ctx, c
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/gesetzliche_KV_PV_100240008", kFehler, "100240008", "2002602",
                            "Es wurden Beiträge zu einer ausländischen Krankenversicherung, aus denen sich kein Anspruch auf Krankengeld ergibt, erklärt. Bitte geben Sie auch die insgesamt geleisteten Beiträge zu einer ausländischen Krankenversicherung, die mit einer inländischen gesetzlichen Krankenversicherung vergleichbar ist, an (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002602"}), b = fields({"2002502"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240009(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Ehefrau/gesetzliche_KV_PV_100240009", kFehler, "100240009", "2002603",
                            "Es wurden Beiträge zu einer ausländischen Krankenversicherung, aus denen sich kein Anspruch auf Krankengeld ergibt, erklärt. Bitte geben Sie auch die insgesamt geleisteten Beiträge zu einer ausländischen Krankenversicherung, die mit einer inländischen gesetzlichen Krankenversicherung vergleichbar ist, an (Ehefrau / Person B)."};
     static const List a = fields({"2002603"}), b = fields({"2002503"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240010(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/gesetzliche_KV_PV_100240010", kFehler, "100240010", "2002901",
                            "Es wurden von einer ausländischen Krankenversicherung erstattete Beiträge, aus denen sich kein Anspruch auf Krankengeld ergibt, und / oder von einer ausländischen sozialen Pflegeversicherung erstattete Beiträge erklärt. Bitte geben Sie auch die von der Kranken- und / oder sozialen Pflegeversicherung insgesamt erstatteten Beiträge an (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002901"}), b = fields({"2002801"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240011(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Ehefrau/gesetzliche_KV_PV_100240011", kFehler, "100240011", "2002902",
                            "Es wurden von einer ausländischen Krankenversicherung erstattete Beiträge, aus denen sich kein Anspruch auf Krankengeld ergibt, und / oder von einer ausländischen sozialen Pflegeversicherung erstattete Beiträge erklärt. Bitte geben Sie auch die von der Kranken- und / oder sozialen Pflegeversicherung insgesamt erstatteten Beiträge an (Ehefrau / Person B)."};
     static const List a = fields({"2002902"}), b = fields({"2002802"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240068(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Steuerpflichtige_Person_Ehemann/gesetzliche_KV_PV_100240068", kFehler, "100240068", "2002801",
                            "Bei der gesetzlichen Kranken- und Pflegeversicherung wurden von der ausländischen Kranken- und / oder sozialen Pflegeversicherung erstattete Beiträge angegeben, entsprechende Beiträge zur ausländischen Basiskranken- beziehungsweise Pflegeversicherung fehlen jedoch (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2002801"}), b = fields({"2002502", "2002703"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::gesetzliche_KV_PV_100240069(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Beitraege_zur_auslaendischen_Kranken__und_Pflegeversicherung/Ehefrau/gesetzliche_KV_PV_100240069", kFehler, "100240069", "2002802",
                            "Bei der gesetzlichen Kranken- und Pflegeversicherung wurden von der ausländischen Kranken- und / oder sozialen Pflegeversicherung erstattete Beiträge angegeben, entsprechende Beiträge zur ausländischen Basiskranken- beziehungsweise Pflegeversicherung fehlen jedoch (Ehefrau / Person B)."};
     static const List a = fields({"2002802"}), b = fields({"2002503", "2002704"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 } // namespace quor_10_2018

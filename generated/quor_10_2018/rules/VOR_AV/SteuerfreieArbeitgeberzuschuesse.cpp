@@ -67,42 +67,42 @@ void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240075(MainValidatorCo
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Steuerpflichtige_Person_Ehemann/steuerfreie_Arbeitgeberzuschuesse_100240075", kFehler, "100240075", "2003705",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur gesetzlichen Krankenversicherung laut Nummer 24 a der Lohnsteuerbescheinigung angegeben, ohne dass entsprechende Beiträge zur Basiskrankenversicherung erklärt wurden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003705"}), b = fields({"2001203", "2001805", "2002502"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240079(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Ehefrau/steuerfreie_Arbeitgeberzuschuesse_100240079", kFehler, "100240079", "2003706",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur gesetzlichen Krankenversicherung laut Nummer 24 a der Lohnsteuerbescheinigung angegeben, ohne dass entsprechende Beiträge zur Basiskrankenversicherung erklärt wurden (Ehefrau / Person B)."};
     static const List a = fields({"2003706"}), b = fields({"2001204", "2001806", "2002503"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240076(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Steuerpflichtige_Person_Ehemann/steuerfreie_Arbeitgeberzuschuesse_100240076", kFehler, "100240076", "2003807",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur privaten Krankenversicherung laut Nummer 24 b der Lohnsteuerbescheinigung angegeben, ohne dass entsprechende Beiträge zur Basiskrankenversicherung erklärt wurden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003807"}), b = fields({"2002502", "2003104"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240080(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Ehefrau/steuerfreie_Arbeitgeberzuschuesse_100240080", kFehler, "100240080", "2003808",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur privaten Krankenversicherung laut Nummer 24 b der Lohnsteuerbescheinigung angegeben, ohne dass entsprechende Beiträge zur Basiskrankenversicherung erklärt wurden (Ehefrau / Person B)."};
     static const List a = fields({"2003808"}), b = fields({"2002503", "2003105"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240077(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Steuerpflichtige_Person_Ehemann/steuerfreie_Arbeitgeberzuschuesse_100240077", kFehler, "100240077", "2003907",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur gesetzlichen Pflegeversicherung laut Nummer 24 c der Lohnsteuerbescheinigung angegeben, ohne dass Beiträge zur gesetzlichen Pflegeversicherung erklärt wurden (steuerpflichtige Person / Ehemann / Person A)."};
     static const List a = fields({"2003907"}), b = fields({"2001505", "2002105", "2002703", "2003202"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240081(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Steuerfreie_Arbeitgeberzuschuesse/Ehefrau/steuerfreie_Arbeitgeberzuschuesse_100240081", kFehler, "100240081", "2003908",
                            "Es wurden steuerfreie Arbeitgeberzuschüsse zur gesetzlichen Pflegeversicherung laut Nummer 24 c der Lohnsteuerbescheinigung angegeben, ohne dass Beiträge zur gesetzlichen Pflegeversicherung erklärt wurden (Ehefrau / Person B)."};
     static const List a = fields({"2003908"}), b = fields({"2001506", "2002106", "2002704", "2003203"});
-    alleOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, allOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::steuerfreie_Arbeitgeberzuschuesse_100240078(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -29,28 +29,28 @@ void R_quor_10_2018::VersicherungsnehmerAnderePerson_100240019(MainValidatorCont
     static const Rule rule{"/VOR/Fuer_andere_Personen_uebernommene_Beitraege/VersicherungsnehmerAnderePerson_100240019", kFehler, "100240019", "2004003",
                            "Bitte geben Sie bei den von Ihnen als Versicherungsnehmer für andere Personen übernommenen Kranken- und Pflegeversicherungsbeiträgen auch Name, Vorname und Geburtsdatum der mitversicherten Person an."};
     static const List a = fields({"2004003", "2004103"}, 1, r), b = fields({"2003904"}, 1, r);
-    eineOhne(ctx, index, rule, zeilenBis(10), a, b);
+    pruefe(ctx, index, rule, zeilenBis(10), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::VersicherungsnehmerAnderePerson_100240050(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Fuer_andere_Personen_uebernommene_Beitraege/VersicherungsnehmerAnderePerson_100240050", kFehler, "100240050", "2003804",
                            "Bei den als Versicherungsnehmer für andere Personen übernommenen Kranken- und Pflegeversicherungsbeiträgen wurden Angaben zur mitversicherten Person gemacht. Bitte erklären Sie auch die für diese Person übernommenen Kranken- beziehungsweise Pflegeversicherungsbeiträge."};
     static const List a = fields({"2003804", "2003904"}, 1, r), b = fields({"2004003", "2004103", "2004303"}, 1, r);
-    eineOhne(ctx, index, rule, zeilenBis(10), a, b);
+    pruefe(ctx, index, rule, zeilenBis(10), present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::VersicherungsnehmerAnderePerson_100240057(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Fuer_andere_Personen_uebernommene_Beitraege/VersicherungsnehmerAnderePerson_100240057", kFehler, "100240057", "2004003",
                            "Bitte geben Sie bei den als Versicherungsnehmer für andere Personen übernommenen Kranken- und Pflegeversicherungsbeiträgen die Beiträge zu privaten Krankenversicherungen und die Beiträge zu Pflege-Pflichtversicherungen gemeinsam an."};
     static const List a = fields({"2004003", "2004103"}, 1, r);
-    nurTeilweise(ctx, index, rule, zeilenBis(10), a);
+    pruefe(ctx, index, rule, zeilenBis(10), present(ctx, partlyOf(a)));
 }
 
 void R_quor_10_2018::VersicherungsnehmerAnderePerson_100240072(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Fuer_andere_Personen_uebernommene_Beitraege/VersicherungsnehmerAnderePerson_100240072", kFehler, "100240072", "2004203",
                            "Bei den als Versicherungsnehmer für andere Personen übernommenen Kranken- und Pflegeversicherungen wurden von der Kranken- und / oder Pflege-Pflichtversicherung erstattete Beiträge angegeben, entsprechende Beiträge zur Basiskranken- beziehungsweise Pflegeversicherung fehlen jedoch."};
     static const List a = fields({"2004203"}, 1, r), b = fields({"2004003", "2004103"}, 1, r);
-    alleOhne(ctx, index, rule, zeilenBis(10), a, b);
+    pruefe(ctx, index, rule, zeilenBis(10), present(ctx, allOf(a), noneOf(b)));
 }
 
 } // namespace quor_10_2018

@@ -6,8 +6,8 @@
 // index vector it is called with, or walks the rows of a table of instance 1, narrowed. Every
 // template names instance 1.
 //
-// The presence shapes below are the families of these rules: each member names its rule, its
-// space and its template lists; the lists keep the order of the rule's entry.
+// Each rule names its rule, its space and its template lists and runs its presence test (the
+// kit's combination, in the order of the rule's entry) in the frame `pruefe`.
 
 #include <vector>
 
@@ -39,49 +39,6 @@ void pruefe(MainValidatorController& ctx, const std::vector<int>& index, const R
     IterationSpace space = kit::space(ctx, only(1), upTo(raum.zeilen));
     if (!narrow(space, index)) return;
     visit(ctx, space, rule, bedingung);
-}
-
-// None of `fehlt` present (a mandatory entry missing).
-inline void fehlt(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                  const List& fehlt) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt)));
-}
-
-// Every field of `angabe` present, none of `fehlt`.
-inline void alleOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                     const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), noneOf(fehlt)));
-}
-
-// Some field of `angabe` present, none of `fehlt`.
-inline void eineOhne(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                     const List& angabe, const List& fehlt) {
-    pruefe(ctx, index, rule, raum, present(ctx, anyOf(angabe), noneOf(fehlt)));
-}
-
-// None of `fehlt` present (tested first), every field of `angabe` present.
-inline void ohneAlle(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                     const List& fehlt, const List& angabe) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt), allOf(angabe)));
-}
-
-// None of `fehlt` present (tested first), some field of `angabe` present.
-inline void ohneEine(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                     const List& fehlt, const List& angabe) {
-    pruefe(ctx, index, rule, raum, present(ctx, noneOf(fehlt), anyOf(angabe)));
-}
-
-// Every field of `angabe` present and some field of `auch` present (entries that exclude each
-// other).
-inline void alleUndEine(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                        const List& angabe, const List& auch) {
-    pruefe(ctx, index, rule, raum, present(ctx, allOf(angabe), anyOf(auch)));
-}
-
-// Fields that go together: some present, some absent.
-inline void nurTeilweise(MainValidatorController& ctx, const std::vector<int>& index, const Rule& rule, Raum raum,
-                         const List& zusammen) {
-    pruefe(ctx, index, rule, raum, present(ctx, partlyOf(zusammen)));
 }
 
 } // namespace vor_av

@@ -42,49 +42,49 @@ void R_quor_10_2018::Vorsatzdaten_AbsName_Pflichtfeld_quor(MainValidatorControll
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_AbsName_Pflichtfeld_quor", kFehler, "10100", "AbsName",
                            "Der Absendername muss im Feld $AbsName@-2@1@1$ angegeben werden."};
     static const List a = fields({"AbsName"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_AbsStr_Pflichtfeld_quor(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_AbsStr_Pflichtfeld_quor", kFehler, "10110", "AbsStr",
                            "Die Straße des Absenders muss im Feld $AbsStr@-2@1@1$ angegeben werden."};
     static const List a = fields({"AbsStr"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_AbsOrt_Pflichtfeld_quor(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_AbsOrt_Pflichtfeld_quor", kFehler, "10130", "AbsOrt",
                            "Der Ort des Absenders muss im Feld $AbsOrt@-2@1@1$ angegeben werden."};
     static const List a = fields({"AbsOrt"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_Zeitraum_Pflichtfeld(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_Zeitraum_Pflichtfeld", kFehler, "109000004", "Zeitraum",
                            "Der Zeitraum muss im Feld $Zeitraum@-2@1@1$ angegeben werden."};
     static const List a = fields({"Zeitraum"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_ordNrArt_Pflichtfeld(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_ordNrArt_Pflichtfeld", kFehler, "10423", "ordNrArt",
                            "Die Art der Ordnungsnummer muss im Feld $ordNrArt@-2@1@1$ angegeben werden."};
     static const List a = fields({"ordNrArt"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_unterfallart_Pflichtfeld_quor(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_unterfallart_Pflichtfeld_quor", kFehler, "10425", "unterfallart",
                            "Die Unterfallart muss im Feld $unterfallart@-2@1@1$ angegeben werden."};
     static const List a = fields({"unterfallart"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_vorgang_Pflichtfeld(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_vorgang_Pflichtfeld", kFehler, "10427", "vorgang",
                            "Der Vorgang muss im Feld $vorgang@-2@1@1$ angegeben werden."};
     static const List a = fields({"vorgang"});
-    fehlt(ctx, index, rule, einPunkt, a);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, noneOf(a)));
 }
 
 void R_quor_10_2018::Vorsatzdaten_Zeitraum_VZ(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -27,35 +27,35 @@ void R_quor_10_2018::Vorsorgeaufwendungen_4(MainValidatorController& ctx, const 
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_4", kFehler, "950101", "2001401",
                            "Bei den Versicherungen gegen Arbeitslosigkeit wurden Einzelbeträge erklärt. Bitte geben Sie zu jedem Einzelbetrag auch die zugehörige Versicherungsbezeichnung an ($#1$. Angabemöglichkeit)."};
     static const List a = fields({"2001401"}, 1, r), b = fields({"2001402"}, 1, r);
-    ohneAlle(ctx, index, rule, zeilenBis(50), a, b);
+    pruefe(ctx, index, rule, zeilenBis(50), present(ctx, noneOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_5(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_5", kFehler, "950201", "2001501",
                            "Bei den freiwilligen eigenständigen Erwerbs- und Berufsunfähigkeitsversicherungen wurden Einzelbeträge erklärt. Bitte geben Sie zu jedem Einzelbetrag auch die zugehörige Versicherungsbezeichnung an ($#1$. Angabemöglichkeit)."};
     static const List a = fields({"2001501"}, 1, r), b = fields({"2001502"}, 1, r);
-    ohneAlle(ctx, index, rule, zeilenBis(50), a, b);
+    pruefe(ctx, index, rule, zeilenBis(50), present(ctx, noneOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_8(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_8", kFehler, "950501", "2001801",
                            "Bei den Unfall- und Haftpflichtversicherungen sowie Risikoversicherungen, die nur für den Todesfall eine Leistung vorsehen, wurden Einzelbeträge erklärt. Bitte geben Sie zu jedem Einzelbetrag auch die zugehörige Versicherungsbezeichnung an ($#1$. Angabemöglichkeit)."};
     static const List a = fields({"2001801"}, 1, r), b = fields({"2001802"}, 1, r);
-    ohneAlle(ctx, index, rule, zeilenBis(50), a, b);
+    pruefe(ctx, index, rule, zeilenBis(50), present(ctx, noneOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_9(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_9", kFehler, "950601", "2001901",
                            "Bei den Rentenversicherungen mit Kapitalwahlrecht und Kapitallebensversicherungen mit mindestens 12 Jahren Laufzeit und Laufzeitbeginn sowie erster Beitragszahlung vor dem 1.1.2005 wurden Einzelbeträge erklärt. Bitte geben Sie zu jedem Einzelbetrag auch die zugehörige Versicherungsbezeichnung an ($#1$. Angabemöglichkeit)."};
     static const List a = fields({"2001901"}, 1, r), b = fields({"2001902"}, 1, r);
-    ohneAlle(ctx, index, rule, zeilenBis(50), a, b);
+    pruefe(ctx, index, rule, zeilenBis(50), present(ctx, noneOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_10(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_10", kFehler, "950701", "2002001",
                            "Bei den Rentenversicherungen ohne Kapitalwahlrecht mit Laufzeitbeginn und erster Beitragszahlung vor dem 1.1.2005 wurden Einzelbeträge erklärt. Bitte geben Sie zu jedem Einzelbetrag auch die zugehörige Versicherungsbezeichnung an ($#1$. Angabemöglichkeit)."};
     static const List a = fields({"2002001"}, 1, r), b = fields({"2002002"}, 1, r);
-    ohneAlle(ctx, index, rule, zeilenBis(50), a, b);
+    pruefe(ctx, index, rule, zeilenBis(50), present(ctx, noneOf(a), allOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_15(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -97,35 +97,35 @@ void R_quor_10_2018::Vorsorgeaufwendungen_26(MainValidatorController& ctx, const
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_26", kFehler, "950890", "2001402",
                            "Es wurden Einzelwerte zu den Versicherungen gegen Arbeitslosigkeit angegeben, der Gesamtbetrag wurde jedoch nicht erklärt."};
     static const List a = list({field("2001402", 1, span(1, 50))}), b = fields({"2001403"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_27(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_27", kFehler, "950895", "2001502",
                            "Es wurden Einzelwerte zu freiwilligen eigenständigen Erwerbs- und Berufsunfähigkeitsversicherungen angegeben, der Gesamtbetrag wurde jedoch nicht erklärt."};
     static const List a = list({field("2001502", 1, span(1, 50))}), b = fields({"2001503"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_30(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_30", kFehler, "950910", "2001802",
                            "Es wurden Einzelwerte zu den Unfall- und Haftpflichtversicherungen sowie zu Risikoversicherungen, die nur für den Todesfall eine Leistung vorsehen, angegeben, der Gesamtbetrag wurde jedoch nicht erklärt."};
     static const List a = list({field("2001802", 1, span(1, 50))}), b = fields({"2001803"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_31(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_31", kFehler, "950915", "2001902",
                            "Es wurden Einzelwerte zu den Rentenversicherungen mit Kapitalwahlrecht und Kapitallebensversicherungen mit mindestens 12 Jahren Laufzeit und Laufzeitbeginn sowie erster Beitragszahlung vor dem 1.1.2005 angegeben, der Gesamtbetrag wurde jedoch nicht erklärt."};
     static const List a = list({field("2001902", 1, span(1, 50))}), b = fields({"2001903"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 void R_quor_10_2018::Vorsorgeaufwendungen_32(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/VOR/Weitere_sonstige_Vorsorgeaufwendungen/Vorsorgeaufwendungen_32", kFehler, "950920", "2002002",
                            "Es wurden Einzelwerte zu den Rentenversicherungen ohne Kapitalwahlrecht mit Laufzeitbeginn und erster Beitragszahlung vor dem 1.1.2005 angegeben, der Gesamtbetrag wurde jedoch nicht erklärt."};
     static const List a = list({field("2002002", 1, span(1, 50))}), b = fields({"2002003"});
-    eineOhne(ctx, index, rule, einPunkt, a, b);
+    pruefe(ctx, index, rule, einPunkt, present(ctx, anyOf(a), noneOf(b)));
 }
 
 } // namespace quor_10_2018

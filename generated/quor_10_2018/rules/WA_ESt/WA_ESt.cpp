@@ -204,13 +204,13 @@ void R_quor_10_2018::Regel_ESt1A_2015_101100083(MainValidatorController& ctx, co
 void R_quor_10_2018::Regel_ESt1A_2016_101100092(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WA_ESt/Weitere_Angaben_und_Antraege_in_Faellen_mit_Auslandsbezug/Regel_ESt1A_2016_101100092", kFehler, "101100092", "0110703", "Bei den Angaben zu einem Wohnsitz im Ausland im Kalenderjahr 2018 sind Anschrift, Staat und Zeitraum gemeinsam anzugeben ($#1$. Angabemöglichkeit) (steuerpflichtige Person / Ehemann / Person A)."};
     static const List wohnsitzA = fields({"0110703", "0110704", "0141801", "0141802"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(10), wohnsitzA);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, partlyOf(wohnsitzA)));
 }
 
 void R_quor_10_2018::Regel_WA_ESt_2017_100140001(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WA_ESt/Weitere_Angaben_und_Antraege_in_Faellen_mit_Auslandsbezug/Regel_WA_ESt_2017_100140001", kFehler, "100140001", "0141901", "Bei den Angaben zu einem Wohnsitz im Ausland im Kalenderjahr 2018 sind Anschrift, Staat und Zeitraum gemeinsam anzugeben ($#1$. Angabemöglichkeit) (Ehefrau / Person B)."};
     static const List wohnsitzB = fields({"0141901", "0141902", "0141905", "0141906"}, 1, r);
-    zeileUnvollstaendig(ctx, index, rule, upTo(10), wohnsitzB);
+    visitNarrowed(ctx, index, rule, only(1), upTo(10), present(ctx, partlyOf(wohnsitzB)));
 }
 
 void R_quor_10_2018::Regel_ESt1A_2016_101100093(MainValidatorController& ctx, const std::vector<int>& index) {

@@ -15,14 +15,14 @@ void R_quor_10_2018::Regel_WB_2016_100180062(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Bestaende/Regel_WB_2016_100180062", kFehler, "100180062", "1500906",
                            "Es wurde der Bestand an Fasswein in Litern am Ende des Wirtschaftsjahres angegeben, der Bestand zu Beginn des Wirtschaftsjahres fehlt jedoch ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1501505"}), amPunkt({"1500906"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180063(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Bestaende/Regel_WB_2016_100180063", kFehler, "100180063", "1500907",
                            "Es wurde der Bestand an Flaschenwein in Litern am Ende des Wirtschaftsjahres angegeben, der Bestand zu Beginn des Wirtschaftsjahres fehlt jedoch ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1501506"}), amPunkt({"1500907"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180064(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -43,14 +43,14 @@ void R_quor_10_2018::Regel_WB_2016_100180071(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Bestaende/Regel_WB_2016_100180071", kFehler, "100180071", "1501505",
                            "Es wurden Angaben zu den Beständen zu Beginn des Wirtschaftsjahres beziehungsweise Zugängen und Abgängen (Fasswein in Liter) gemacht, es fehlt jedoch eine Angabe zu den Beständen am Ende des Wirtschaftsjahres ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1501505"}), amPunkt({"1500906", "1501004", "1501104", "1501208", "1501308", "1501408"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180072(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Bestaende/Regel_WB_2016_100180072", kFehler, "100180072", "1501506",
                            "Es wurden Angaben zu den Beständen zu Beginn des Wirtschaftsjahres beziehungsweise Zugängen und Abgängen (Flaschenwein in Liter) gemacht, es fehlt jedoch eine Angabe zu den Beständen am Ende des Wirtschaftsjahres ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1501506"}), amPunkt({"1500907", "1501005", "1501105", "1501209", "1501309", "1501409"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 } // namespace quor_10_2018

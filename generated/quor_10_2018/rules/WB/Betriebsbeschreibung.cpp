@@ -39,7 +39,7 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180001(MainValidatorController& c
     static const Rule rule{"/WB/Betriebsbeschreibung/Weinbau_Summenpruefung_100180001", kFehler, "100180001", "1500501",
                            "Es wurden Einzelangaben zur selbst bewirtschafteten Fläche des Weinbaubetriebs, der nicht bestockten selbst bewirtschafteten Fläche beziehungsweise der Fläche der Jungfelder im 1., 2. und 3. Jahr erklärt. Die verbleibende Ertragsrebfläche wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1500501"}), amPunkt({"1500201", "1500301", "1500401"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180002(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -53,7 +53,7 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180003(MainValidatorController& c
     static const Rule rule{"/WB/Betriebsbeschreibung/Weinbau_Summenpruefung_100180003", kFehler, "100180003", "1500501",
                            "Es wurde die verbleibende Ertragsrebfläche angegeben. Einzelangaben zur selbst bewirtschafteten Fläche des Weinbaubetriebs, der nicht bestockten selbst bewirtschafteten Fläche beziehungsweise der Fläche der Jungfelder im 1., 2. und 3. Jahr wurden jedoch nicht getätigt ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1500501"}), amPunkt({"1500201", "1500301", "1500401"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180004(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -67,7 +67,7 @@ void R_quor_10_2018::Regel_WB_2015_100180059(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Betriebsbeschreibung/Regel_WB_2015_100180059", kFehler, "100180059", "1500602",
                            "Die Angabe von zwei unterschiedlichen Wirtschaftsjahren ist nicht zulässig ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1500601"}), amPunkt({"1500602"})};
-    beideAngegeben(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), allOf(row.b)));
 }
 
 void R_quor_10_2018::WB_BezugZurAnlageL(MainValidatorController& ctx, const std::vector<int>&) {

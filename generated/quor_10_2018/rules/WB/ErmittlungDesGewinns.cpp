@@ -15,21 +15,21 @@ void R_quor_10_2018::Betriebsausgaben_108200003(MainValidatorController& ctx, co
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Betriebsausgaben_108200003", kFehler, "108200003", "1505603",
                            "Der Beschreibungstext zu den Betriebsausgaben zur Wohnung darf nur angegeben sein, wenn auch Betriebsausgaben zur Wohnung angegeben worden sind ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505603"}), amPunkt({"1505601"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180053(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180053", kFehler, "100180053", "1505301",
                            "Die Summe der Betriebseinnahmen wurde erklärt, das entsprechende Übertragsfeld im Rahmen der Gewinnermittlung wurde jedoch nicht ausgefüllt ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1502901"}), amPunkt({"1505301"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180054(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180054", kFehler, "100180054", "1502901",
                            "Das Übertragsfeld zu den Betriebseinnahmen im Rahmen der Gewinnermittlung wurde ausgefüllt, die Summe der Betriebseinnahmen wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505301"}), amPunkt({"1502901"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180055(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -43,14 +43,14 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180056(MainValidatorController& c
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180056", kFehler, "100180056", "1505501",
                            "Die Summe der Betriebsausgaben wurde erklärt, das entsprechende Übertragsfeld im Rahmen der Gewinnermittlung wurde jedoch nicht ausgefüllt ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505101"}), amPunkt({"1505501"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180057(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180057", kFehler, "100180057", "1505101",
                            "Das Übertragsfeld zu den Betriebsausgaben im Rahmen der Gewinnermittlung wurde ausgefüllt, die Summe der Betriebsausgaben wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505501"}), amPunkt({"1505101"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180058(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -64,7 +64,7 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180041(MainValidatorController& c
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180041", kFehler, "100180041", "1505402",
                            "Die Summe der Betriebseinnahmen beziehungsweise der Mietwert der Wohnung in einem Baudenkmal wurden erklärt. Die Gesamtsumme wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505402"}), amPunkt({"1505301", "1505401"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180042(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -78,14 +78,14 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180043(MainValidatorController& c
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180043", kFehler, "100180043", "1505402",
                            "Der Gesamtbetrag zur Summe aus den Betriebseinnahmen und dem Mietwert der Wohnung in einem Baudenkmal wurde erklärt. Ein Einzelbetrag wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505402"}), amPunkt({"1505301", "1505401"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180047(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180047", kFehler, "100180047", "1505602",
                            "Die Summe der Betriebsausgaben beziehungsweise die Betriebsausgaben für die Wohnung laut Aufstellung wurden erklärt. Die Gesamtsumme wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505602"}), amPunkt({"1505501", "1505601"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180048(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -99,14 +99,14 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180049(MainValidatorController& c
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180049", kFehler, "100180049", "1505602",
                            "Der Gesamtbetrag zur Summe aus den Betriebsausgaben und den Betriebsausgaben für die Wohnung laut Aufstellung wurde erklärt. Ein Einzelbetrag wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505602"}), amPunkt({"1505501", "1505601"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180050(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180050", kFehler, "100180050", "1505701",
                            "Die Summenfelder zu den Betriebseinnahmen beziehungsweise -ausgaben wurden angegeben. Der steuerpflichtige Gewinn / Verlust aus Weinbau (vor Anwendung des § 4 Absatz 4a EStG) wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505701"}), amPunkt({"1505402", "1505602"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180051(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -120,14 +120,14 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180052(MainValidatorController& c
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Weinbau_Summenpruefung_100180052", kFehler, "100180052", "1505701",
                            "Der steuerpflichtige Gewinn / Verlust aus Weinbau (vor Anwendung des § 4 Absatz 4a EStG) wurde erklärt. Die Summe der Betriebseinnahmen beziehungsweise die Summe der Betriebsausgaben wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505701"}), amPunkt({"1505402", "1505602"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180082(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Regel_WB_2016_100180082", kFehler, "100180082", "1508201",
                            "Es wurden Angaben zum steuerpflichtigen Gewinn / Verlust vor Anwendung des § 4 Absatz 4a EStG und gegebenenfalls zum Hinzurechnungsbetrag nach § 4 Absatz 4a EStG gemacht, jedoch fehlt eine Angabe zum steuerpflichtigen Gewinn / Verlust aus Weinbau ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1508201"}), amPunkt({"1505701", "1508101"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180083(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -141,7 +141,7 @@ void R_quor_10_2018::Regel_WB_2016_100180084(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Ermittlung_des_Gewinns/Regel_WB_2016_100180084", kFehler, "100180084", "1508201",
                            "Der steuerpflichtige Gewinn / Verlust aus Weinbau wurde erklärt. Der steuerpflichtige Gewinn / Verlust vor Anwendung des § 4 Absatz 4a EStG beziehungsweise der Hinzurechnungsbetrag nach § 4 Absatz 4a EStG wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1508201"}), amPunkt({"1505701", "1508101"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 } // namespace quor_10_2018

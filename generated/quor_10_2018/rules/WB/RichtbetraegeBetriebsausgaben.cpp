@@ -69,35 +69,35 @@ void R_quor_10_2018::Regel_WB_2016_100180073(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180073", kFehler, "100180073", "1503907",
                            "Es wurde angegeben, dass unwiderruflich die tatsächlichen Betriebsausgaben geltend gemacht werden, jedoch wurden auch Angaben bei den Richtbeträgen für die Betriebsausgaben gemacht."};
     static const Paar row{amPunkt({"1503907"}), richtbetraege()};
-    angabeMit(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180074(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180074", kFehler, "100180074", "1504804",
                            "Es wurden Angaben zu Richtbeträgen für die Betriebsausgaben (Richtbetrag für die Bebauung im Wirtschaftsjahr 2018 / 2019 - Kosten der Traubenerzeugung einschließlich des Transports zur Kelter, zur Erzeugergemeinschaft, zur Genossenschaft oder zum Handelsbetrieb) gemacht, gleichzeitig jedoch auch Angaben zu tatsächlichen Betriebsausgaben ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504804"}), tatsaechliche()};
-    angabeMit(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180075(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180075", kFehler, "100180075", "1504804",
                            "Es wurde ausgewählt, dass für die Ertragsrebfläche laut Zeile 9 der Bebauungskosten-Richtbetrag anzusetzen ist, jedoch wurden keine weiteren Angaben gemacht ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504804"}), amPunkt({"1504805", "1504806", "1504807"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180076(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180076", kFehler, "100180076", "1504804",
                            "Es wurden Angaben zum Richtbetrag in EUR / ha, zur Weinbaufläche beziehungsweise den Betriebsausgaben gemacht, jedoch wurde nicht ausgewählt, dass für die Ertragsrebfläche laut Zeile 9 der Bebauungskosten-Richtbetrag anzusetzen ist ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504804"}), amPunkt({"1504805", "1504806", "1504807"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180077(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180077", kFehler, "100180077", "1504806",
                            "Es wurden Angaben zu den Weinbauflächen beim Richtbetrag für die Bebauung im Wirtschaftsjahr 2018 / 2019 gemacht, jedoch keine Angaben zu den verbleibenden Ertragsflächen laut Zeile 9 ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504806"}), amPunkt({"1500501"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180078(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -111,21 +111,21 @@ void R_quor_10_2018::Regel_WB_2016_100180079(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180079", kFehler, "100180079", "1504903",
                            "Es wurden Angaben zu Richtbeträgen für die Betriebsausgaben nur bei Most-, Fass- und Flaschenweinerzeugung (für Ausbau- und Vertriebskosten im Wirtschaftsjahr 2018 / 2019) gemacht, gleichzeitig jedoch auch Angaben zu tatsächlichen Betriebsausgaben ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504903"}), tatsaechliche()};
-    angabeMit(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180080(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180080", kFehler, "100180080", "1504903",
                            "Richtbeträge für die Betriebsausgaben nur bei Most-, Fass- und Flaschenweinerzeugung: Richtbetrag für Ausbau- und Vertriebskosten im Wirtschaftsjahr 2018 / 2019: Es wurde ausgewählt, dass für die im Wirtschaftsjahr selbst erzeugten Mengen die Richtbeträge angesetzt werden sollen, es fehlen jedoch weitere Angaben ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504903"}), mengen()};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2016_100180081(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2016_100180081", kFehler, "100180081", "1504903",
                            "Richtbeträge für die Betriebsausgaben nur bei Most-, Fass- und Flaschenweinerzeugung: Richtbetrag für Ausbau- und Vertriebskosten im Wirtschaftsjahr 2018 / 2019: Es wurden Angaben zu den erzeugten Mengen beziehungsweise den resultierenden Betriebsausgaben gemacht, jedoch wurde nicht ausgewählt, dass für die im Wirtschaftsjahr selbst erzeugten Mengen die Richtbeträge angesetzt werden sollen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504903"}), mengen()};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180085(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -139,7 +139,7 @@ void R_quor_10_2018::Regel_WB_2017_100180086(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180086", kFehler, "100180086", "1504807",
                            "Es wurden beim Ansatz des Bebauungskosten-Richtbetrages Angaben zum Richtbetrag in EUR / ha beziehungsweise zur Weinbaufläche gemacht, jedoch fehlt eine Angabe zu Betriebsausgaben EUR ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504807"}), amPunkt({"1504805", "1504806"})};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180087(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -153,14 +153,14 @@ void R_quor_10_2018::Regel_WB_2017_100180088(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180088", kFehler, "100180088", "1505006",
                            "Es wurden Angaben zu den Betriebsausgaben in EUR für den Most bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Litern ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505006"}), amPunkt({"1505005"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180089(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180089", kFehler, "100180089", "1505005",
                            "Es wurden Angaben zu den Litern für den Most bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Betriebsausgaben in EUR ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505005"}), amPunkt({"1505006"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180090(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -174,14 +174,14 @@ void R_quor_10_2018::Regel_WB_2017_100180091(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180091", kFehler, "100180091", "1505103",
                            "Es wurden Angaben zu den Betriebsausgaben in EUR für den Ausbau von Most zu Fasswein bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Litern ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505103"}), amPunkt({"1505102"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180092(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180092", kFehler, "100180092", "1505102",
                            "Es wurden Angaben zu den Litern für den Ausbau von Most zu Fasswein bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Betriebsausgaben in EUR ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505102"}), amPunkt({"1505103"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180093(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -195,14 +195,14 @@ void R_quor_10_2018::Regel_WB_2017_100180094(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180094", kFehler, "100180094", "1505202",
                            "Es wurden Angaben zu den Betriebsausgaben in EUR für den Ausbau von Fasswein zu Flaschenwein (für die abgefüllte und ausgestattete 1-Liter-Flasche) bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Litern ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505202"}), amPunkt({"1505201"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180095(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180095", kFehler, "100180095", "1505201",
                            "Es wurden Angaben zu den Litern für den Ausbau von Fasswein zu Flaschenwein (für die abgefüllte und ausgestattete 1-Liter-Flasche) bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Betriebsausgaben in EUR ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505201"}), amPunkt({"1505202"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180096(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -216,14 +216,14 @@ void R_quor_10_2018::Regel_WB_2017_100180097(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180097", kFehler, "100180097", "1505303",
                            "Es wurden Angaben zu den Betriebsausgaben in EUR für den Ausbau von Fasswein zu Flaschenwein (für die abgefüllte und ausgestattete 0,75-Liter-Flasche) bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Litern ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505303"}), amPunkt({"1505302"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180098(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Richtbetraege_Betriebsausgaben/Regel_WB_2017_100180098", kFehler, "100180098", "1505302",
                            "Es wurden Angaben zu den Litern für den Ausbau von Fasswein zu Flaschenwein (für die abgefüllte und ausgestattete 0,75-Liter-Flasche) bei den Richtbeträgen für die Betriebsausgaben (nur bei Most-, Fass- und Flaschenweinerzeugung) gemacht, jedoch fehlt eine Angabe zu den Betriebsausgaben in EUR ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505302"}), amPunkt({"1505303"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Regel_WB_2017_100180099(MainValidatorController& ctx, const std::vector<int>& index) {

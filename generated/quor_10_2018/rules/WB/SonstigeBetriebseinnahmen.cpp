@@ -13,7 +13,7 @@ void R_quor_10_2018::Regel_WB_2016_100180070(MainValidatorController& ctx, const
     static const Rule rule{"/WB/Sonstige_Betriebseinnahmen/Regel_WB_2016_100180070", kFehler, "100180070", "1502002",
                            "Bei den sonstigen Betriebseinnahmen wurde die Entnahme von Erzeugnissen in Litern erklärt. Der Wert der Entnahme in EUR wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1502001"}), amPunkt({"1502002"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 } // namespace quor_10_2018

@@ -27,21 +27,21 @@ void R_quor_10_2018::Betriebsausgaben_108200001(MainValidatorController& ctx, co
     static const Rule rule{"/WB/Tatsaechliche_Betriebsausgaben/Betriebsausgaben_108200001", kFehler, "108200001", "1504102",
                            "Der Beschreibungstext zu den Ausbaukosten darf nur angegeben sein, wenn auch Ausbaukosten angegeben worden sind ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504102"}), amPunkt({"1504101"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Betriebsausgaben_108200002(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Tatsaechliche_Betriebsausgaben/Betriebsausgaben_108200002", kFehler, "108200002", "1504902",
                            "Der Beschreibungstext zu den Besen- und Straußwirtschaften darf nur angegeben sein, wenn auch Kosten zu Besen- und Straußwirtschaften angegeben worden sind ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1504902"}), amPunkt({"1504901"})};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180044(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/WB/Tatsaechliche_Betriebsausgaben/Weinbau_Summenpruefung_100180044", kFehler, "100180044", "1505101",
                            "Es wurden Einzelbeträge für Betriebsausgaben für den Anteil Weinbauflächen erklärt. Die Summe der Betriebsausgaben wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505101"}), ausgaben()};
-    fehltTrotz(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, noneOf(row.a), anyOf(row.b)));
 }
 
 void R_quor_10_2018::Weinbau_Summenpruefung_100180045(MainValidatorController& ctx, const std::vector<int>& index) {
@@ -55,7 +55,7 @@ void R_quor_10_2018::Weinbau_Summenpruefung_100180046(MainValidatorController& c
     static const Rule rule{"/WB/Tatsaechliche_Betriebsausgaben/Weinbau_Summenpruefung_100180046", kFehler, "100180046", "1505101",
                            "Der Gesamtbetrag der Betriebsausgaben für den Anteil Weinbau (nur Ertragsfläche) wurde erklärt. Ein Einzelbetrag wurde jedoch nicht eingetragen ($#0$. Anlage Weinbau)."};
     static const Paar row{amPunkt({"1505101"}), ausgaben()};
-    angabeOhne(ctx, index, rule, kAnlageWB, row);
+    jeInstanz(ctx, index, rule, kAnlageWB, present(ctx, allOf(row.a), noneOf(row.b)));
 }
 
 } // namespace quor_10_2018
