@@ -396,6 +396,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         throw std::invalid_argument("Die formale Pruefung braucht Daten.");
     }
     Akzeptiert akzeptiert;
+    // The descriptions are needed only while this check runs.
+    auskuenfte_.clear();
     // One block's values are traced whole or not at all.
     const bool trace = logger_.isTraceEnabled();
     FeldWerteIteratorWrapper werte(logger_.getLogger(), daten->getIterator());

@@ -95,7 +95,7 @@ private:
     void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
                     const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
     // What the metadata says of the field with this path or id; null when it names no field.
-    // The answer is kept for the rest of the run.
+    // The answer is kept until the next formal check starts.
     const FeldAuskunft* feldAuskunft(const std::string& name);
     void markiereUngueltig(const RtInternalIdentifier& intern);
     void meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId, bool mitInfo) const;
@@ -119,7 +119,7 @@ private:
     // The metadata's own view when it is the generated one (its fields are described with fewer
     // lookups), else null.
     const MetaDataValidierungIntern* metaIntern_;
-    // The descriptions of the fields met in this run, one per value at most.
+    // The descriptions of the fields met in the current formal check, one per value at most.
     std::deque<FeldAuskunft> auskuenfte_;
 };
 
