@@ -35,8 +35,9 @@ std::string txt(const char* t) { return formattext::text(t); }
 
 } // namespace
 
-void FormatDefinitionZahl::FeldMuster::setze(const std::string& t) {
+void FormatDefinitionZahl::FeldMuster::setze(const std::string& t, const Gestalt& g) {
     text = t;
+    gestalt = g;
     try {
         muster.reset(new Pattern(t));
     } catch (const std::runtime_error&) {
@@ -49,7 +50,8 @@ bool FormatDefinitionZahl::FeldMuster::passt(const std::string& wert) const {
         const Pattern nochmals(text);  // throws "Pattern ... nicht valide"
         return varnokrules_35_0::passt(nochmals, wert);
     }
-    return varnokrules_35_0::passt(*muster, wert);
+    if (text.empty()) return wert.empty();
+    return hatGestalt(wert, gestalt);
 }
 
 FormatDefinitionZahl::FormatDefinitionZahl(const FormatParameterZahl& p)
@@ -68,20 +70,24 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatParameterZahl& p)
     if (n > 0 && (m == n || m == -1)) {
         nullen_.assign(static_cast<std::size_t>(n), '0');
         for (int i = 0; i < 2; ++i)
-            genaueDezimalen_[i].setze(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" + zahl(n) + "}");
+            genaueDezimalen_[i].setze(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" + zahl(n) + "}",
+                                      Gestalt{1, -1, 2, kTrennerZeichen[i], n, n});
     }
     if (m > 0 && (n == 0 || n == -1)) {
         for (int i = 0; i < 2; ++i)
             optionaleDezimalen_[i].setze(std::string("[-]?[0-9]+(") + kTrennerMuster[i] + "[0-9]{0," + zahl(m) +
-                                         "})?");
+                                             "})?",
+                                         Gestalt{1, -1, 1, kTrennerZeichen[i], 0, m});
         n = 0;
     }
     if (n > 0 && m > 0)
         for (int i = 0; i < 2; ++i)
             dezimalBereich_[i].setze(std::string("[-]?[0-9]+") + kTrennerMuster[i] + "[0-9]{" + zahl(n) + "," +
-                                     zahl(m) + "}");
+                                         zahl(m) + "}",
+                                     Gestalt{1, -1, 2, kTrennerZeichen[i], n, m});
     // Vorkommastellen 0 leaves the empty pattern, which matches only the empty text.
-    vorkomma_.setze(vorkommastellen_ > 0 ? "[-]?[0-9]{1," + zahl(vorkommastellen_) + "}" : std::string());
+    vorkomma_.setze(vorkommastellen_ > 0 ? "[-]?[0-9]{1," + zahl(vorkommastellen_) + "}" : std::string(),
+                    Gestalt{1, vorkommastellen_, 0, 0, 0, 0});
 
     if (!geld_) familie_ = Familie::Zahl;
     else familie_ = n == 2 ? Familie::GeldMitCent : Familie::GeldOhneCent;
@@ -166,6 +172,23 @@ bool FormatDefinitionZahl::hatZahlGestalt(const std::string& wert, bool plus, ch
     std::size_t nachkomma = ende + 1;
     while (nachkomma < wert.size() && ziffer(wert[nachkomma])) ++nachkomma;
     return nachkomma > ende + 1 && nachkomma == wert.size();
+}
+
+bool FormatDefinitionZahl::hatGestalt(const std::string& wert, const Gestalt& g) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = !wert.empty() && wert[0] == '-' ? 1 : 0;
+    std::size_t ende = i;
+    while (ende < wert.size() && ziffer(wert[ende])) ++ende;
+    const std::size_t vor = ende - i;
+    if (vor < static_cast<std::size_t>(g.vorMin) || (g.vorMax >= 0 && vor > static_cast<std::size_t>(g.vorMax)))
+        return false;
+    if (ende == wert.size()) return g.nach != 2;
+    if (g.nach == 0 || wert[ende] != g.trenner) return false;
+    std::size_t nachkomma = ende + 1;
+    while (nachkomma < wert.size() && ziffer(wert[nachkomma])) ++nachkomma;
+    const std::size_t nach = nachkomma - ende - 1;
+    return nachkomma == wert.size() && nach >= static_cast<std::size_t>(g.nachMin) &&
+           nach <= static_cast<std::size_t>(g.nachMax);
 }
 
 int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDataValidierung&) const {

@@ -27,6 +27,17 @@ public:
     // Whether `wert` is, whole, a sign ('+' required with `plus`, else an optional '-'), one
     // or more ASCII digits and optionally `trenner` followed by one or more digits.
     static bool hatZahlGestalt(const std::string& wert, bool plus, char trenner);
+    // The shape of a field's digit pattern: an optional '-', `vorMin` to `vorMax` ASCII digits
+    // (-1: any number), then `trenner` with `nachMin` to `nachMax` digits, required (`nach` 2),
+    // optional (1) or not allowed (0).
+    struct Gestalt {
+        int vorMin = 1, vorMax = -1;
+        int nach = 0;
+        char trenner = 0;
+        int nachMin = 0, nachMax = 0;
+    };
+    // Whether `wert` has the shape, whole.
+    static bool hatGestalt(const std::string& wert, const Gestalt& gestalt);
     // Swaps the data kind's separator for the representation's (or back)
     // when the representation names one.
     std::string convert(const std::string& value, const WertDarstellung& darstellung, bool toExternal,
@@ -50,10 +61,13 @@ private:
     // A pattern of the field, compiled once. A text that does not compile
     // (only possible with inconsistent decimal counts) fails each check that
     // needs it instead of the construction.
+    // A pattern that compiles is matched as its shape, without the pattern; the empty
+    // pattern matches only the empty text.
     struct FeldMuster {
         std::string text;
         std::unique_ptr<Pattern> muster;
-        void setze(const std::string& t);
+        Gestalt gestalt;
+        void setze(const std::string& t, const Gestalt& g);
         bool passt(const std::string& wert) const;
     };
     // [index of the separator] ("." 0, "," 1); empty when not built.

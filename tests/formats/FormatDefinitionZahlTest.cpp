@@ -193,6 +193,24 @@ TEST(FormatDefinitionZahl, zahlGestaltWieDasMuster) {
     }
 }
 
+// A field's digit patterns are matched as their shapes: each shape must answer as its pattern.
+TEST(FormatDefinitionZahl, feldGestaltWieDasMuster) {
+    using G = FormatDefinitionZahl::Gestalt;
+    const std::pair<const char*, G> faelle[] = {
+        {"[-]?[0-9]+,[0-9]{2}", G{1, -1, 2, ',', 2, 2}},  {"[-]?[0-9]+\\.[0-9]{2}", G{1, -1, 2, '.', 2, 2}},
+        {"[-]?[0-9]+(,[0-9]{0,3})?", G{1, -1, 1, ',', 0, 3}}, {"[-]?[0-9]+,[0-9]{1,3}", G{1, -1, 2, ',', 1, 3}},
+        {"[-]?[0-9]{1,5}", G{1, 5, 0, 0, 0, 0}},          {"[-]?[0-9]{1,1}", G{1, 1, 0, 0, 0, 0}}};
+    const char* werte[] = {"0", "12", "-12", "123456", "12345", "-12345", "12,5", "12,55", "12,555", "12,5555",
+                           "12.55", "12,", "-12,", ",55", "-", "", "1,2,3", "1 ", "a1", "+1", "--1", "1-", "1,5a"};
+    for (const auto& fall : faelle) {
+        const Pattern muster(fall.first);
+        for (const std::string wert : werte) {
+            Matcher m(muster, wert);
+            EXPECT_EQ(m.matches(), FormatDefinitionZahl::hatGestalt(wert, fall.second)) << fall.first << " " << wert;
+        }
+    }
+}
+
 TEST(FormatDefinitionZahl, nichtsMeldenAendertDasErgebnisNicht) {
     Pruefung p;
     p.nichtsMelden = true;
