@@ -257,21 +257,7 @@ void FieldValueStore::ergaenzeIndexfelder()
 
 std::size_t FieldValueStore::pfadBit(const std::string& pfad)
 {
-    // The first and the last eight bytes and the length; field ids are shorter than eight.
-    const std::size_t n = pfad.size();
-    std::uint64_t vorn = 0;
-    std::uint64_t hinten = 0;
-    if (n >= 8) {
-        std::memcpy(&vorn, pfad.data(), 8);
-        std::memcpy(&hinten, pfad.data() + n - 8, 8);
-    } else {
-        std::memcpy(&vorn, pfad.data(), n);
-    }
-    std::uint64_t h = vorn * 0x9E3779B97F4A7C15ULL ^ (hinten + n) * 0xC2B2AE3D27D4EB4FULL;
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ULL;
-    h ^= h >> 29;
-    return static_cast<std::size_t>(h % kPfadBits);
+    return static_cast<std::size_t>(pfadSchluessel(pfad) % kPfadBits);
 }
 
 const FieldValueStore::WertPaar* FieldValueStore::findWert(const RtInternalIdentifier& identifier) const

@@ -16,6 +16,8 @@
 #include "runtime/IndexPrefixIndex.h"
 #include "runtime/IndexRenumbering.h"
 #include "runtime/IndexVector.h"
+#include "runtime/PfadSchluessel.h"
+#include "runtime/RtIdentifierTemplate.h"
 #include "runtime/RtExternalIdentifier.h"
 #include "runtime/RtInternalIdentifier.h"
 
@@ -110,6 +112,11 @@ public:
     // False when no value, present field or present group instance is stored under the
     // path: nothing of it can be present. True says only that something may be.
     bool mayHold(const std::string& pfad) const { return vielleichtGemerkt(pfad); }
+    // The same for a template's path, by the key the template keeps.
+    bool mayHold(const RtIdentifierTemplate& tmpl) const
+    {
+        return gemerktePfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits));
+    }
     // The formal check dropped no value.
     bool hasNoDroppedValues() const { return ungueltigeFelder_.empty() && ungueltigeGruppen_.empty(); }
     // The form's instances per sub-area; null when the form has none.

@@ -77,7 +77,7 @@ IndexRange parseRange(const std::string& item)
 } // namespace
 
 RtIdentifierTemplate::RtIdentifierTemplate()
-    : hasSemanticIndexTemplate_(false), wiederholbar_(false), kind_(KIND_UNSET), hasFixedIdentifier_(false)
+    : pfadSchluessel_(pfadSchluessel(std::string())), hasSemanticIndexTemplate_(false), wiederholbar_(false), kind_(KIND_UNSET), hasFixedIdentifier_(false)
 {
 }
 
@@ -85,7 +85,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string id, const IndexRange& usb
                                            IndexRangeVector ebenenBereiche,
                                            const SemanticIndexTemplate& semanticIndexTemplate,
                                            bool byFieldId, std::string attribute)
-    : id_(std::move(id)), usbBereich_(usbBereich), ebenenBereiche_(std::move(ebenenBereiche)),
+    : id_(std::move(id)), pfadSchluessel_(pfadSchluessel(id_)), usbBereich_(usbBereich),
+      ebenenBereiche_(std::move(ebenenBereiche)),
       semanticIndexTemplate_(semanticIndexTemplate.isNone()
                                  ? nullptr
                                  : new SemanticIndexTemplate(semanticIndexTemplate)),
@@ -109,7 +110,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string id, const IndexRange& usb
 }
 
 RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
-    : id_(other.id_), usbBereich_(other.usbBereich_), ebenenBereiche_(other.ebenenBereiche_),
+    : id_(other.id_), pfadSchluessel_(other.pfadSchluessel_), usbBereich_(other.usbBereich_),
+      ebenenBereiche_(other.ebenenBereiche_),
       semanticIndexTemplate_(other.semanticIndexTemplate_
                                  ? new SemanticIndexTemplate(*other.semanticIndexTemplate_)
                                  : nullptr),
@@ -136,6 +138,7 @@ RtIdentifierTemplate::~RtIdentifierTemplate() = default;
 void RtIdentifierTemplate::swap(RtIdentifierTemplate& other) noexcept
 {
     id_.swap(other.id_);
+    std::swap(pfadSchluessel_, other.pfadSchluessel_);
     std::swap(usbBereich_, other.usbBereich_);
     ebenenBereiche_.swap(other.ebenenBereiche_);
     semanticIndexTemplate_.swap(other.semanticIndexTemplate_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/IndexRange.h"
+#include "runtime/PfadSchluessel.h"
 #include "runtime/RtInternalIdentifier.h"
 
 namespace varnokrules_35_0 {
@@ -58,6 +59,8 @@ public:
     const RtInternalIdentifier* getFixedIdentifier() const { return hasFixedIdentifier_ ? &fixedIdentifier_ : nullptr; }
 
     const std::string& getId() const { return id_; }
+    // pfadSchluessel(getId()), computed once.
+    std::uint64_t getPfadSchluessel() const { return pfadSchluessel_; }
     const IndexRange& getUsbBereich() const { return usbBereich_; }
     const IndexRangeVector& getEbenenBereiche() const { return ebenenBereiche_; }
     // The range of index level `level` (0 the first level after the sub-area);
@@ -76,6 +79,7 @@ private:
     int compare(const RtIdentifierTemplate& other) const;
 
     std::string id_;
+    std::uint64_t pfadSchluessel_;
     IndexRange usbBereich_;
     IndexRangeVector ebenenBereiche_;
     // Null with hasSemanticIndexTemplate_ set stands for a template of kind

@@ -24,7 +24,7 @@ bool RuleOperations::walk(const IterationState& state, const TemplateList& list,
                           Visit&& visit, bool heldFieldsOnly) const
 {
     for (const RtIdentifierTemplate& tmpl : list) {
-        if (heldFieldsOnly && !store_.mayHold(tmpl.getId()))
+        if (heldFieldsOnly && !store_.mayHold(tmpl))
             continue;
         if (!tmpl.isWiederholbar()) {
             const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier();

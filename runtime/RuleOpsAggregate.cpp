@@ -352,7 +352,7 @@ int RuleOperations::periodsOverlap(const IterationState& state, const TemplateLi
 int RuleOperations::periodOverlapsAny(const IterationState& state, const TemplateList& a, const TemplateList& b) const
 {
     // Only a present period is read.
-    if (a.empty() || !store_.mayHold(a.front().getId()))
+    if (a.empty() || !store_.mayHold(a.front()))
         return 2;
     long begin = 0;
     long end = 0;

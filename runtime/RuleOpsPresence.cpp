@@ -102,7 +102,7 @@ namespace {
 bool singleAndNotHeld(const FieldValueStore& store, const RuleOperations::TemplateList& list)
 {
     return std::any_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) {
-        return !tmpl.isWiederholbar() && !store.mayHold(tmpl.getId());
+        return !tmpl.isWiederholbar() && !store.mayHold(tmpl);
     });
 }
 
@@ -139,7 +139,7 @@ int RuleOperations::anyPresent(const IterationState& state, const TemplateList& 
 int RuleOperations::partlyPresent(const IterationState& state, const TemplateList& list) const
 {
     // A mix needs a present identifier, and only fields the store holds have one.
-    if (std::none_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) { return store_.mayHold(tmpl.getId()); }))
+    if (std::none_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) { return store_.mayHold(tmpl); }))
         return 2;
     int running = 2;
     bool mixed = walk(state, list, Narrowing::None, [&](const RtInternalIdentifier& id) {
