@@ -449,12 +449,15 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         }
         akzeptiert.insert(gruppen.begin(), gruppen.end());
     }
-    for (const auto& eintrag : akzeptiert) {
-        RtInternalIdentifier id = eintrag.first;
-        id.setUsbIndex(store_.getRenumbering().toInternalUsb(eintrag.first));
-        const FieldValueStore::WertPaar& paar = eintrag.second.paar;
-        if (eintrag.second.feld != nullptr) {
-            store_.addWert(id, paar.first, paar.second, *eintrag.second.feld);
+    // Handed over in order and let go one by one, so that a value is not held twice, here
+    // and in the store, for the whole hand-over.
+    while (!akzeptiert.empty()) {
+        auto knoten = akzeptiert.extract(akzeptiert.begin());
+        RtInternalIdentifier& id = knoten.key();
+        id.setUsbIndex(store_.getRenumbering().toInternalUsb(id));
+        const FieldValueStore::WertPaar& paar = knoten.mapped().paar;
+        if (knoten.mapped().feld != nullptr) {
+            store_.addWert(id, paar.first, paar.second, *knoten.mapped().feld);
         } else {
             store_.addWert(id, paar.first, paar.second);
         }
