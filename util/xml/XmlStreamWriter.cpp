@@ -278,10 +278,13 @@ const std::string& XmlStreamWriter::resolvePrefix(const std::string& namespaceUr
 }
 
 void XmlStreamWriter::appendEscaped(const char* text, std::size_t length, bool attributeValue) {
-    const char* special = attributeValue ? "&<>\"" : "&<>";
-    const std::size_t specialCount = attributeValue ? 4 : 3;
+    // Most texts need no escaping: find the first special character with one comparison per
+    // character before anything is copied.
+    const auto special = [attributeValue](char c) {
+        return c == '&' || c == '<' || c == '>' || (attributeValue && c == '"');
+    };
     std::size_t first = 0;
-    while (first < length && std::memchr(special, text[first], specialCount) == nullptr) ++first;
+    while (first < length && !special(text[first])) ++first;
     if (first == length) {
         append(text, length);
         return;
