@@ -49,7 +49,8 @@ void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& at
     bool hatNr = false;
     bool hatWert = false;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string name = transcode(attrs.getLocalName(i), -1);
+        // Known names are compared as the parser hands them; only an unknown one is converted.
+        const XMLCh* const name = attrs.getLocalName(i);
         if (v::ist(name, v::index)) {
             assignText(index_, attrs.getValue(i));
             hatIndex = true;
@@ -64,8 +65,11 @@ void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& at
             hatWert = true;
         } else if (v::ist(name, v::alias)) {
             assignText(privateKennnummer_, attrs.getValue(i));
-        } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne("Unbekanntes Feldattribut ", name, "  wird ignoriert");
+        } else {
+            const std::string text = transcode(name, -1);
+            if (!isSchemaInstanceAttribute(attrs, i)) {
+                warne("Unbekanntes Feldattribut ", text, "  wird ignoriert");
+            }
         }
     }
     if (!hatIndex) {

@@ -29,6 +29,21 @@ namespace {
 
 // A decimal int as boost::lexical_cast<int> reads it: optional sign, digits, nothing else.
 bool leseInt(const std::string& text, int& wert) {
+    // The usual text, an optional sign and at most nine digits, is read here;
+    // longer or other texts go to lexical_cast, which decides overflow and the rest.
+    const std::size_t anfang = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    const std::size_t ziffern = text.size() - anfang;
+    if (ziffern >= 1 && ziffern <= 9) {
+        int betrag = 0;
+        std::size_t i = anfang;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            betrag = betrag * 10 + (text[i] - '0');
+        }
+        if (i == text.size()) {
+            wert = text[0] == '-' ? -betrag : betrag;
+            return true;
+        }
+    }
     return boost::conversion::try_lexical_convert(text, wert);
 }
 
@@ -355,11 +370,14 @@ void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attrs) {
 
 void ErklHandler::readUsbAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string name = transcode(attrs.getLocalName(i), -1);
+        const XMLCh* const name = attrs.getLocalName(i);
         if (v::ist(name, v::nr)) {
-            usbText_ = transcode(attrs.getValue(i), -1);
-        } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne(v::UnbekanntesAttribut, name, std::string(v::InElement) + v::Usb);
+            assignText(usbText_, attrs.getValue(i));
+        } else {
+            const std::string text = transcode(name, -1);
+            if (!isSchemaInstanceAttribute(attrs, i)) {
+                warne(v::UnbekanntesAttribut, text, std::string(v::InElement) + v::Usb);
+            }
         }
     }
 }
@@ -447,7 +465,6 @@ void ErklHandler::storeFeld() {
         }
     }
 
-    std::string pfad = feldId;
     const varnokrules_35_0::IMetaFeld* metaFeld = nullptr;
     if (meta_ != nullptr) {
         // One parameter list serves every field of the read.
@@ -460,17 +477,18 @@ void ErklHandler::storeFeld() {
             metaFeld = *gefunden;
         }
     }
+    // The field's path, or its id where the metadata gives none.
+    const std::string* pfadText = nullptr;
     if (metaFeld == nullptr) {
         warne("Feld ", feldId, " unbekannt");
     } else {
         const boost::any& pfadWert = metaFeld->getWert(varnokrules_35_0::MetaKey::PfadName);
-        const auto* pfadText = boost::any_cast<std::string>(&pfadWert);
+        pfadText = boost::any_cast<std::string>(&pfadWert);
         if (pfadText == nullptr) {
             warne("Feldwert-Typ vom Feld ", feldId, " unbekannt");
-        } else {
-            pfad = *pfadText;
         }
     }
+    std::string pfad = pfadText != nullptr ? *pfadText : feldId;
 
     ZRVIdentifier identifier(std::move(pfad), std::vector<int>{lfdNr, index}, usb);
     if (usbNichtParsbar) {

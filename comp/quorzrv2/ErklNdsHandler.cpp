@@ -58,7 +58,8 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
     bool hatNr = false;
     bool hatWert = false;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string name = transcode(attrs.getLocalName(i), -1);
+        // Known names are compared as the parser hands them; only an unknown one is converted.
+        const XMLCh* const name = attrs.getLocalName(i);
         if (v::ist(name, v::index)) {
             assignText(index_, attrs.getValue(i));
             hatIndex = true;
@@ -70,8 +71,11 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
             hatWert = true;
         } else if (v::ist(name, v::format)) {
             // Written for the reader's eyes only; the metadata knows the format.
-        } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne("Unbekanntes Feldattribut ", name, " wird ignoriert", false);
+        } else {
+            const std::string text = transcode(name, -1);
+            if (!isSchemaInstanceAttribute(attrs, i)) {
+                warne("Unbekanntes Feldattribut ", text, " wird ignoriert", false);
+            }
         }
     }
     if (!hatIndex) {
@@ -87,26 +91,32 @@ void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& at
 
 void ErklNdsHandler::readVordruckAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string name = transcode(attrs.getLocalName(i), -1);
+        const XMLCh* const name = attrs.getLocalName(i);
         if (v::ist(name, v::lfdNr)) {
             assignText(lfdNr_, attrs.getValue(i));
         } else if (v::ist(name, v::name)) {
             // The form's display name; the fields' paths come from the metadata.
-        } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne(v::UnbekanntesAttribut, name, " in Vordruck wird ignoriert", false);
+        } else {
+            const std::string text = transcode(name, -1);
+            if (!isSchemaInstanceAttribute(attrs, i)) {
+                warne(v::UnbekanntesAttribut, text, " in Vordruck wird ignoriert", false);
+            }
         }
     }
 }
 
 void ErklNdsHandler::readKzAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string name = transcode(attrs.getLocalName(i), -1);
+        const XMLCh* const name = attrs.getLocalName(i);
         if (v::ist(name, v::usb)) {
             assignText(usbText_, attrs.getValue(i));
         } else if (v::ist(name, v::nr) || v::ist(name, v::sb) || v::ist(name, v::wert)) {
             // Print codes of the paper form; not part of the value.
-        } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne(v::UnbekanntesAttribut, name, " in Kennzahl wird ignoriert", false);
+        } else {
+            const std::string text = transcode(name, -1);
+            if (!isSchemaInstanceAttribute(attrs, i)) {
+                warne(v::UnbekanntesAttribut, text, " in Kennzahl wird ignoriert", false);
+            }
         }
     }
 }

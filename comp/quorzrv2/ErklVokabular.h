@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include <xercesc/util/XercesDefs.hpp>
+
 // Element and attribute names of a declaration in both forms (FDS and NDS).
 // Readers compare them case-sensitively with local names; the NDS writer
 // writes the same names.
@@ -79,6 +81,21 @@ inline constexpr char InElement[] = " in Element ";
 template <std::size_t N>
 inline bool ist(const std::string& name, const char (&wort)[N]) {
     return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), wort, N - 1) == 0;
+}
+
+// The same for a name as the parser hands it (up to its 0 unit), compared
+// unit by unit without converting it first.
+template <std::size_t N>
+inline bool ist(const XMLCh* name, const char (&wort)[N]) {
+    if (name == nullptr) {
+        return false;
+    }
+    for (std::size_t i = 0; i < N - 1; ++i) {
+        if (name[i] != static_cast<XMLCh>(static_cast<unsigned char>(wort[i]))) {
+            return false;
+        }
+    }
+    return name[N - 1] == 0;
 }
 
 } // namespace quor::zrv2::vokabular

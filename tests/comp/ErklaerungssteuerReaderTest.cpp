@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <thread>
 #include <ostream>
@@ -161,6 +163,30 @@ TEST_F(ReaderTest, UnknownFieldIsStoredUnderItsRawIdAfterAWarning) {
     EXPECT_EQ(block().getWert(ZRVIdentifier("9999999", {1, 1})), "v");
     ASSERT_EQ(zeilen(3).size(), 1u);
     EXPECT_EQ(zeilen(3)[0], "Zeile 2 (Spalte 384): Feld 9999999 unbekannt");
+}
+
+TEST_F(ReaderTest, RowAndIndexTextsReadAsDecimalIntsWithOptionalSign) {
+    const auto dokument = [](const std::string& lfdNr, const std::string& index) {
+        return erkl(vorsatz() + "<Feld nr=\"0100001\" lfdNr=\"" + lfdNr + "\" index=\"" + index + "\" wert=\"v\"/>");
+    };
+    struct Fall {
+        const char* lfdNr;
+        const char* index;
+        int erwartetLfdNr;
+        int erwartetIndex;
+    };
+    for (const Fall& f : {Fall{"+2", "007", 2, 7}, Fall{"-0", "-12", 0, -12},
+                          Fall{"999999999", "2147483647", 999999999, 2147483647},
+                          Fall{"-2147483648", "0000000000001", INT_MIN, 1}}) {
+        ASSERT_EQ(lies(dokument(f.lfdNr, f.index), false), 0) << f.lfdNr << " " << f.index;
+        EXPECT_EQ(block().getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {f.erwartetLfdNr, f.erwartetIndex})),
+                  "v")
+            << f.lfdNr << " " << f.index;
+    }
+    for (const char* falsch : {"", "-", "+", "+-1", "1 ", " 1", "1a", "2147483648", "-2147483649", "12345678901"}) {
+        EXPECT_EQ(lies(dokument(falsch, "1"), false), 610301006) << falsch;
+        EXPECT_EQ(lies(dokument("1", falsch), false), 610301006) << falsch;
+    }
 }
 
 TEST_F(ReaderTest, SubAreaTextsThatAreNotNumbersAreRecordedNotStored) {
