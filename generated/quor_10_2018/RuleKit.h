@@ -474,50 +474,28 @@ void visitNarrowed(MainValidatorController& ctx, const std::vector<int>& index, 
 // reference: the list or the form's name must outlive the visit (a function-local static, a
 // member of one, or a local of the function that visits).
 namespace term {
-struct AllOf {
+// One of the controller's presence tests over one list.
+template <int (MainValidatorController::*Test)(const IterationState&, const List&) const>
+struct OfList {
     const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.allPresent(p, list); }
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return (ctx.*Test)(p, list); }
 };
-struct AnyOf {
-    const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.anyPresent(p, list); }
-};
-struct NoneOf {
-    const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
-        return ctx.nonePresent(p, list);
-    }
-};
-struct NotAllOf {
-    const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return ctx.anyAbsent(p, list); }
-};
-struct PartlyOf {
-    const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
-        return ctx.partlyPresent(p, list);
-    }
-};
-struct AfterEmptyRow {
-    const List& list;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
-        return ctx.rowAfterEmptyRow(p, list);
-    }
-};
-struct FormPresent {
+using AllOf = OfList<&MainValidatorController::allPresent>;
+using AnyOf = OfList<&MainValidatorController::anyPresent>;
+using NoneOf = OfList<&MainValidatorController::nonePresent>;
+using NotAllOf = OfList<&MainValidatorController::anyAbsent>;
+using PartlyOf = OfList<&MainValidatorController::partlyPresent>;
+using AfterEmptyRow = OfList<&MainValidatorController::rowAfterEmptyRow>;
+
+// One of the group tests above over one form.
+template <int (*Test)(const MainValidatorController&, const IterationState&, const std::string&, Sel)>
+struct OfForm {
     const std::string& form;
     Sel k;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
-        return groupInstancePresent(ctx, p, form, k);
-    }
+    int operator()(const MainValidatorController& ctx, const IterationState& p) const { return Test(ctx, p, form, k); }
 };
-struct FormAbsent {
-    const std::string& form;
-    Sel k;
-    int operator()(const MainValidatorController& ctx, const IterationState& p) const {
-        return groupAbsent(ctx, p, form, k);
-    }
-};
+using FormPresent = OfForm<&groupInstancePresent>;
+using FormAbsent = OfForm<&groupAbsent>;
 } // namespace term
 
 inline term::AllOf allOf(const List& a) { return {a}; }               // allPresent(a)
