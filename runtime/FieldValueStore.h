@@ -110,9 +110,8 @@ public:
     // identifier or one of its enclosing group instances holds a dropped value.
     bool isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const;
     // False when no value, present field or present group instance is stored under the
-    // path: nothing of it can be present. True says only that something may be.
-    bool mayHold(const std::string& pfad) const { return vielleichtGemerkt(pfad); }
-    // The same for a template's path, by the key the template keeps.
+    // template's path (found by the key the template keeps): nothing of it can be present.
+    // True says only that something may be.
     bool mayHold(const RtIdentifierTemplate& tmpl) const
     {
         return gemerktePfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits));

@@ -1,5 +1,6 @@
 // Foreign employment (forms N_AUS_EM for person A, N_AUS_EF for person B): the state of the activity and statements of different sections against each other.
 
+#include <string>
 #include <vector>
 
 #include "generated/quor_10_2018/R_quor_10_2018.h"
@@ -11,17 +12,37 @@ namespace quor_10_2018 {
 using namespace kit;
 using namespace naus;
 
+namespace {
+
+// The statements of the person's form that need the state, in the form's order: the fields
+// with the ids `person` + the given last five digits ("26" person A, "27" person B).
+List angabenMitStaat(const std::string& person) {
+    const auto felder = [&person](std::initializer_list<const char*> enden, Sel zeile) {
+        List liste;
+        liste.reserve(enden.size());
+        for (const char* ende : enden) liste.push_back(field(person + ende, i, zeile));
+        return liste;
+    };
+    const List teile[] = {
+        felder({"00501", "00502", "00601", "00701", "00702", "00801", "00901", "00902", "01001", "01101", "01102", "01103"}, 1),
+        felder({"01201", "01202", "01301", "01302", "01401", "01501", "01601", "01701", "01702"}, span(1, 10)),
+        felder({"02001", "02002"}, 1),
+        felder({"02101", "02102"}, span(1, 99)),
+        felder({"02301", "02401", "02501", "02601", "02701", "02801"}, 1),
+        felder({"03101", "03201", "03301", "03302", "03401"}, span(1, 10)),
+        felder({"03501", "03601", "03701", "03801", "03901", "03902", "04001", "04002", "04101", "04201", "04202", "04303", "04304", "04305", "04306", "04401", "04501", "04601", "04701", "04801", "04901", "06101", "06201", "06301", "06401", "06701", "06801", "06901", "07001", "07101", "07201", "07301", "07601", "07701", "07801", "07602", "08101", "08201", "06202"}, 1),
+    };
+    List alle;
+    for (const List& teil : teile) alle.insert(alle.end(), teil.begin(), teil.end());
+    return alle;
+}
+
+} // namespace
+
 void R_quor_10_2018::Staat_100260001(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EM/Angaben_zum_auslaendischen_Taetigkeitsstaat/Staat_100260001", kFehler, "100260001", "2600401",
                            "Es fehlt die Angabe zum Staat ($#0$. Anlage N-AUS steuerpflichtige Person / Ehemann / Person A)."};
-    static const List formular = concat(concat(concat(concat(concat(concat(
-        fields({"2600501", "2600502", "2600601", "2600701", "2600702", "2600801", "2600901", "2600902", "2601001", "2601101", "2601102", "2601103"}, i, 1),
-        fields({"2601201", "2601202", "2601301", "2601302", "2601401", "2601501", "2601601", "2601701", "2601702"}, i, span(1, 10))),
-        fields({"2602001", "2602002"}, i, 1)),
-        fields({"2602101", "2602102"}, i, span(1, 99))),
-        fields({"2602301", "2602401", "2602501", "2602601", "2602701", "2602801"}, i, 1)),
-        fields({"2603101", "2603201", "2603301", "2603302", "2603401"}, i, span(1, 10))),
-        fields({"2603501", "2603601", "2603701", "2603801", "2603901", "2603902", "2604001", "2604002", "2604101", "2604201", "2604202", "2604303", "2604304", "2604305", "2604306", "2604401", "2604501", "2604601", "2604701", "2604801", "2604901", "2606101", "2606201", "2606301", "2606401", "2606701", "2606801", "2606901", "2607001", "2607101", "2607201", "2607301", "2607601", "2607701", "2607801", "2607602", "2608101", "2608201", "2606202"}, i, 1)),
+    static const List formular = angabenMitStaat("26"),
         staat = fields({"2600401"}, i, 1);
     pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(formular), noneOf(staat)));
 }
@@ -29,14 +50,7 @@ void R_quor_10_2018::Staat_100260001(MainValidatorController& ctx, const std::ve
 void R_quor_10_2018::Staat_100270001(MainValidatorController& ctx, const std::vector<int>& index) {
     static const Rule rule{"/N_AUS_EF/Angaben_zum_auslaendischen_Taetigkeitsstaat/Staat_100270001", kFehler, "100270001", "2700401",
                            "Es fehlt die Angabe zum Staat ($#0$. Anlage N-AUS Ehefrau / Person B)."};
-    static const List formular = concat(concat(concat(concat(concat(concat(
-        fields({"2700501", "2700502", "2700601", "2700701", "2700702", "2700801", "2700901", "2700902", "2701001", "2701101", "2701102", "2701103"}, i, 1),
-        fields({"2701201", "2701202", "2701301", "2701302", "2701401", "2701501", "2701601", "2701701", "2701702"}, i, span(1, 10))),
-        fields({"2702001", "2702002"}, i, 1)),
-        fields({"2702101", "2702102"}, i, span(1, 99))),
-        fields({"2702301", "2702401", "2702501", "2702601", "2702701", "2702801"}, i, 1)),
-        fields({"2703101", "2703201", "2703301", "2703302", "2703401"}, i, span(1, 10))),
-        fields({"2703501", "2703601", "2703701", "2703801", "2703901", "2703902", "2704001", "2704002", "2704101", "2704201", "2704202", "2704303", "2704304", "2704305", "2704306", "2704401", "2704501", "2704601", "2704701", "2704801", "2704901", "2706101", "2706201", "2706301", "2706401", "2706701", "2706801", "2706901", "2707001", "2707101", "2707201", "2707301", "2707601", "2707701", "2707801", "2707602", "2708101", "2708201", "2706202"}, i, 1)),
+    static const List formular = angabenMitStaat("27"),
         staat = fields({"2700401"}, i, 1);
     pruefe(ctx, index, rule, zeilen(only(1)), present(ctx, anyOf(formular), noneOf(staat)));
 }
