@@ -43,6 +43,12 @@ public:
     // The first point, or the lower bounds (a text-keyed level as 1) when the
     // space is empty.
     IterationState getFirstPoint() const;
+    // For a space without a text-keyed level and without a data filter: calls `visit(point)` at
+    // every point, in the order IterationSpaceIterator gives them, moving one point object
+    // along instead of building one per point, and answers true. Any other space: false,
+    // nothing visited.
+    template <class Visit>
+    bool visitPlainPoints(Visit&& visit) const;
 
     // Number of levels.
     std::size_t levelCount() const { return upper_.size(); }
@@ -88,5 +94,33 @@ private:
     const IndexPrefixIndex* dataFilter_;
     std::string key_;
 };
+
+template <class Visit>
+bool IterationSpace::visitPlainPoints(Visit&& visit) const
+{
+    if (keyedLevel_ >= 0 || dataFilter_)
+        return false;
+    const std::size_t levels = upper_.size();
+    for (std::size_t k = 0; k < levels; ++k)
+        if (lower_[k] > upper_[k])
+            return true;
+    IterationState point(lower_, std::string());
+    for (;;) {
+        visit(static_cast<const IterationState&>(point));
+        // Like an odometer, the last level fastest; past the first level's upper bound it ends.
+        std::size_t k = levels;
+        for (;;) {
+            if (k == 0)
+                return true;
+            --k;
+            const int value = point.getValues()[k];
+            if (value < upper_[k]) {
+                point.setValue(k, value + 1);
+                break;
+            }
+            point.setValue(k, lower_[k]);
+        }
+    }
+}
 
 } // namespace varnokrules_35_0

@@ -32,6 +32,8 @@ public:
     int getLastValue() const;
     // The key of the text-keyed level at this point.
     const std::string& getKey() const { return key_; }
+    // Moves the point along one level (the space walks of the rules reuse one point).
+    void setValue(std::size_t level, int value) { values_[level] = value; }
     // No values and an empty key.
     bool isEmpty() const { return values_.empty() && key_.empty(); }
 

@@ -102,7 +102,8 @@ std::string alsIso(const std::string& text, const char* fehlertext) {
 MainValidatorController::MainValidatorController(IErgebnis* ergebnis, FieldValueStore* store, ValidationLogger* logger,
                                                  ValidierungsModus* modus, IMetaDataValidierung* meta,
                                                  CheckCommand* command)
-    : RuntimeController(meta, ergebnis, logger, modus, store), keepIterationUsb_(0), regelArt_(0),
+    : RuntimeController(meta, ergebnis, logger, modus, store), regelPfad_(&eigenerRegelPfad_), keepIterationUsb_(0),
+      regelArt_(0),
       command_(command) {}
 
 MainValidatorController::~MainValidatorController() = default;
@@ -118,7 +119,7 @@ const ZRVString& MainValidatorController::leererText() {
 }
 
 void MainValidatorController::ruleNotEvaluated(const std::string& text) {
-    logger_->logRuleNotEvaluated(regelPfad_, text);
+    logger_->logRuleNotEvaluated(*regelPfad_, text);
 }
 
 bool MainValidatorController::checkUsbIndexFields() {
@@ -127,7 +128,7 @@ bool MainValidatorController::checkUsbIndexFields() {
     return false;
 }
 
-void MainValidatorController::ruleChecked() const { logger_->logRuleChecked(regelPfad_); }
+void MainValidatorController::ruleChecked() const { logger_->logRuleChecked(*regelPfad_); }
 
 RtInternalIdentifier MainValidatorController::findingIdentifier(const std::string& fieldId,
                                                                 const IterationState& point) const {
@@ -170,7 +171,7 @@ void MainValidatorController::melde(const RtInternalIdentifier& feld, const Iter
     ExternalIdentifierSet referenziert;
     const ExternalIdentifierSet leer;
     ExternalIdentifierSet unbestimmt;
-    for (const RtInternalIdentifier* referenz : meta_->getReferenzierteFeldIdentifier(regelPfad_)) {
+    for (const RtInternalIdentifier* referenz : meta_->getReferenzierteFeldIdentifier(*regelPfad_)) {
         if (referenz == nullptr) {
             continue;
         }
@@ -187,13 +188,13 @@ void MainValidatorController::melde(const RtInternalIdentifier& feld, const Iter
         logger_->debug(hinweis ? "Fuege Hinweis ein" : "Fuege Fehler ein");
     }
     if (hinweis) {
-        ergebnis_->addHinweis(regelPfad_, ruleNumber, extern_, text, ValidierungsModus::WERT_FEHLER, referenziert,
+        ergebnis_->addHinweis(*regelPfad_, ruleNumber, extern_, text, ValidierungsModus::WERT_FEHLER, referenziert,
                               leer, unbestimmt);
     } else {
-        ergebnis_->addFehler(regelPfad_, ruleNumber, extern_, text, ValidierungsModus::WERT_FEHLER, referenziert,
+        ergebnis_->addFehler(*regelPfad_, ruleNumber, extern_, text, ValidierungsModus::WERT_FEHLER, referenziert,
                              leer, unbestimmt);
     }
-    logger_->logRuleFires(regelPfad_, extern_, store_->getDaten());
+    logger_->logRuleFires(*regelPfad_, extern_, store_->getDaten());
 }
 
 void MainValidatorController::reportFinding(const std::string& fieldId, const IterationState& point,
@@ -355,7 +356,7 @@ int MainValidatorController::evaluateApplikationsBed(const std::string& name, co
     };
     IApplikationsBed* bedingung = store_->getApplikationsBedingung(name);
     if (bedingung == nullptr) {
-        throw ausnahme("Applikationsbedingung '" + name + "' für Regel '" + regelPfad_ + "' fehlt");
+        throw ausnahme("Applikationsbedingung '" + name + "' für Regel '" + *regelPfad_ + "' fehlt");
     }
     static const IIdentifierSet keine;
     IIdentifierSet vorhandene;
@@ -367,10 +368,10 @@ int MainValidatorController::evaluateApplikationsBed(const std::string& name, co
                                               vorhandene, logger_->getLogger());
         return gilt ? 0 : 2;
     } catch (const std::exception& e) {
-        text = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad_ + "' wirft Exception: '" + e.what() +
+        text = "Applikationsbedingung '" + name + "' in Regel '" + *regelPfad_ + "' wirft Exception: '" + e.what() +
                "'.";
     } catch (...) {
-        text = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad_ + "' wirft unbekannte Exception";
+        text = "Applikationsbedingung '" + name + "' in Regel '" + *regelPfad_ + "' wirft unbekannte Exception";
     }
     if (logger_->isErrorEnabled()) {
         logger_->error(text);

@@ -36,9 +36,15 @@ public:
     // and the keep-iteration-sub-area flag (0: a finding takes the sub-area
     // of its iteration point).
     void setCurrentRule(const std::string& regelPfad, const int& regelArt, int flag) {
-        if (&regelPfad != &regelPfad_) {
-            regelPfad_ = regelPfad;
+        if (&regelPfad != &eigenerRegelPfad_) {
+            eigenerRegelPfad_ = regelPfad;
         }
+        setCurrentRuleKept(eigenerRegelPfad_, regelArt, flag);
+    }
+    // The same without a copy of the path: the context refers to `regelPfad`, which must
+    // outlive the context's use of it (a rule's static declaration does).
+    void setCurrentRuleKept(const std::string& regelPfad, const int& regelArt, int flag) {
+        regelPfad_ = &regelPfad;
         regelArt_ = regelArt;
         keepIterationUsb_ = flag;
     }
@@ -84,7 +90,7 @@ public:
 
     // ---- State of the running rule -----------------------------------------
 
-    const std::string& getCurrentRule() const { return regelPfad_; }
+    const std::string& getCurrentRule() const { return *regelPfad_; }
     int getRuleKind() const { return regelArt_; }
     int getKeepIterationUsb() const { return keepIterationUsb_; }
 
@@ -240,7 +246,9 @@ private:
     // The identifier of a template text at `point`, its path a unique name where it names a field.
     RtInternalIdentifier templateIdentifier(const std::string& text, const IterationState& point) const;
 
-    std::string regelPfad_;
+    // The running rule's path: eigenerRegelPfad_ or the rule's own text.
+    std::string eigenerRegelPfad_;
+    const std::string* regelPfad_;
     int keepIterationUsb_;
     int regelArt_;
     CheckCommand* command_;

@@ -202,7 +202,10 @@ struct Rule {
 inline bool holds(int result) { return result != 2; }
 
 // Step 1: the rule declares itself (flag 0: findings take the sub-area of their point).
-inline void declare(MainValidatorController& ctx, const Rule& rule) { ctx.setCurrentRule(rule.path, rule.kind, 0); }
+// The controller keeps a reference to the rule's path: a rule is a static that outlives the run.
+inline void declare(MainValidatorController& ctx, const Rule& rule) {
+    ctx.setCurrentRuleKept(rule.path, rule.kind, 0);
+}
 
 // ---- Spaces -------------------------------------------------------------------------------
 
@@ -429,13 +432,14 @@ inline bool totalDiffersFromItems(const MainValidatorController& ctx, const Iter
 template <class Condition>
 void visit(MainValidatorController& ctx, const IterationSpace& space, const Rule& rule, Condition&& condition) {
     try {
-        IterationSpaceIterator it(space);
-        while (it.hasNext()) {
-            const IterationState point = it.next();
+        const auto atPoint = [&](const IterationState& point) {
             if (condition(point)) {
                 ctx.reportFinding(rule.field, point, rule.number, rule.message);
             }
-        }
+        };
+        if (space.visitPlainPoints(atPoint)) return;
+        IterationSpaceIterator it(space);
+        while (it.hasNext()) atPoint(it.next());
     } catch (const std::runtime_error& fehler) {
         ctx.reportEvaluationException(rule.field, space.getFirstPoint(), rule.number, fehler);
     }
