@@ -1,6 +1,7 @@
 #include "metadata/DatumParser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -48,7 +49,8 @@ bool endetMit(const std::string& text, const std::string& ende) {
 }
 
 // Day, month and year of a parts list with the defaults 1, 1, 1970.
-void teileMitVorgaben(const datumPartsList& parts, int& tag, int& monat, int& jahr) {
+template <class Teile>
+void teileMitVorgaben(const Teile& parts, int& tag, int& monat, int& jahr) {
     tag = 1;
     monat = 1;
     jahr = 1970;
@@ -147,13 +149,37 @@ Pattern createDatumsPattern(const std::string& format) { return Pattern(datumsMu
 
 namespace {
 
+// A short list kept in place: the pieces of a fixed-width date without the heap. A format
+// with more pieces than it holds is read the general way.
+template <class T>
+class Kurzliste {
+public:
+    void push_back(T wert) { werte_[anzahl_++] = wert; }
+    void clear() { anzahl_ = 0; }
+    bool empty() const { return anzahl_ == 0; }
+    std::size_t size() const { return anzahl_; }
+    bool voll() const { return anzahl_ == werte_.size(); }
+    const T& operator[](std::size_t i) const { return werte_[i]; }
+    const T* begin() const { return werte_.data(); }
+    const T* end() const { return werte_.data() + anzahl_; }
+
+private:
+    std::array<T, 16> werte_{};
+    std::size_t anzahl_ = 0;
+};
+
+template <class T>
+bool platzFuerEinen(const Kurzliste<T>& liste) { return !liste.voll(); }
+template <class T>
+bool platzFuerEinen(const std::vector<T>&) { return true; }
+
 // Reads a date of a format made of "dd", "MM", "yyyy" (each once at most) and one separator
 // character only, as the format's pattern would, without building and matching the pattern:
 // every piece has a fixed width. `buchstaben` gets the pieces' letters in format order, as
 // getDatumsBestandteile gives them. False when the format has another shape or the text
 // another length (the pattern decides those).
-bool parseFesteBreite(const std::string& wert, const std::string& format, std::vector<std::uint16_t>& zahlen,
-                      std::vector<char>& buchstaben) {
+template <class Zahlen, class Buchstaben>
+bool parseFesteBreite(const std::string& wert, const std::string& format, Zahlen& zahlen, Buchstaben& buchstaben) {
     const std::size_t n = format.size();
     if (wert.size() != n) {
         return false;
@@ -176,6 +202,9 @@ bool parseFesteBreite(const std::string& wert, const std::string& format, std::v
             // a digit counts as a number of its own, anything else fails the date.
             const char w = wert[pos];
             if (w >= '0' && w <= '9') {
+                if (!platzFuerEinen(zahlen)) {
+                    return false;
+                }
                 zahlen.push_back(static_cast<std::uint16_t>(w - '0'));
             } else if (w != c) {
                 passt = false;
@@ -212,6 +241,9 @@ bool parseFesteBreite(const std::string& wert, const std::string& format, std::v
                 passt = false;
             }
             zahl = zahl * 10 + static_cast<unsigned>(w - '0');
+        }
+        if (!platzFuerEinen(zahlen) || !platzFuerEinen(buchstaben)) {
+            return false;
         }
         zahlen.push_back(static_cast<std::uint16_t>(zahl));
         buchstaben.push_back(c);
@@ -263,6 +295,51 @@ std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std:
     return zahlen;
 }
 
+namespace {
+
+// The parts of a fixed-width date, read in place; false when the format is of another shape.
+bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzliste<std::pair<char, int>>& teile) {
+    Kurzliste<std::uint16_t> zahlen;
+    Kurzliste<char> buchstaben;
+    if (!parseFesteBreite(wert, format, zahlen, buchstaben)) {
+        return false;
+    }
+    teile.clear();
+    if (buchstaben.size() == zahlen.size()) {
+        for (std::size_t i = 0; i < buchstaben.size(); ++i) {
+            teile.push_back({buchstaben[i], zahlen[i]});
+        }
+    }
+    return true;
+}
+
+template <class Teile>
+bool gueltigeTeile(const Teile& parts);
+
+// The date of the parts, each one checked first when `streng`.
+template <class Teile>
+boost::gregorian::date datumAusTeilen(const Teile& parts, bool streng) {
+    if (parts.empty()) {
+        throw std::runtime_error(kKeinePartsList);
+    }
+    if (streng && !gueltigeTeile(parts)) {
+        throw std::runtime_error(kUngueltigeParts);
+    }
+    int tag, monat, jahr;
+    teileMitVorgaben(parts, tag, monat, jahr);
+    return boost::gregorian::date(jahr, monat, tag);
+}
+
+boost::gregorian::date leseDatum(const DatumsPaar& paar, bool streng) {
+    Kurzliste<std::pair<char, int>> teile;
+    if (festeBreiteTeile(paar.wert, paar.format, teile)) {
+        return datumAusTeilen(teile, streng);
+    }
+    return datumAusTeilen(parseDatumParts(paar.wert, paar.format), streng);
+}
+
+}  // namespace
+
 datumPartsList parseDatumParts(const std::string& wert, const std::string& format) {
     std::vector<char> buchstaben;
     std::vector<std::uint16_t> zahlen;
@@ -282,7 +359,10 @@ datumPartsList parseDatumParts(const std::string& wert, const std::string& forma
     return parts;
 }
 
-bool isGueltigeDatumParts(const datumPartsList& parts) {
+namespace {
+
+template <class Teile>
+bool gueltigeTeile(const Teile& parts) {
     int tag = -1;
     int monat = -1;
     int jahr = -1;
@@ -310,28 +390,13 @@ bool isGueltigeDatumParts(const datumPartsList& parts) {
     return true;
 }
 
-boost::gregorian::date parseDatumStrict(const DatumsPaar& paar) {
-    const datumPartsList parts = parseDatumParts(paar.wert, paar.format);
-    if (parts.empty()) {
-        throw std::runtime_error(kKeinePartsList);
-    }
-    if (!isGueltigeDatumParts(parts)) {
-        throw std::runtime_error(kUngueltigeParts);
-    }
-    int tag, monat, jahr;
-    teileMitVorgaben(parts, tag, monat, jahr);
-    return boost::gregorian::date(jahr, monat, tag);
-}
+}  // namespace
 
-boost::gregorian::date parseDatum(const DatumsPaar& paar) {
-    const datumPartsList parts = parseDatumParts(paar.wert, paar.format);
-    if (parts.empty()) {
-        throw std::runtime_error(kKeinePartsList);
-    }
-    int tag, monat, jahr;
-    teileMitVorgaben(parts, tag, monat, jahr);
-    return boost::gregorian::date(jahr, monat, tag);
-}
+bool isGueltigeDatumParts(const datumPartsList& parts) { return gueltigeTeile(parts); }
+
+boost::gregorian::date parseDatumStrict(const DatumsPaar& paar) { return leseDatum(paar, true); }
+
+boost::gregorian::date parseDatum(const DatumsPaar& paar) { return leseDatum(paar, false); }
 
 bool isParsableDatum(const DatumsPaar& paar) { return !parseDatumParts(paar.wert, paar.format).empty(); }
 

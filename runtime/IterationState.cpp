@@ -4,17 +4,6 @@
 
 namespace varnokrules_35_0 {
 
-IterationState::IterationState(const IndexVector& values, const std::string& key) : values_(values), key_(key)
-{
-}
-
-IterationState::IterationState(IndexVector&& values, std::string&& key)
-    : values_(std::move(values)), key_(std::move(key))
-{
-}
-
-IterationState::~IterationState() = default;
-
 void IterationState::swap(IterationState& other) noexcept
 {
     values_.swap(other.values_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "runtime/IndexVector.h"
 
@@ -13,13 +14,13 @@ class IterationState {
 public:
     // No values, empty key.
     IterationState() = default;
-    IterationState(const IndexVector& values, const std::string& key);
-    IterationState(IndexVector&& values, std::string&& key);
+    IterationState(const IndexVector& values, const std::string& key) : values_(values), key_(key) {}
+    IterationState(IndexVector&& values, std::string&& key) : values_(std::move(values)), key_(std::move(key)) {}
     IterationState(const IterationState&) = default;
     IterationState(IterationState&&) noexcept = default;
     IterationState& operator=(const IterationState&) = default;
     IterationState& operator=(IterationState&&) noexcept = default;
-    virtual ~IterationState();
+    ~IterationState() = default;
 
     // Exchanges the contents with `other`.
     void swap(IterationState& other) noexcept;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "metadata/IMetaDataValidierung.h"
 #include "runtime/RuleOperationsWalk.h"
@@ -40,6 +41,9 @@ bool RuleOperations::isRelevant(const RtInternalIdentifier& identifier) const
 
 bool RuleOperations::isEvaluable(const RtInternalIdentifier& identifier, bool lenient) const
 {
+    // A full check that dropped nothing finds every plain identifier evaluable.
+    if (identifier.getSemanticIndex().isNone() && absentMeansAbsent())
+        return true;
     if (store_.isUngueltig(identifier, lenient))
         return false;
     if (isPartialCheck() && !isRelevant(identifier))
@@ -196,9 +200,12 @@ const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& st
     }
     // A section or a nested group: its present instances carry its path, the
     // instance as last index.
-    for (const RtInternalIdentifier& group : store.getVorhandeneGruppen())
-        if (group.getPath() == path && !group.getIndices().empty())
-            scratch[group.getUsbIndex()].insert(group.getIndices().back());
+    // The instances of one path lie together in the ordered set, from the smallest sub-area on.
+    const auto& gruppen = store.getVorhandeneGruppen();
+    for (auto group = gruppen.lower_bound(RtInternalIdentifier(path, IndexVector(), std::numeric_limits<int>::min()));
+         group != gruppen.end() && group->getPath() == path; ++group)
+        if (!group->getIndices().empty())
+            scratch[group->getUsbIndex()].insert(group->getIndices().back());
     return scratch;
 }
 
