@@ -50,6 +50,7 @@ void IterationSpace::findKeyedLevel()
 
 bool IterationSpace::restrictTo(const std::vector<int>& index)
 {
+    bool schluesselEbeneVerschoben = false;
     for (std::size_t i = 0; i < index.size(); ++i) {
         std::size_t level = i + 1;
         if (level >= upper_.size())
@@ -59,10 +60,14 @@ bool IterationSpace::restrictTo(const std::vector<int>& index)
             continue;
         if (v < lower_[level] || v > upper_[level])
             return false;
+        // Only a bound that was or becomes the keyed marker moves the keyed level.
+        if (lower_[level] == -6 || v == -6)
+            schluesselEbeneVerschoben = true;
         lower_[level] = v;
         upper_[level] = v;
     }
-    findKeyedLevel();
+    if (schluesselEbeneVerschoben)
+        findKeyedLevel();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "generated/quor_10_2018/R_quor_10_2018.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include "generated/quor_10_2018/Meta_quor_10_2018.h"
 #include "metadata/IMetaDataValidierung.h"
 #include "metadata/MetaDataValidierungIntern.h"
+#include "runtime/FieldValueStore.h"
 #include "runtime/MainValidatorController.h"
 #include "runtime/ValidierungsModus.h"
 
@@ -160,10 +162,35 @@ void R_quor_10_2018::runForm(const FormDriver& form, MainValidatorController& ko
     if (kontext.isGroupPresent(name, 0, 0) == kNichtVorhanden) {
         return;
     }
-    for (int instanz = 1; instanz <= form.maxInstance; ++instanz) {
-        if (kontext.isGroupPresent(name, instanz, 0) != kNichtVorhanden) {
-            const std::vector<int> index{instanz};
-            runRegeln(form.list, kontext, index);
+    // The present instances up to the form's maximum, in ascending order, whatever their
+    // sub-area: the numbers for which isGroupPresent(name, instanz, 0) holds, found without
+    // asking for every number up to the maximum.
+    const varnokrules_35_0::FieldValueStore::FormInstanzen* instanzen = kontext.getFieldValueStore()->getFormInstanzen(name);
+    if (!instanzen) {
+        return;
+    }
+    std::vector<int> index{0};
+    const auto laufe = [&](int instanz) {
+        index[0] = instanz;
+        runRegeln(form.list, kontext, index);
+    };
+    if (instanzen->size() == 1) {
+        for (const int instanz : instanzen->begin()->second) {
+            if (instanz >= 1 && instanz <= form.maxInstance) {
+                laufe(instanz);
+            }
+        }
+        return;
+    }
+    std::vector<int> alle;
+    for (const auto& [usb, nummern] : *instanzen) {
+        alle.insert(alle.end(), nummern.begin(), nummern.end());
+    }
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    for (const int instanz : alle) {
+        if (instanz >= 1 && instanz <= form.maxInstance) {
+            laufe(instanz);
         }
     }
 }
