@@ -72,13 +72,54 @@ bool RuleOperations::groupNotCovered(const FieldGroupTemplate& group, bool lenie
     return false;
 }
 
+namespace {
+
+// The template names one plain identifier at the point: no repeatable, keyed or wildcard level,
+// no semantic index, every level the point refers to present in it.
+bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
+{
+    if (tmpl.isWiederholbar())
+        return false;
+    const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
+    if (semantic && !semantic->isNone())
+        return false;
+    const IndexVector& werte = state.getValues();
+    const auto schlicht = [&](const IndexRange& bereich, std::size_t ebene) {
+        if (bereich.von != bereich.bis)
+            return false;
+        int wert = bereich.von;
+        if (wert == -1) {
+            if (ebene >= werte.size())
+                return false;
+            wert = werte[ebene];
+        }
+        return wert != -4 && wert != -6;
+    };
+    if (!schlicht(tmpl.getUsbBereich(), 0))
+        return false;
+    const IndexRangeVector& bereiche = tmpl.getEbenenBereiche();
+    for (std::size_t i = 0; i < bereiche.size(); ++i)
+        if (!schlicht(bereiche[i], i + 1))
+            return false;
+    return true;
+}
+
+} // namespace
+
 ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, const TemplateList& list,
                                                 const BedingungsOperatorHelper::Combiner& combiner) const
 {
     ZRVRationalNumber accumulated(0, false, false, false);
     bool first = true;
     bool incomplete = false;
+    // Where absence is plain, a field the store holds nothing of adds no value and leaves the
+    // result incomplete, as walking its one identifier would.
+    const bool absenzSchlicht = absentMeansAbsent();
     for (const RtIdentifierTemplate& tmpl : list) {
+        if (absenzSchlicht && !store_.mayHold(tmpl) && nenntEinenPunkt(tmpl, state)) {
+            incomplete = true;
+            continue;
+        }
         FieldGroupTemplate group(tmpl, state);
         if (group.levelCount() > 0 && group.getSpace().getUpper()[0] > store_.getMaxIndex(0)) {
             group.narrowUsb(store_);

@@ -146,9 +146,11 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
     if (std::none_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) { return store_.mayHold(tmpl); }))
         return 2;
     int running = 2;
+    // Where nothing held can be unevaluable, the strict reading answers as the plain one.
+    const bool einLesen = absentMeansAbsent();
     bool mixed = walk(state, list, Narrowing::None, [&](const RtInternalIdentifier& id) {
         int s = presenceState(id, false);
-        if (s == 1)
+        if (s == 1 && !einLesen)
             s = presenceState(id, true);
         if (s == 2)
             return false;
