@@ -5,6 +5,7 @@
 #include "runtime/FieldGroupTemplate.h"
 #include "runtime/FieldValueStore.h"
 #include "runtime/RuleOperations.h"
+#include "runtime/SemanticIndexTemplate.h"
 
 namespace varnokrules_35_0 {
 
@@ -13,6 +14,36 @@ namespace varnokrules_35_0 {
 // collected into `scratch`.
 const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& store, const std::string& path,
                                                       FieldValueStore::FormInstanzen& scratch);
+
+// The template names one plain identifier at the point: no repeatable, keyed or wildcard level,
+// no semantic index, every level the point refers to present in it.
+inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
+{
+    if (tmpl.isWiederholbar())
+        return false;
+    const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
+    if (semantic && !semantic->isNone())
+        return false;
+    const IndexVector& werte = state.getValues();
+    const auto schlicht = [&](const IndexRange& bereich, std::size_t ebene) {
+        if (bereich.von != bereich.bis)
+            return false;
+        int wert = bereich.von;
+        if (wert == -1) {
+            if (ebene >= werte.size())
+                return false;
+            wert = werte[ebene];
+        }
+        return wert != -4 && wert != -6;
+    };
+    if (!schlicht(tmpl.getUsbBereich(), 0))
+        return false;
+    const IndexRangeVector& bereiche = tmpl.getEbenenBereiche();
+    for (std::size_t i = 0; i < bereiche.size(); ++i)
+        if (!schlicht(bereiche[i], i + 1))
+            return false;
+    return true;
+}
 
 // Visits every identifier of the list at the point, in list order: a single
 // template once, a repeatable one over its (narrowed) field group. `visit`

@@ -72,39 +72,6 @@ bool RuleOperations::groupNotCovered(const FieldGroupTemplate& group, bool lenie
     return false;
 }
 
-namespace {
-
-// The template names one plain identifier at the point: no repeatable, keyed or wildcard level,
-// no semantic index, every level the point refers to present in it.
-bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
-{
-    if (tmpl.isWiederholbar())
-        return false;
-    const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
-    if (semantic && !semantic->isNone())
-        return false;
-    const IndexVector& werte = state.getValues();
-    const auto schlicht = [&](const IndexRange& bereich, std::size_t ebene) {
-        if (bereich.von != bereich.bis)
-            return false;
-        int wert = bereich.von;
-        if (wert == -1) {
-            if (ebene >= werte.size())
-                return false;
-            wert = werte[ebene];
-        }
-        return wert != -4 && wert != -6;
-    };
-    if (!schlicht(tmpl.getUsbBereich(), 0))
-        return false;
-    const IndexRangeVector& bereiche = tmpl.getEbenenBereiche();
-    for (std::size_t i = 0; i < bereiche.size(); ++i)
-        if (!schlicht(bereiche[i], i + 1))
-            return false;
-    return true;
-}
-
-} // namespace
 
 ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, const TemplateList& list,
                                                 const BedingungsOperatorHelper::Combiner& combiner) const
