@@ -465,6 +465,37 @@ void ErklHandler::storeFeld() {
         }
     }
 
+    auto gefunden = felder_.find(feldId);
+    if (gefunden == felder_.end()) {
+        gefunden = felder_.emplace(feldId, sucheFeld(feldId)).first;
+    }
+    FeldEintrag& eintrag = gefunden->second;
+    if (eintrag.warnung != nullptr) {
+        warne(eintrag.warnung, feldId, " unbekannt");
+    }
+
+    ZRVIdentifier identifier(std::string(eintrag.pfad), std::vector<int>{lfdNr, index}, usb);
+    if (usbNichtParsbar) {
+        block_.addNichtParsbareUsb(identifier, usbText_);
+        if (!privateKennnummer_.empty()) {
+            block_.setPrivateKennnummer(identifier, privateKennnummer_);
+        }
+        return;
+    }
+    // The value's text is not needed here any more: the block takes it over.
+    if (!block_.addWert(std::move(identifier), std::move(wert_), eintrag.zuletzt)) {
+        const std::string u = usbText_.empty() ? std::string() : "Usb " + usbText_;
+        raiseError(RC_XML_UNLESBAR,
+                   "Feld " + feldId + u + " lfdNr " + lfdNr_ + " Index " + index_ + " doppelt vorhanden");
+    }
+    if (!privateKennnummer_.empty()) {
+        block_.setPrivateKennnummer(eintrag.zuletzt->first, privateKennnummer_);
+    }
+}
+
+ErklHandler::FeldEintrag ErklHandler::sucheFeld(const std::string& feldId) {
+    FeldEintrag eintrag;
+    eintrag.zuletzt = block_.getWerte().end();
     const varnokrules_35_0::IMetaFeld* metaFeld = nullptr;
     if (meta_ != nullptr) {
         // One parameter list serves every field of the read.
@@ -480,28 +511,16 @@ void ErklHandler::storeFeld() {
     // The field's path, or its id where the metadata gives none.
     const std::string* pfadText = nullptr;
     if (metaFeld == nullptr) {
-        warne("Feld ", feldId, " unbekannt");
+        eintrag.warnung = "Feld ";
     } else {
         const boost::any& pfadWert = metaFeld->getWert(varnokrules_35_0::MetaKey::PfadName);
         pfadText = boost::any_cast<std::string>(&pfadWert);
         if (pfadText == nullptr) {
-            warne("Feldwert-Typ vom Feld ", feldId, " unbekannt");
+            eintrag.warnung = "Feldwert-Typ vom Feld ";
         }
     }
-    std::string pfad = pfadText != nullptr ? *pfadText : feldId;
-
-    ZRVIdentifier identifier(std::move(pfad), std::vector<int>{lfdNr, index}, usb);
-    if (usbNichtParsbar) {
-        block_.addNichtParsbareUsb(identifier, usbText_);
-    } else if (privateKennnummer_.empty() ? !block_.addWert(std::move(identifier), wert_)
-                                          : !block_.addWert(identifier, wert_)) {
-        const std::string u = usbText_.empty() ? std::string() : "Usb " + usbText_;
-        raiseError(RC_XML_UNLESBAR,
-                   "Feld " + feldId + u + " lfdNr " + lfdNr_ + " Index " + index_ + " doppelt vorhanden");
-    }
-    if (!privateKennnummer_.empty()) {
-        block_.setPrivateKennnummer(identifier, privateKennnummer_);
-    }
+    eintrag.pfad = pfadText != nullptr ? *pfadText : feldId;
+    return eintrag;
 }
 
 void ErklHandler::logWarning(const std::string& message) {

@@ -11,6 +11,7 @@
 #include <boost/any.hpp>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace varnokrules_35_0 {
@@ -176,6 +177,18 @@ protected:
     std::string wert_;
     std::string privateKennnummer_;
     std::vector<boost::any> metaParameter_;
+    // What the read learnt of one field id from the metadata, asked once per id:
+    // the path of its values (the id itself where the metadata gives none), the
+    // warning each of its values draws (null: none), and where its last value
+    // went in the block, as the place to try first for its next one.
+    struct FeldEintrag {
+        std::string pfad;
+        const char* warnung = nullptr;
+        ZRVDaten::Werte::const_iterator zuletzt;
+    };
+    std::unordered_map<std::string, FeldEintrag> felder_;
+    // Asks the metadata about a field id met for the first time in this read.
+    FeldEintrag sucheFeld(const std::string& feldId);
     Warnungsarten warnungsarten_;
     // Depth, entity text and attribute text of the document.
     quor::util::xml::DocumentBounds grenzen_;

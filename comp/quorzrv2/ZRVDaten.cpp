@@ -2,6 +2,7 @@
 
 #include "comp/quorzrv2/HostLogger.h"
 
+#include <iterator>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -86,6 +87,21 @@ bool ZRVDaten::addWert(ZRVIdentifier&& feld, const std::string& wert) {
         return false;
     }
     werte_.emplace_hint(stelle, std::move(feld), wert);
+    return true;
+}
+
+bool ZRVDaten::addWert(ZRVIdentifier&& feld, std::string&& wert, Werte::const_iterator& nahe) {
+    pruefeIndizes(feld);
+    // The map checks a hint with two comparisons and searches from its root only
+    // when the identifier does not belong there; an identifier stored already
+    // leaves the size as it was.
+    const auto hinweis = nahe == werte_.end() ? werte_.end() : std::next(nahe);
+    const std::size_t vorher = werte_.size();
+    const auto stelle = werte_.emplace_hint(hinweis, std::move(feld), std::move(wert));
+    if (werte_.size() == vorher) {
+        return false;
+    }
+    nahe = stelle;
     return true;
 }
 

@@ -72,6 +72,12 @@ public:
     bool addWert(const varnokrules_35_0::IIdentifier& feld, const std::string& wert);
     // The same; takes the identifier over when the value is inserted (it stays as it was on false).
     bool addWert(ZRVIdentifier&& feld, const std::string& wert);
+    // The same for values that mostly follow one another: `nahe` is end() or the
+    // position of a value stored before; where the new identifier comes right
+    // after it in the map's order, the map is not searched from its root. On true
+    // `nahe` stands on the new value; on false it is unchanged, and the identifier
+    // and the text may have been taken over all the same.
+    bool addWert(ZRVIdentifier&& feld, std::string&& wert, Werte::const_iterator& nahe);
     // Whether any value belongs to the form id (first path component).
     bool hasVordruck(const std::string& vordruck) const;
     // All values in identifier order.

@@ -57,6 +57,37 @@ TEST(ZRVDaten, SetWertReplacesAddWertKeepsTheFirst) {
     EXPECT_EQ("erster", daten.getWert(neu));
 }
 
+// Storing near an earlier value gives the same block as storing without a hint, whatever the
+// order: in order, backwards, between stored values, with a stale hint, and a value stored
+// already is refused (the first one stays) without moving the hint.
+TEST(ZRVDaten, AddWertNearAnEarlierValueKeepsOrderAndTheFirst) {
+    const std::string andererPfad = "/ESt1A/Allgemeine_Angaben/0100002";
+    const std::vector<std::pair<ZRVIdentifier, std::string>> folge{
+        {ZRVIdentifier(kFeld, {1, 1}), "a"},         {ZRVIdentifier(kFeld, {2, 1}), "b"},
+        {ZRVIdentifier(andererPfad, {1, 1}), "c"},   {ZRVIdentifier(kFeld, {3, 1}), "d"},
+        {ZRVIdentifier(kFeld, {1, 2}), "e"},         {ZRVIdentifier(kFeld, {2, 1}), "doppelt"},
+        {ZRVIdentifier(kFeld, {1, 1}, 4), "f"},      {ZRVIdentifier(kFeld, {9, 9}), "g"},
+        {ZRVIdentifier("/ESt1A/A/0000001"), "h"},    {ZRVIdentifier(kFeld, {4, 1}), "i"},
+        {ZRVIdentifier(andererPfad, {1, 1}), "doppelt"}};
+    ZRVDaten ohne;
+    ZRVDaten mit;
+    ZRVDaten::Werte::const_iterator nahe = mit.getWerte().end();
+    for (const auto& [id, text] : folge) {
+        const auto vorher = nahe;
+        const bool neu = mit.addWert(ZRVIdentifier(id), std::string(text), nahe);
+        EXPECT_EQ(ohne.addWert(id, text), neu) << text;
+        if (neu) {
+            EXPECT_EQ(id, nahe->first);
+            EXPECT_EQ(text, nahe->second);
+        } else {
+            EXPECT_TRUE(vorher == nahe);
+        }
+    }
+    EXPECT_EQ(ohne.getWerte(), mit.getWerte());
+    EXPECT_EQ("b", mit.getWert(ZRVIdentifier(kFeld, {2, 1})));
+    EXPECT_EQ("c", mit.getWert(ZRVIdentifier(andererPfad, {1, 1})));
+}
+
 // An identifier of another kind with a single index.
 class EinIndex : public varnokrules_35_0::IIdentifier {
 public:
