@@ -474,7 +474,7 @@ void ErklHandler::storeFeld() {
         warne(eintrag.warnung, feldId, " unbekannt");
     }
 
-    ZRVIdentifier identifier(std::string(eintrag.pfad), std::vector<int>{lfdNr, index}, usb);
+    ZRVIdentifier identifier(eintrag.pfad, std::vector<int>{lfdNr, index}, usb);
     if (usbNichtParsbar) {
         block_.addNichtParsbareUsb(identifier, usbText_);
         if (!privateKennnummer_.empty()) {
@@ -519,7 +519,7 @@ ErklHandler::FeldEintrag ErklHandler::sucheFeld(const std::string& feldId) {
             eintrag.warnung = "Feldwert-Typ vom Feld ";
         }
     }
-    eintrag.pfad = pfadText != nullptr ? *pfadText : feldId;
+    eintrag.pfad = std::make_shared<const std::string>(pfadText != nullptr ? *pfadText : feldId);
     return eintrag;
 }
 

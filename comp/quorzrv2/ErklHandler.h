@@ -10,6 +10,7 @@
 
 #include <boost/any.hpp>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -182,7 +183,7 @@ protected:
     // warning each of its values draws (null: none), and where its last value
     // went in the block, as the place to try first for its next one.
     struct FeldEintrag {
-        std::string pfad;
+        std::shared_ptr<const std::string> pfad;
         const char* warnung = nullptr;
         ZRVDaten::Werte::const_iterator zuletzt;
     };

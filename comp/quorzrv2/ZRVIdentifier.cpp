@@ -21,23 +21,48 @@ void pruefeAnzahl(const std::vector<int>& indizes) {
     }
 }
 
+// The order of two identifiers after their paths: sub-area, then indices.
+int vergleicheNachPfad(int usbA, const std::vector<int>& indizesA, int usbB, const std::vector<int>& indizesB) {
+    if (usbA != usbB) {
+        return usbA < usbB ? -1 : 1;
+    }
+    if (indizesA < indizesB) {
+        return -1;
+    }
+    return indizesB < indizesA ? 1 : 0;
+}
+
+std::shared_ptr<const std::string> teile(std::shared_ptr<const std::string> pfad) {
+    if (pfad == nullptr) {
+        static const std::shared_ptr<const std::string> leer = std::make_shared<const std::string>();
+        return leer;
+    }
+    return pfad;
+}
+
 // Decimal text in the classic form, independent of any global locale.
 std::string zahl(int wert) { return std::to_string(wert); }
 
 } // namespace
 
-ZRVIdentifier::ZRVIdentifier(const std::string& pfad) : pfad_(pfad), indizes_{1, 1}, usb_(KEIN_USB) {}
+ZRVIdentifier::ZRVIdentifier(const std::string& pfad)
+    : pfad_(std::make_shared<const std::string>(pfad)), indizes_{1, 1}, usb_(KEIN_USB) {}
 
 ZRVIdentifier::ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes)
     : ZRVIdentifier(pfad, indizes, KEIN_USB) {}
 
 ZRVIdentifier::ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes, int usb)
-    : pfad_(pfad), indizes_(indizes), usb_(usb) {
+    : pfad_(std::make_shared<const std::string>(pfad)), indizes_(indizes), usb_(usb) {
     pruefeAnzahl(indizes_);
 }
 
 ZRVIdentifier::ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb)
-    : pfad_(std::move(pfad)), indizes_(std::move(indizes)), usb_(usb) {
+    : pfad_(std::make_shared<const std::string>(std::move(pfad))), indizes_(std::move(indizes)), usb_(usb) {
+    pruefeAnzahl(indizes_);
+}
+
+ZRVIdentifier::ZRVIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int>&& indizes, int usb)
+    : pfad_(teile(std::move(pfad))), indizes_(std::move(indizes)), usb_(usb) {
     pruefeAnzahl(indizes_);
 }
 
@@ -55,24 +80,19 @@ int ZRVIdentifier::compare(const std::string& pfadA, int usbA, const std::vector
                            const std::string& pfadB, int usbB, const std::vector<int>& indizesB) {
     // std::string compares as unsigned bytes, a proper prefix first.
     const int pfad = pfadA.compare(pfadB);
-    if (pfad != 0) {
-        return pfad;
-    }
-    if (usbA != usbB) {
-        return usbA < usbB ? -1 : 1;
-    }
-    if (indizesA < indizesB) {
-        return -1;
-    }
-    return indizesB < indizesA ? 1 : 0;
+    return pfad != 0 ? pfad : vergleicheNachPfad(usbA, indizesA, usbB, indizesB);
 }
 
 bool ZRVIdentifier::operator<(const ZRVIdentifier& other) const {
-    return compare(pfad_, usb_, indizes_, other.pfad_, other.usb_, other.indizes_) < 0;
+    // Identifiers of one field share their path text: the paths need no comparison.
+    if (pfad_ == other.pfad_) {
+        return vergleicheNachPfad(usb_, indizes_, other.usb_, other.indizes_) < 0;
+    }
+    return compare(*pfad_, usb_, indizes_, *other.pfad_, other.usb_, other.indizes_) < 0;
 }
 
 bool ZRVIdentifier::operator==(const ZRVIdentifier& other) const {
-    return usb_ == other.usb_ && pfad_ == other.pfad_ && indizes_ == other.indizes_;
+    return usb_ == other.usb_ && (pfad_ == other.pfad_ || *pfad_ == *other.pfad_) && indizes_ == other.indizes_;
 }
 
 std::string ZRVIdentifier::getIndexPfad(const IIdentifier& id) {

@@ -2,6 +2,7 @@
 #include "host/iface/IPrintIdentifier.h"
 #include "runtime/IIdentifier.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace quor::zrv2 {
 // indices (form instance first, row last, deeper levels in between) and the
 // sub-area (-2 for none). It is the key of every block's value map and is
 // handed to the rules runtime and to the host's print side as their identifier.
-// A value type; the indices always hold at least two entries.
+// A value type; the indices always hold at least two entries. The path text is
+// immutable and shared by copies, and by the identifiers a reader makes for the
+// values of one field.
 class ZRVIdentifier : public varnokrules_35_0::IIdentifier,
                       public quor::plugin2::iface::IPrintIdentifier {
 public:
@@ -33,6 +36,8 @@ public:
     ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes, int usb);
     // The same, taking the path and the indices over.
     ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb);
+    // The same with a path text shared with other identifiers (null: the empty path).
+    ZRVIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int>&& indizes, int usb);
     // A copy of any identifier, read through its three getters; same index check.
     explicit ZRVIdentifier(const varnokrules_35_0::IIdentifier& other);
     ZRVIdentifier(const ZRVIdentifier&) = default;
@@ -42,7 +47,7 @@ public:
     ~ZRVIdentifier() override = default;
 
     // The path; valid while the identifier lives.
-    const std::string& getFeldId() const final { return pfad_; }
+    const std::string& getFeldId() const final { return *pfad_; }
     // The indices; valid while the identifier lives.
     const std::vector<int>& getIndizes() const final { return indizes_; }
     // The sub-area (-2 for none).
@@ -72,7 +77,8 @@ public:
                        const std::string& pfadB, int usbB, const std::vector<int>& indizesB);
 
 private:
-    std::string pfad_;
+    // Never null.
+    std::shared_ptr<const std::string> pfad_;
     std::vector<int> indizes_;
     int usb_;
 };

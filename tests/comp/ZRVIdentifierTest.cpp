@@ -47,6 +47,18 @@ TEST_P(Ordnung, StrictOrderBetweenTheTwo) {
     EXPECT_FALSE(f.groesser < f.kleiner);
     EXPECT_FALSE(f.kleiner < f.kleiner);
     EXPECT_NE(f.kleiner, f.groesser);
+    // The same order where both share one path text, as the values of one field read do.
+    if (f.kleiner.getFeldId() == f.groesser.getFeldId()) {
+        const auto pfad = std::make_shared<const std::string>(f.kleiner.getFeldId());
+        const ZRVIdentifier a(pfad, std::vector<int>(f.kleiner.getIndizes()), f.kleiner.getUsb());
+        const ZRVIdentifier b(pfad, std::vector<int>(f.groesser.getIndizes()), f.groesser.getUsb());
+        EXPECT_TRUE(a < b);
+        EXPECT_FALSE(b < a);
+        EXPECT_FALSE(a < a);
+        EXPECT_NE(a, b);
+        EXPECT_EQ(a, f.kleiner);
+        EXPECT_FALSE(a < f.kleiner || f.kleiner < a);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,6 +137,13 @@ TEST(ZRVIdentifier, FewerThanTwoIndicesRaiseFromEveryIndexConstructor) {
     erwarteFehler([] { ZRVIdentifier("/A/x", {1}); });
     erwarteFehler([] { ZRVIdentifier("/A/x", {}, 3); });
     erwarteFehler([] { ZRVIdentifier(FremderIdentifier("/A/x", {7}, -2)); });
+    erwarteFehler([] { ZRVIdentifier(std::make_shared<const std::string>("/A/x"), std::vector<int>{1}, -2); });
+}
+
+TEST(ZRVIdentifier, NoSharedPathIsTheEmptyPath) {
+    const ZRVIdentifier id(std::shared_ptr<const std::string>(), std::vector<int>{1, 2}, 3);
+    EXPECT_EQ("", id.getFeldId());
+    EXPECT_EQ(ZRVIdentifier("", {1, 2}, 3), id);
 }
 
 TEST(ZRVIdentifier, CloneAndCopyFromForeignIdentifierKeepAllThreeParts) {
