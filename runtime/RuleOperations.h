@@ -210,9 +210,21 @@ private:
     template <typename Visit>
     bool walk(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
               bool heldFieldsOnly = false) const;
+    // As walk; where absence is plain, a plain template of a field the store holds nothing of
+    // is answered by `visitAbsent()` instead of building and looking up its one identifier.
+    template <typename Visit, typename VisitAbsent>
+    bool walkPlain(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
+                   VisitAbsent&& visitAbsent) const;
+    // The identifiers of one template of a walk.
+    template <typename Visit>
+    bool walkTemplate(const IterationState& state, const RtIdentifierTemplate& tmpl, Narrowing narrowing,
+                      Visit&& visit) const;
     // Every identifier of a template that the store holds nothing of reads as absent and
     // evaluable: a full check (no partial mask) with no dropped values.
     bool absentMeansAbsent() const;
+    // The template's one identifier at the point reads as empty without a lookup: a plain
+    // template of a field the store holds nothing of, where absence is plain.
+    bool leerOhneLesen(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
     bool narrow(FieldGroupTemplate& group, Narrowing narrowing) const;
     bool groupNotCovered(const FieldGroupTemplate& group, bool lenient) const;
     bool isRelevant(const RtInternalIdentifier& identifier) const;

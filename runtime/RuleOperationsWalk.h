@@ -57,18 +57,42 @@ bool RuleOperations::walk(const IterationState& state, const TemplateList& list,
     for (const RtIdentifierTemplate& tmpl : list) {
         if (heldFieldsOnly && !store_.mayHold(tmpl))
             continue;
-        if (!tmpl.isWiederholbar()) {
-            const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier();
-            if (fixed ? visit(*fixed) : visit(tmpl.toIdentifier(state)))
+        if (walkTemplate(state, tmpl, narrowing, visit))
+            return true;
+    }
+    return false;
+}
+
+template <typename Visit, typename VisitAbsent>
+bool RuleOperations::walkPlain(const IterationState& state, const TemplateList& list, Narrowing narrowing,
+                               Visit&& visit, VisitAbsent&& visitAbsent) const
+{
+    const bool absenzSchlicht = absentMeansAbsent();
+    for (const RtIdentifierTemplate& tmpl : list) {
+        if (absenzSchlicht && !store_.mayHold(tmpl) && nenntEinenPunkt(tmpl, state)) {
+            if (visitAbsent())
                 return true;
             continue;
         }
-        FieldGroupTemplate group(tmpl, state);
-        narrow(group, narrowing);
-        for (FieldGroupIterator it = group.iterator(); it.hasNext();)
-            if (visit(it.nextIdentifier()))
-                return true;
+        if (walkTemplate(state, tmpl, narrowing, visit))
+            return true;
     }
+    return false;
+}
+
+template <typename Visit>
+bool RuleOperations::walkTemplate(const IterationState& state, const RtIdentifierTemplate& tmpl,
+                                  Narrowing narrowing, Visit&& visit) const
+{
+    if (!tmpl.isWiederholbar()) {
+        const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier();
+        return fixed ? visit(*fixed) : visit(tmpl.toIdentifier(state));
+    }
+    FieldGroupTemplate group(tmpl, state);
+    narrow(group, narrowing);
+    for (FieldGroupIterator it = group.iterator(); it.hasNext();)
+        if (visit(it.nextIdentifier()))
+            return true;
     return false;
 }
 

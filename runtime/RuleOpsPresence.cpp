@@ -148,10 +148,7 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
     int running = 2;
     // Where nothing held can be unevaluable, the strict reading answers as the plain one.
     const bool einLesen = absentMeansAbsent();
-    bool mixed = walk(state, list, Narrowing::None, [&](const RtInternalIdentifier& id) {
-        int s = presenceState(id, false);
-        if (s == 1 && !einLesen)
-            s = presenceState(id, true);
+    const auto zustand = [&](int s) {
         if (s == 2)
             return false;
         if (running == 2) {
@@ -159,7 +156,16 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
             return false;
         }
         return s != running;
-    });
+    };
+    bool mixed = walkPlain(
+        state, list, Narrowing::None,
+        [&](const RtInternalIdentifier& id) {
+            int s = presenceState(id, false);
+            if (s == 1 && !einLesen)
+                s = presenceState(id, true);
+            return zustand(s);
+        },
+        [&] { return zustand(1); });
     return mixed ? 1 : 2;
 }
 

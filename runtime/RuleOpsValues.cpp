@@ -9,6 +9,7 @@
 #include "runtime/FieldValueStore.h"
 #include "runtime/MainValidatorController.h"
 #include "runtime/RuleOperations.h"
+#include "runtime/RuleOperationsWalk.h"
 #include "runtime/ValidierungsModus.h"
 
 namespace varnokrules_35_0 {
@@ -34,10 +35,19 @@ bool RuleOperations::hasUtf8() const
     return meta_.isEncodingUTF8();
 }
 
+bool RuleOperations::leerOhneLesen(const IterationState& state, const RtIdentifierTemplate& tmpl) const
+{
+    // Where absence is plain, the one identifier of a plain template of a field the store holds
+    // nothing of reads as the empty value.
+    return !store_.mayHold(tmpl) && absentMeansAbsent() && nenntEinenPunkt(tmpl, state);
+}
+
 ZRVString RuleOperations::getString(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getString(*fixed);
+    if (leerOhneLesen(state, tmpl))
+        return MainValidatorController::leererText();
     return getString(tmpl.toIdentifier(state));
 }
 
@@ -55,6 +65,8 @@ ZRVRationalNumber RuleOperations::getNumber(const IterationState& state, const R
 {
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getNumber(*fixed);
+    if (leerOhneLesen(state, tmpl))
+        return ZRVRationalNumber::ZAHL_LEER;
     return getNumber(tmpl.toIdentifier(state));
 }
 
@@ -72,6 +84,8 @@ ZRVDate RuleOperations::getDate(const IterationState& state, const RtIdentifierT
 {
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getDate(*fixed);
+    if (leerOhneLesen(state, tmpl))
+        return keinDatum(true, false);
     return getDate(tmpl.toIdentifier(state));
 }
 
