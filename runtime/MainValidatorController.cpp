@@ -33,12 +33,7 @@ const char kAuswertungsfehler[] = "Es trat ein Fehler beim Auswerten der Datenpr
 const char kPersonA[] = "steuerpflichtige Person/Ehemann/Person A";
 const char kPersonB[] = "Ehefrau/Person B";
 
-std::string zahl(long long n) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << n;
-    return out.str();
-}
+std::string zahl(long long n) { return std::to_string(n); }
 
 std::string getrimmt(const std::string& text) {
     const std::size_t anfang = text.find_first_not_of(' ');
@@ -66,6 +61,26 @@ long long alsZahl(const std::string& ziffern) {
 
 // "#<digits>+<digits>" or "#<digits>-<digits>", compiled once per process and mode.
 bool istVersatz(const std::string& platzhalter, bool utf8) {
+    // An ASCII placeholder is read directly; any other text goes through the pattern.
+    const auto ziffern = [&](std::size_t ab) {
+        std::size_t i = ab;
+        while (i < platzhalter.size() && platzhalter[i] >= '0' && platzhalter[i] <= '9') {
+            ++i;
+        }
+        return i;
+    };
+    if (std::all_of(platzhalter.begin(), platzhalter.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (platzhalter.empty() || platzhalter[0] != '#') {
+            return false;
+        }
+        const std::size_t zeichen = ziffern(1);
+        if (zeichen == 1 || zeichen >= platzhalter.size() || (platzhalter[zeichen] != '+' && platzhalter[zeichen] != '-')) {
+            return false;
+        }
+        const std::size_t ende = ziffern(zeichen + 1);
+        return ende > zeichen + 1 && ende == platzhalter.size();
+    }
     static const Pattern bytes("#\\d+[+-]\\d+", false);
     static const Pattern utf("#\\d+[+-]\\d+", true);
     Matcher matcher(utf8 ? utf : bytes, platzhalter);
