@@ -234,6 +234,9 @@ public:
     // Accessors of the context's parts.
     const ValidationLogger* getValidationLogger() const { return logger_; }
     const FieldValueStore* getFieldValueStore() const { return store_; }
+    // False when the declaration holds nothing under the template's path: no identifier of it
+    // can be present. True says only that one may be.
+    bool mayHold(const RtIdentifierTemplate& tmpl) const;
     int getMaxUsb() const;
 
 private:

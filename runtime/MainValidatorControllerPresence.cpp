@@ -4,6 +4,11 @@
 
 namespace varnokrules_35_0 {
 
+bool MainValidatorController::mayHold(const RtIdentifierTemplate& tmpl) const
+{
+    return store_->mayHold(tmpl);
+}
+
 int MainValidatorController::allPresent(const IterationState& state, const TemplateList& list) const
 {
     return ruleOperations().allPresent(state, list);

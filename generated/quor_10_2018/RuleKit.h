@@ -139,6 +139,8 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -429,8 +431,22 @@ inline bool totalDiffersFromItems(const MainValidatorController& ctx, const Iter
 // each point where `condition(point)` is true. A std::runtime_error raised during the visit
 // ends it: reported as the rule's evaluation error at the space's first point, findings of
 // earlier points stay. Other exceptions, and anything the handler raises, pass on.
+namespace detail {
+// A condition that can tell, from the store alone, that it fails at every point.
+template <class C, class = void>
+struct KnowsFailure : std::false_type {};
+template <class C>
+struct KnowsFailure<C, std::void_t<decltype(std::declval<const C&>().failsEverywhere(
+                           std::declval<const MainValidatorController&>()))>> : std::true_type {};
+} // namespace detail
+
 template <class Condition>
 void visit(MainValidatorController& ctx, const IterationSpace& space, const Rule& rule, Condition&& condition) {
+    // A condition that fails at every point finds nothing at any; a keyed space is still walked,
+    // since walking it can fail by itself.
+    if constexpr (detail::KnowsFailure<std::decay_t<Condition>>::value) {
+        if (space.getKeyedLevel() < 0 && condition.failsEverywhere(ctx)) return;
+    }
     try {
         const auto atPoint = [&](const IterationState& point) {
             if (condition(point)) {
@@ -479,16 +495,33 @@ void visitNarrowed(MainValidatorController& ctx, const std::vector<int>& index, 
 // member of one, or a local of the function that visits).
 namespace term {
 // One of the controller's presence tests over one list.
-template <int (MainValidatorController::*Test)(const IterationState&, const List&) const>
+// What the store alone tells of a test over a list, at every point: nothing; it fails when a
+// field named once (no repeatable level) is held nowhere (allPresent); it fails when no field
+// of the list is held anywhere (anyPresent, partlyPresent).
+enum class FailsWhen { Never, SingleNotHeld, NoneHeld };
+
+template <int (MainValidatorController::*Test)(const IterationState&, const List&) const,
+          FailsWhen Failure = FailsWhen::Never>
 struct OfList {
     const List& list;
     int operator()(const MainValidatorController& ctx, const IterationState& p) const { return (ctx.*Test)(p, list); }
+    bool failsEverywhere(const MainValidatorController& ctx) const {
+        if constexpr (Failure == FailsWhen::SingleNotHeld) {
+            for (const RtIdentifierTemplate& t : list)
+                if (!t.isWiederholbar() && !ctx.mayHold(t)) return true;
+        } else if constexpr (Failure == FailsWhen::NoneHeld) {
+            for (const RtIdentifierTemplate& t : list)
+                if (ctx.mayHold(t)) return false;
+            return true;
+        }
+        return false;
+    }
 };
-using AllOf = OfList<&MainValidatorController::allPresent>;
-using AnyOf = OfList<&MainValidatorController::anyPresent>;
+using AllOf = OfList<&MainValidatorController::allPresent, FailsWhen::SingleNotHeld>;
+using AnyOf = OfList<&MainValidatorController::anyPresent, FailsWhen::NoneHeld>;
 using NoneOf = OfList<&MainValidatorController::nonePresent>;
 using NotAllOf = OfList<&MainValidatorController::anyAbsent>;
-using PartlyOf = OfList<&MainValidatorController::partlyPresent>;
+using PartlyOf = OfList<&MainValidatorController::partlyPresent, FailsWhen::NoneHeld>;
 using AfterEmptyRow = OfList<&MainValidatorController::rowAfterEmptyRow>;
 
 // One of the group tests above over one form.
@@ -497,6 +530,7 @@ struct OfForm {
     const std::string& form;
     Sel k;
     int operator()(const MainValidatorController& ctx, const IterationState& p) const { return Test(ctx, p, form, k); }
+    bool failsEverywhere(const MainValidatorController&) const { return false; }
 };
 using FormPresent = OfForm<&groupInstancePresent>;
 using FormAbsent = OfForm<&groupAbsent>;
@@ -521,9 +555,20 @@ term::FormAbsent formAbsent(const char* form, Sel k) = delete;
 // given and the first that fails ends the test, as the && of their holds(...) would:
 //     visit(ctx, space, rule, present(ctx, allOf(a), noneOf(b)));
 // It keeps references to ctx and the lists and copies only the terms; nothing is allocated.
+// When the first term fails at every point (see FailsWhen), the visit ends before its first.
 template <class... Terms>
-auto present(const MainValidatorController& ctx, Terms... terms) {
-    return [&ctx, terms...](const IterationState& p) { return (holds(terms(ctx, p)) && ...); };
+struct AllTerms {
+    const MainValidatorController& ctx;
+    std::tuple<Terms...> terms;
+    bool operator()(const IterationState& p) const {
+        return std::apply([&](const Terms&... t) { return (holds(t(ctx, p)) && ...); }, terms);
+    }
+    bool failsEverywhere(const MainValidatorController& c) const { return std::get<0>(terms).failsEverywhere(c); }
+};
+
+template <class First, class... Terms>
+AllTerms<First, Terms...> present(const MainValidatorController& ctx, First first, Terms... terms) {
+    return {ctx, {first, terms...}};
 }
 
 } // namespace kit
