@@ -63,26 +63,31 @@ bool istVorsatzText(const std::string& n) {
 // nearly all values of a declaration are ASCII, and the transcoder makes a
 // heap buffer per call.
 bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
-    std::size_t units = 0;
-    if (length >= 0) {
-        units = static_cast<std::size_t>(length);
-        for (std::size_t i = 0; i < units; ++i) {
-            if (text[i] >= 0x80) {
-                return false;
-            }
-        }
-    } else if (text != nullptr) {
-        for (; text[units] != 0; ++units) {
-            if (text[units] >= 0x80) {
-                return false;
-            }
-        }
+    if (length < 0 && text == nullptr) {
+        return true;
     }
+    // One pass over the units, gathered in a small buffer and appended in pieces;
+    // a unit that is not ASCII takes back what was appended.
     const std::size_t alt = ziel.size();
-    ziel.resize(alt + units);
-    for (std::size_t i = 0; i < units; ++i) {
-        ziel[alt + i] = static_cast<char>(text[i]);
+    const std::size_t ende = length >= 0 ? static_cast<std::size_t>(length) : static_cast<std::size_t>(-1);
+    char puffer[64];
+    std::size_t belegt = 0;
+    for (std::size_t i = 0; i < ende; ++i) {
+        const XMLCh unit = text[i];
+        if (length < 0 && unit == 0) {
+            break;
+        }
+        if (unit >= 0x80) {
+            ziel.resize(alt);
+            return false;
+        }
+        puffer[belegt++] = static_cast<char>(unit);
+        if (belegt == sizeof puffer) {
+            ziel.append(puffer, belegt);
+            belegt = 0;
+        }
     }
+    ziel.append(puffer, belegt);
     return true;
 }
 
@@ -465,16 +470,14 @@ void ErklHandler::storeFeld() {
         }
     }
 
-    auto gefunden = felder_.find(feldId);
-    if (gefunden == felder_.end()) {
-        gefunden = felder_.emplace(feldId, sucheFeld(feldId)).first;
-    }
-    FeldEintrag& eintrag = gefunden->second;
+    FeldEintrag& eintrag = feldEintrag(feldId);
     if (eintrag.warnung != nullptr) {
         warne(eintrag.warnung, feldId, " unbekannt");
     }
 
-    ZRVIdentifier identifier(eintrag.pfad, std::vector<int>{lfdNr, index}, usb);
+    // The identifier shares the path text and keeps all paths of the read alive.
+    ZRVIdentifier identifier(std::shared_ptr<const std::string>(pfade_, eintrag.pfad), std::vector<int>{lfdNr, index},
+                             usb);
     if (usbNichtParsbar) {
         block_.addNichtParsbareUsb(identifier, usbText_);
         if (!privateKennnummer_.empty()) {
@@ -519,8 +522,55 @@ ErklHandler::FeldEintrag ErklHandler::sucheFeld(const std::string& feldId) {
             eintrag.warnung = "Feldwert-Typ vom Feld ";
         }
     }
-    eintrag.pfad = std::make_shared<const std::string>(pfadText != nullptr ? *pfadText : feldId);
+    if (pfade_ == nullptr) {
+        pfade_ = std::make_shared<std::deque<std::string>>();
+    }
+    pfade_->push_back(pfadText != nullptr ? *pfadText : feldId);
+    eintrag.pfad = &pfade_->back();
     return eintrag;
+}
+
+ErklHandler::FeldEintrag& ErklHandler::feldEintrag(const std::string& feldId) {
+    // FNV-1a: a few instructions a byte, enough to spread ids of seven digits.
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : feldId) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    if (felder_.empty()) {
+        // Room for the fields of a usual declaration.
+        felder_.resize(64);
+    }
+    std::size_t maske = felder_.size() - 1;
+    std::size_t i = hash & maske;
+    for (; felder_[i].belegt; i = (i + 1) & maske) {
+        if (felder_[i].hash == hash && felder_[i].id == feldId) {
+            return felder_[i].eintrag;
+        }
+    }
+    FeldEintrag eintrag = sucheFeld(feldId);
+    if (2 * (felderBelegt_ + 1) > felder_.size()) {
+        std::vector<FeldPlatz> alt(felder_.size() * 2);
+        alt.swap(felder_);
+        maske = felder_.size() - 1;
+        for (FeldPlatz& platz : alt) {
+            if (platz.belegt) {
+                std::size_t j = platz.hash & maske;
+                while (felder_[j].belegt) {
+                    j = (j + 1) & maske;
+                }
+                felder_[j] = std::move(platz);
+            }
+        }
+        for (i = hash & maske; felder_[i].belegt; i = (i + 1) & maske) {
+        }
+    }
+    FeldPlatz& platz = felder_[i];
+    platz.hash = hash;
+    platz.id = feldId;
+    platz.eintrag = eintrag;
+    platz.belegt = true;
+    ++felderBelegt_;
+    return platz.eintrag;
 }
 
 void ErklHandler::logWarning(const std::string& message) {

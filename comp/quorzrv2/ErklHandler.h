@@ -10,9 +10,9 @@
 
 #include <boost/any.hpp>
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace varnokrules_35_0 {
@@ -183,11 +183,26 @@ protected:
     // warning each of its values draws (null: none), and where its last value
     // went in the block, as the place to try first for its next one.
     struct FeldEintrag {
-        std::shared_ptr<const std::string> pfad;
+        const std::string* pfad = nullptr;
         const char* warnung = nullptr;
         ZRVDaten::Werte::const_iterator zuletzt;
     };
-    std::unordered_map<std::string, FeldEintrag> felder_;
+    // The entries by field id: an open table (a power of two of places, at most
+    // half of them taken), so that an entry costs no allocation of its own.
+    struct FeldPlatz {
+        std::size_t hash = 0;
+        bool belegt = false;
+        std::string id;
+        FeldEintrag eintrag;
+    };
+    std::vector<FeldPlatz> felder_;
+    std::size_t felderBelegt_ = 0;
+    // The entry of a field id, asking the metadata when the id is new; valid until
+    // the next call.
+    FeldEintrag& feldEintrag(const std::string& feldId);
+    // The paths of the fields met, one text per field, shared by the identifiers of
+    // their values (which keep it alive beyond the read); made with the first field.
+    std::shared_ptr<std::deque<std::string>> pfade_;
     // Asks the metadata about a field id met for the first time in this read.
     FeldEintrag sucheFeld(const std::string& feldId);
     Warnungsarten warnungsarten_;
