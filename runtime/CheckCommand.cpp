@@ -272,23 +272,78 @@ void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
     store_.markiereUngueltig(id);
 }
 
-void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
-                              const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
-    // The data hand their values over in order: the end is the place of most.
-    const std::size_t vorher = akzeptiert.size();
-    akzeptiert.emplace_hint(akzeptiert.end(), intern,
-                            AkzeptierterWert{FieldValueStore::WertPaar(extern_, internerText), auskunft});
-    if (akzeptiert.size() == vorher) {
+std::vector<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(const WertSchluessel& schluessel) {
+    // The data hand their values over in the order of their keys, mostly.
+    if (inReihe.empty() || vergleiche(inReihe.back().schluessel, schluessel, ueberlauf) < 0) {
+        // Behind every value in order; a value out of order before it was smaller than one of them.
+        return &inReihe;
+    }
+    const std::vector<int>& u = ueberlauf;
+    const auto stelle = std::partition_point(inReihe.begin(), inReihe.end(), [&](const AkzeptierterWert& w) {
+        return vergleiche(w.schluessel, schluessel, u) < 0;
+    });
+    if (stelle != inReihe.end() && vergleiche(stelle->schluessel, schluessel, u) == 0) {
+        return nullptr;
+    }
+    return ausserReiheSchluessel.insert(schluessel).second ? &ausserReihe : nullptr;
+}
+
+std::vector<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet() {
+    std::vector<AkzeptierterWert> alle;
+    if (ausserReihe.empty()) {
+        alle.swap(inReihe);
+        return alle;
+    }
+    const std::vector<int>& u = ueberlauf;
+    const auto kleiner = [&u](const AkzeptierterWert& a, const AkzeptierterWert& b) {
+        return vergleiche(a.schluessel, b.schluessel, u) < 0;
+    };
+    std::sort(ausserReihe.begin(), ausserReihe.end(), kleiner);
+    alle.reserve(inReihe.size() + ausserReihe.size());
+    std::merge(std::make_move_iterator(inReihe.begin()), std::make_move_iterator(inReihe.end()),
+               std::make_move_iterator(ausserReihe.begin()), std::make_move_iterator(ausserReihe.end()),
+               std::back_inserter(alle), kleiner);
+    inReihe.clear();
+    ausserReihe.clear();
+    ausserReiheSchluessel.clear();
+    return alle;
+}
+
+void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, std::string extern_,
+                              std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
+    const IndexVector& indices = intern.getIndices();
+    const std::string* pfad = auskunft != nullptr ? auskunft->uniqueName : nullptr;
+    if (pfad == nullptr || *pfad != intern.getPath()) {
+        auto gemerkt = akzeptiert.pfade.find(intern.getPath());
+        if (gemerkt == akzeptiert.pfade.end()) {
+            gemerkt = akzeptiert.pfade.insert(intern.getPath()).first;
+        }
+        pfad = &*gemerkt;
+    }
+    const WertSchluessel schluessel =
+        WertSchluessel::aus(*pfad, intern.getUsbIndex(), indices.data(), indices.size(), akzeptiert.ueberlauf);
+    std::vector<AkzeptierterWert>* liste = akzeptiert.platzFuer(schluessel);
+    if (liste == nullptr) {
         return;
     }
+    // A value of a described field is recorded present by the store as it takes the value over,
+    // under the name the data gave it; any other through its external identifier.
+    const std::string* feldId = nullptr;
     if (auskunft != nullptr && auskunft->indexFeldBekannt) {
-        store_.addExternenIdentifier(feld, *auskunft);
-    } else {
+        const std::string& text = feld.getFeldId();
+        if (text == *auskunft->pfadName) {
+            feldId = auskunft->pfadName;
+        } else if (text == *auskunft->uniqueName) {
+            feldId = auskunft->uniqueName;
+        }
+    }
+    if (feldId == nullptr) {
         store_.addExternenIdentifier(feld);
     }
     if ((auskunft != nullptr ? auskunft->maxUsb : meta_->getMaxUsb(intern.getPath())) != -2) {
         store_.getRenumbering().registriereIndexfeld(intern, internerText);
     }
+    liste->push_back(AkzeptierterWert{schluessel, std::move(extern_), std::move(internerText), auskunft, feldId});
 }
 
 void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern,
@@ -336,9 +391,9 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
     if (antwort == FORMAT_HINWEIS_GEMELDET) {
         ++testNummernAnzahl_;
     }
-    const std::string internerText =
+    std::string internerText =
         format != nullptr ? format->convert(wert, darstellung_, false, defdatenSteuernummer_) : wert;
-    akzeptiere(feld, intern, wert, internerText, &auskunft, akzeptiert);
+    akzeptiere(feld, intern, std::move(wert), std::move(internerText), &auskunft, akzeptiert);
 }
 
 boost::optional<RtInternalIdentifier> CheckCommand::gruppeUeber(const RtInternalIdentifier& id) const {
@@ -434,34 +489,56 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         }
     }
 
+    std::vector<AkzeptierterWert> alle = akzeptiert.geordnet();
+    const std::vector<int>& ueberlauf = akzeptiert.ueberlauf;
+    const auto identifier = [&ueberlauf](const WertSchluessel& s) {
+        const int* ind = s.daten(ueberlauf);
+        return RtInternalIdentifier(*s.pfad, IndexVector(ind, ind + s.anzahl), s.usb);
+    };
     // Enclosing group instances count as present values where field names are not unique.
     if (!eindeutig) {
-        Akzeptiert gruppen;
-        for (const auto& eintrag : akzeptiert) {
-            if (!istRelevant(eintrag.first)) {
+        std::set<RtInternalIdentifier> vorhanden;
+        for (const AkzeptierterWert& wert : alle) {
+            vorhanden.insert(identifier(wert.schluessel));
+        }
+        std::set<RtInternalIdentifier> gruppen;
+        for (const AkzeptierterWert& wert : alle) {
+            const RtInternalIdentifier id = identifier(wert.schluessel);
+            if (!istRelevant(id)) {
                 continue;
             }
-            for (auto gruppe = gruppeUeber(eintrag.first);
-                 gruppe && akzeptiert.count(*gruppe) == 0 &&
-                 gruppen.emplace(*gruppe, AkzeptierterWert{FieldValueStore::WertPaar("X", "X"), nullptr}).second;
+            for (auto gruppe = gruppeUeber(id); gruppe && vorhanden.count(*gruppe) == 0 && gruppen.insert(*gruppe).second;
                  gruppe = gruppeUeber(*gruppe)) {
             }
         }
-        akzeptiert.insert(gruppen.begin(), gruppen.end());
+        for (const RtInternalIdentifier& gruppe : gruppen) {
+            const auto gemerkt = akzeptiert.pfade.insert(gruppe.getPath()).first;
+            const IndexVector& indices = gruppe.getIndices();
+            alle.push_back(AkzeptierterWert{WertSchluessel::aus(*gemerkt, gruppe.getUsbIndex(), indices.data(),
+                                                                indices.size(), akzeptiert.ueberlauf),
+                                            "X", "X", nullptr, nullptr});
+        }
+        std::stable_sort(alle.begin(), alle.end(), [&ueberlauf](const AkzeptierterWert& a, const AkzeptierterWert& b) {
+            return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
+        });
     }
-    // Handed over in order and let go one by one, so that a value is not held twice, here
-    // and in the store, for the whole hand-over.
-    while (!akzeptiert.empty()) {
-        auto knoten = akzeptiert.extract(akzeptiert.begin());
-        RtInternalIdentifier& id = knoten.key();
-        id.setUsbIndex(store_.getRenumbering().toInternalUsb(id));
-        const FieldValueStore::WertPaar& paar = knoten.mapped().paar;
-        if (knoten.mapped().feld != nullptr) {
-            store_.addWert(id, paar.first, paar.second, *knoten.mapped().feld);
+    // Handed over in order, the texts moved into the store.
+    for (AkzeptierterWert& wert : alle) {
+        const WertSchluessel& s = wert.schluessel;
+        if (wert.feld != nullptr) {
+            int usb = s.usb;
+            if (usb != 0 && usb != -2) {
+                usb = store_.getRenumbering().toInternalUsb(identifier(s));
+            }
+            store_.addAkzeptiertenWert(s, ueberlauf, usb, std::move(wert.extern_), std::move(wert.intern), *wert.feld,
+                                       wert.feldId);
         } else {
-            store_.addWert(id, paar.first, paar.second);
+            RtInternalIdentifier id = identifier(s);
+            id.setUsbIndex(store_.getRenumbering().toInternalUsb(id));
+            store_.addWert(id, wert.extern_, wert.intern);
         }
     }
+    std::vector<AkzeptierterWert>().swap(alle);
     store_.uebernehmeExterneIdentifier();
     store_.ergaenzeIndexfelder();
 

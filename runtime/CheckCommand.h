@@ -12,6 +12,7 @@
 #include "runtime/RtInternalIdentifier.h"
 #include "runtime/ValidationLogger.h"
 #include "runtime/ValidierungsModus.h"
+#include "runtime/WertSchluessel.h"
 
 namespace varnokrules_35_0 {
 
@@ -77,12 +78,41 @@ protected:
     IMetaDataValidierung* meta() const { return meta_; }
 
 private:
-    // An accepted value and, for a value of a field, what the metadata said of the field.
+    // A value the formal check accepted, until it is handed to the store: its key (the data's
+    // sub-area), texts, the field's description (null for a group instance's value) and, where
+    // the store may record it present itself, the metadata's text of the name the data gave it.
     struct AkzeptierterWert {
-        FieldValueStore::WertPaar paar;
+        WertSchluessel schluessel;
+        std::string extern_;
+        std::string intern;
         const FeldAuskunft* feld;
+        const std::string* feldId;
     };
-    using Akzeptiert = std::map<RtInternalIdentifier, AkzeptierterWert>;
+    // The accepted values, each key once (the first value wins): those that came in the order
+    // of their keys, and the few that did not (with their keys in a set to find them).
+    struct Akzeptiert {
+        struct Kleiner {
+            const std::vector<int>* ueberlauf;
+            bool operator()(const WertSchluessel& a, const WertSchluessel& b) const
+            {
+                return vergleiche(a, b, *ueberlauf) < 0;
+            }
+        };
+        std::vector<int> ueberlauf;
+        std::vector<AkzeptierterWert> inReihe;
+        std::vector<AkzeptierterWert> ausserReihe;
+        std::set<WertSchluessel, Kleiner> ausserReiheSchluessel{Kleiner{&ueberlauf}};
+        // Paths of group instances' values, kept for their keys.
+        std::set<std::string, std::less<>> pfade;
+
+        Akzeptiert() = default;
+        Akzeptiert(const Akzeptiert&) = delete;
+        Akzeptiert& operator=(const Akzeptiert&) = delete;
+        // Null when the key is taken already; otherwise the list it belongs to.
+        std::vector<AkzeptierterWert>* platzFuer(const WertSchluessel& schluessel);
+        // All of them in the order of their keys; leaves the lists empty.
+        std::vector<AkzeptierterWert> geordnet();
+    };
     using Relevanz = std::map<std::string, std::set<RtInternalIdentifier>>;
 
     bool pruefeIndizes(const IIdentifier& feld, const std::string& pfadName, const std::vector<long>& maxima,
@@ -92,8 +122,8 @@ private:
     void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, const FeldAuskunft& auskunft,
                     const FeldWerteIteratorWrapper& werte, Akzeptiert& akzeptiert, IErgebnis& ergebnis);
     // `auskunft` is null for a group instance's value; otherwise it must outlive the run.
-    void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, const std::string& extern_,
-                    const std::string& internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
+    void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, std::string extern_,
+                    std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
     // What the metadata says of the field with this path or id; null when it names no field.
     // The answer is kept until the next formal check starts.
     const FeldAuskunft* feldAuskunft(const std::string& name);

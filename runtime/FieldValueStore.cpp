@@ -32,15 +32,7 @@ FieldValueStore::~FieldValueStore() = default;
 void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier)
 {
     externeIdentifier_.insert(RtExternalIdentifier(identifier));
-}
-
-void FieldValueStore::addExternenIdentifier(const IIdentifier& identifier, const FeldAuskunft& feld)
-{
-    // The data hand their values over in order: the end is the place of most.
-    const std::size_t vorher = externeIdentifier_.size();
-    const auto stelle = externeIdentifier_.emplace_hint(externeIdentifier_.end(), identifier);
-    if (externeIdentifier_.size() != vorher)
-        bekannteExterne_.push_back({&*stelle, feld.uniqueName, feld.pfadName, feld.indexFeld});
+    alleExternenAktuell_ = false;
 }
 
 void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
@@ -48,6 +40,63 @@ void FieldValueStore::addUnbekanntesFeld(const IIdentifier& identifier)
     // The first occurrence stays: the finding of an unknown path reports the
     // index count and sub-area presence of its first occurrence.
     unbekannteFelder_.emplace(identifier.getFeldId(), RtExternalIdentifier(identifier));
+}
+
+WertSchluessel FieldValueStore::schluesselVon(const RtInternalIdentifier& identifier)
+{
+    const std::string& pfad = identifier.getPath();
+    auto gemerkt = pfade_.find(pfad);
+    if (gemerkt == pfade_.end())
+        gemerkt = pfade_.insert(pfad).first;
+    const IndexVector& indices = identifier.getIndices();
+    return WertSchluessel::aus(*gemerkt, identifier.getUsbIndex(), indices.data(), indices.size(), ueberlauf_);
+}
+
+std::uint32_t FieldValueStore::text(std::string text)
+{
+    texte_.push_back(std::move(text));
+    return static_cast<std::uint32_t>(texte_.size() - 1);
+}
+
+void FieldValueStore::anhaengen(const Eintrag& eintrag)
+{
+    // Values come mostly in order: an entry behind the last one keeps the table ordered.
+    if (eintraegeGeordnet_ && !eintraege_.empty() &&
+        vergleiche(eintraege_.back().schluessel, eintrag.schluessel, ueberlauf_) >= 0)
+        eintraegeGeordnet_ = false;
+    eintraege_.push_back(eintrag);
+    merkePfad(*eintrag.schluessel.pfad);
+}
+
+void FieldValueStore::ordne() const
+{
+    if (eintraegeGeordnet_)
+        return;
+    const std::vector<int>& ueberlauf = ueberlauf_;
+    std::stable_sort(eintraege_.begin(), eintraege_.end(), [&ueberlauf](const Eintrag& a, const Eintrag& b) {
+        return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
+    });
+    // The entries of one key become one; the first value and the first external name stay.
+    std::size_t ziel = 0;
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const Eintrag& e = eintraege_[i];
+        if (ziel > 0 && vergleiche(eintraege_[ziel - 1].schluessel, e.schluessel, ueberlauf) == 0) {
+            Eintrag& z = eintraege_[ziel - 1];
+            if (!(z.art & kWert) && (e.art & kWert)) {
+                z.extern_ = e.extern_;
+                z.intern = e.intern;
+            }
+            if (!(z.art & kQuelle) && (e.art & kQuelle)) {
+                z.feldId = e.feldId;
+                z.datenUsb = e.datenUsb;
+            }
+            z.art |= e.art;
+            continue;
+        }
+        eintraege_[ziel++] = e;
+    }
+    eintraege_.resize(ziel);
+    eintraegeGeordnet_ = true;
 }
 
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
@@ -70,77 +119,146 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
                               const std::string& intern, const std::string& pfadName, int maxUsb, bool feld,
                               bool indexFeld)
 {
-    gruppenInstanzIndex_.recordValue(identifier, intern, pfadName, indexFeld);
-    erfasseAusdehnung(identifier, feld);
+    const IndexVector& indices = identifier.getIndices();
+    erfasseWert(identifier.getUsbIndex(), indices.data(), indices.size(), intern, pfadName, maxUsb, feld,
+                indexFeld);
+    Eintrag eintrag{schluesselVon(identifier), nullptr, 0, 0, 0, kWert};
+    eintrag.extern_ = text(extern_);
+    eintrag.intern = extern_ == intern ? eintrag.extern_ : text(intern);
+    anhaengen(eintrag);
+}
+
+void FieldValueStore::addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf,
+                                          int usb, std::string extern_, std::string intern, const FeldAuskunft& feld,
+                                          const std::string* feldId)
+{
+    const int* ind = schluessel.daten(ueberlauf);
+    const std::size_t n = schluessel.anzahl;
+    const bool indexFeld = feld.indexFeldBekannt ? feld.indexFeld : meta_->isIndexFeld(*schluessel.pfad);
+    erfasseWert(usb, ind, n, intern, *feld.pfadName, feld.maxUsb, true, indexFeld);
+    Eintrag eintrag{WertSchluessel::aus(*schluessel.pfad, usb, ind, n, ueberlauf_), nullptr, 0, 0, 0, kWert};
+    const bool gleich = extern_ == intern;
+    eintrag.extern_ = text(std::move(extern_));
+    eintrag.intern = gleich ? eintrag.extern_ : text(std::move(intern));
+    if (feldId != nullptr) {
+        // Present as the data named it, and so are its enclosing group instances.
+        eintrag.art |= kFeld | kQuelle;
+        eintrag.feldId = feldId;
+        eintrag.datenUsb = schluessel.usb;
+        alleExternenAktuell_ = false;
+        addVorfahren(*feld.pfadName, usb, ind, n);
+        if (indexFeld)
+            gruppenInstanzIndex_.recordIndexField(
+                RtInternalIdentifier(*schluessel.pfad, IndexVector(ind, ind + n), usb));
+    }
+    anhaengen(eintrag);
+}
+
+void FieldValueStore::erfasseWert(int usb, const int* ind, std::size_t n, const std::string& intern,
+                                  const std::string& pfadName, int maxUsb, bool feld, bool indexFeld)
+{
+    gruppenInstanzIndex_.recordValue(ind, n, intern, pfadName, indexFeld);
+    erfasseAusdehnung(usb, ind, n, feld);
     if (maxUsb != -2)
         hatUsb_ = true;
-    const IndexVector& indices = identifier.getIndices();
-    if (!indices.empty()) {
-        // The form id: the first component of the path name (rtpfad::formular).
-        std::string_view form(pfadName);
-        const std::size_t erster = form.find('/');
-        if (erster != std::string_view::npos) {
-            form.remove_prefix(erster + 1);
-            form = form.substr(0, form.find('/'));
-        }
+    if (n == 0)
+        return;
+    // The form id: the first component of the path name (rtpfad::formular).
+    std::string_view form(pfadName);
+    const std::size_t erster = form.find('/');
+    if (erster != std::string_view::npos) {
+        form.remove_prefix(erster + 1);
+        form = form.substr(0, form.find('/'));
+    }
+    if (letzteFormInstanzen_ != nullptr && form == letzteForm_) {
+        if (usb == letzteFormUsb_ && ind[0] == letzteFormInstanz_)
+            return;
+    } else {
         auto instanzen = formInstanzen_.find(form);
         if (instanzen == formInstanzen_.end())
             instanzen = formInstanzen_.emplace(std::string(form), FormInstanzen()).first;
-        instanzen->second[identifier.getUsbIndex()].insert(indices[0]);
+        letzteForm_ = std::string_view(instanzen->first);
+        letzteFormInstanzen_ = &instanzen->second;
     }
-
-    merkePfad(identifier.getPath());
-    // The formal check hands its values over in order: the end is the place of most.
-    werte_.emplace_hint(werte_.end(), identifier, WertPaar(extern_, intern));
+    (*letzteFormInstanzen_)[usb].insert(ind[0]);
+    letzteFormUsb_ = usb;
+    letzteFormInstanz_ = ind[0];
 }
 
-void FieldValueStore::erfasseAusdehnung(const RtInternalIdentifier& identifier, bool feld)
+void FieldValueStore::erfasseAusdehnung(int usb, const int* ind, std::size_t n, bool feld)
 {
-    const IndexVector& indices = identifier.getIndices();
-    std::size_t ebenen = indices.size();
-    if (feld && !indices.empty()) {
+    std::size_t ebenen = n;
+    if (feld && n > 0) {
         // The last index of a field is its row, apart from the instance levels.
-        maxZeile_ = std::max(maxZeile_, indices.back());
-        ebenen = indices.size() - 1;
+        maxZeile_ = std::max(maxZeile_, ind[n - 1]);
+        ebenen = n - 1;
     }
-    for (std::size_t k = 0; k < ebenen; ++k) {
-        if (maxIndexJeEbene_.size() <= k)
-            maxIndexJeEbene_.resize(k + 1, 1);
-        maxIndexJeEbene_[k] = std::max(maxIndexJeEbene_[k], indices[k]);
+    if (maxIndexJeEbene_.size() < ebenen)
+        maxIndexJeEbene_.resize(ebenen, 1);
+    for (std::size_t k = 0; k < ebenen; ++k)
+        maxIndexJeEbene_[k] = std::max(maxIndexJeEbene_[k], ind[k]);
+    maxUsb_ = std::max(maxUsb_, usb);
+    indexPraefixe_.record(usb, ind, n);
+}
+
+void FieldValueStore::addVorfahren(const std::string& pfadName, int usb, const int* ind, std::size_t n)
+{
+    const std::size_t behalten = n > 1 ? n - 1 : n;
+    const std::size_t schraegstrich = pfadName.rfind('/');
+    const std::size_t laenge = schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
+    if (laenge == 0)
+        return;
+    const auto istEs = [&](const RtInternalIdentifier& gruppe) {
+        const std::string& pfad = gruppe.getPath();
+        return pfad.size() == laenge && gruppe.getUsbIndex() == usb && gruppe.getIndices().size() == behalten &&
+               std::equal(ind, ind + behalten, gruppe.getIndices().begin()) &&
+               std::memcmp(pfad.data(), pfadName.data(), laenge) == 0;
+    };
+    // The values of one group instance mostly come close together: when the nearest enclosing
+    // instance is one of those of the last few values, or met before at all, it and every
+    // instance around it are recorded (nothing is ever removed).
+    for (const RtInternalIdentifier* letzter : letzteVorfahren_)
+        if (letzter != nullptr && istEs(*letzter))
+            return;
+    // The first and the last eight bytes of the path, its length, sub-area and indices.
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorn, pfadName.data(), std::min<std::size_t>(laenge, 8));
+    if (laenge > 8)
+        std::memcpy(&hinten, pfadName.data() + laenge - 8, 8);
+    std::uint64_t h = (vorn * 0x9E3779B97F4A7C15ULL) ^ ((hinten + laenge) * 0xC2B2AE3D27D4EB4FULL) ^
+                      static_cast<std::uint32_t>(usb);
+    for (std::size_t i = 0; i < behalten; ++i)
+        h = (h ^ static_cast<std::uint32_t>(ind[i])) * 0x100000001B3ULL;
+    auto bekannt = naechsteVorfahren_.find(h);
+    if (bekannt != naechsteVorfahren_.end() && istEs(*bekannt->second)) {
+        letzteVorfahren_[naechsterVorfahr_] = bekannt->second;
+        naechsterVorfahr_ = (naechsterVorfahr_ + 1) % letzteVorfahren_.size();
+        return;
     }
-    maxUsb_ = std::max(maxUsb_, identifier.getUsbIndex());
-    indexPraefixe_.record(identifier);
+    RtInternalIdentifier naechster(pfadName.substr(0, laenge), IndexVector(ind, ind + behalten), usb);
+    merkePfad(naechster.getPath());
+    const auto eingefuegt = vorhandeneGruppen_.insert(std::move(naechster));
+    const RtInternalIdentifier* gruppe = &*eingefuegt.first;
+    if (bekannt == naechsteVorfahren_.end())
+        naechsteVorfahren_.emplace(h, gruppe);
+    letzteVorfahren_[naechsterVorfahr_] = gruppe;
+    naechsterVorfahr_ = (naechsterVorfahr_ + 1) % letzteVorfahren_.size();
+    if (!eingefuegt.second)
+        return;
+    for (boost::optional<RtInternalIdentifier> vorfahr = gruppe->parent(gruppe->getPath()); vorfahr;
+         vorfahr = vorfahr->parent(vorfahr->getPath())) {
+        merkePfad(vorfahr->getPath());
+        if (!vorhandeneGruppen_.insert(*vorfahr).second)
+            break;
+    }
 }
 
 void FieldValueStore::addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
                                    std::set<RtInternalIdentifier>& gruppen)
 {
-    // The values of one group instance mostly come close together: when the nearest enclosing
-    // instance is one of those of the last few values, it and every instance around it are
-    // there (nothing is ever removed).
-    const bool merken = &gruppen == &vorhandeneGruppen_;
-    const IndexVector& indices = identifier.getIndices();
-    const std::size_t behalten = indices.size() > 1 ? indices.size() - 1 : indices.size();
-    const std::size_t schraegstrich = pfadName.rfind('/');
-    const std::size_t laenge = schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
-    if (merken) {
-        for (std::size_t i = 0; i < letzteVorfahren_.size(); ++i) {
-            const RtInternalIdentifier& letzter = letzteVorfahren_[i];
-            const std::string& pfad = letzter.getPath();
-            if (pfad.size() == laenge && laenge > 0 && letzter.getUsbIndex() == identifier.getUsbIndex() &&
-                letzter.getIndices().size() == behalten &&
-                std::equal(indices.begin(), indices.begin() + behalten, letzter.getIndices().begin()) &&
-                std::memcmp(pfad.data(), pfadName.data(), laenge) == 0)
-                return;
-        }
-    }
     boost::optional<RtInternalIdentifier> vorfahr = identifier.parent(pfadName);
-    if (merken && vorfahr) {
-        letzteVorfahren_[naechsterVorfahr_] = *vorfahr;
-        naechsterVorfahr_ = (naechsterVorfahr_ + 1) % letzteVorfahren_.size();
-    }
     while (vorfahr) {
-        merkePfad(vorfahr->getPath());
         if (!gruppen.insert(*vorfahr).second)
             break;
         vorfahr = vorfahr->parent(vorfahr->getPath());
@@ -154,16 +272,16 @@ void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier)
 
 void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName)
 {
-    merkePfad(identifier.getPath());
-    // The formal check hands its identifiers over mostly in order: the end is the place of most.
-    vorhandeneFelder_.emplace_hint(vorhandeneFelder_.end(), identifier);
-    addVorfahren(identifier, pfadName, vorhandeneGruppen_);
+    anhaengen(Eintrag{schluesselVon(identifier), nullptr, 0, 0, 0, kFeld});
+    const IndexVector& indices = identifier.getIndices();
+    addVorfahren(pfadName, identifier.getUsbIndex(), indices.data(), indices.size());
 }
 
 void FieldValueStore::addVorhandenRelevant(const RtInternalIdentifier& identifier)
 {
     addVorhanden(identifier);
     externeIdentifier_.insert(toExternal(identifier));
+    alleExternenAktuell_ = false;
     if (meta_->isIndexFeld(identifier.getPath()))
         gruppenInstanzIndex_.recordIndexField(identifier);
 }
@@ -199,26 +317,17 @@ void FieldValueStore::markiereUngueltig(const RtInternalIdentifier& identifier)
     // prefixes the data lack; a dropped value outside the extents of the
     // accepted ones would otherwise never be met, and a sum over it would
     // read as merely incomplete instead of not evaluable.
-    if (meta_->hasMetaFeld(identifier.getPath()))
-        erfasseAusdehnung(identifier, meta_->hasMetaFeldEindeutig(identifier.getPath()));
+    if (meta_->hasMetaFeld(identifier.getPath())) {
+        const IndexVector& indices = identifier.getIndices();
+        erfasseAusdehnung(identifier.getUsbIndex(), indices.data(), indices.size(),
+                          meta_->hasMetaFeldEindeutig(identifier.getPath()));
+    }
 }
 
 void FieldValueStore::uebernehmeExterneIdentifier()
 {
-    std::sort(bekannteExterne_.begin(), bekannteExterne_.end());
+    // The values the formal check handed over with addAkzeptiertenWert are present already.
     for (const RtExternalIdentifier& extern_ : externeIdentifier_) {
-        const std::vector<int>& indizes = extern_.getIndizes();
-        const BekannterExterner gesucht{&extern_, nullptr, nullptr, false};
-        const auto bekannt = std::lower_bound(bekannteExterne_.begin(), bekannteExterne_.end(), gesucht);
-        if (bekannt != bekannteExterne_.end() && bekannt->extern_ == &extern_) {
-            RtInternalIdentifier intern(*bekannt->uniqueName, IndexVector(indizes.begin(), indizes.end()),
-                                        extern_.getUsb());
-            intern.setUsbIndex(renumbering_.toInternalUsb(intern));
-            addVorhanden(intern, *bekannt->pfadName);
-            if (bekannt->indexFeld)
-                gruppenInstanzIndex_.recordIndexField(intern);
-            continue;
-        }
         const std::string& text = extern_.getFeldId();
         // An identifier that names nothing has been reported as unknown; it
         // cannot be present, and asking the metadata for it would throw.
@@ -260,25 +369,50 @@ std::size_t FieldValueStore::pfadBit(const std::string& pfad)
     return static_cast<std::size_t>(pfadSchluessel(pfad) % kPfadBits);
 }
 
-const FieldValueStore::WertPaar* FieldValueStore::findWert(const RtInternalIdentifier& identifier) const
+const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIdentifier& identifier) const
 {
+    ordne();
+    const std::string& pfad = identifier.getPath();
+    const std::uint64_t kopf = WertSchluessel::kopfVon(pfad);
+    const int usb = identifier.getUsbIndex();
+    const IndexVector& indices = identifier.getIndices();
+    const std::vector<int>& ueberlauf = ueberlauf_;
+    auto stelle = std::partition_point(eintraege_.begin(), eintraege_.end(), [&](const Eintrag& e) {
+        const WertSchluessel& s = e.schluessel;
+        return vergleiche(*s.pfad, s.kopf, s.usb, s.daten(ueberlauf), s.anzahl, pfad, kopf, usb, indices.data(),
+                          indices.size()) < 0;
+    });
+    if (stelle == eintraege_.end())
+        return nullptr;
+    const WertSchluessel& s = stelle->schluessel;
+    return vergleiche(*s.pfad, s.kopf, s.usb, s.daten(ueberlauf), s.anzahl, pfad, kopf, usb, indices.data(),
+                      indices.size()) == 0
+               ? &*stelle
+               : nullptr;
+}
+
+const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identifier, bool intern) const
+{
+    const Eintrag* eintrag = nullptr;
     if (identifier.getSemanticIndex().isNone()) {
         if (!vielleichtGemerkt(identifier.getPath()))
             return nullptr;
-        auto found = werte_.find(identifier);
-        return found == werte_.end() ? nullptr : &found->second;
+        eintrag = findEintrag(identifier);
+    } else {
+        eintrag = findEintrag(resolveSemanticIndex(identifier));
     }
-    auto found = werte_.find(resolveSemanticIndex(identifier));
-    return found == werte_.end() ? nullptr : &found->second;
+    if (eintrag == nullptr || !(eintrag->art & kWert))
+        return nullptr;
+    return &texte_[intern ? eintrag->intern : eintrag->extern_];
 }
 
 const std::string& FieldValueStore::getWert(const RtInternalIdentifier& identifier) const
 {
-    const WertPaar* paar = findWert(identifier);
-    if (!paar)
+    const std::string* wert = findWert(identifier, true);
+    if (!wert)
         return leererText_;
     if (identifier.getAttribute().empty())
-        return paar->second;
+        return *wert;
     const IFormatDefinition* format = meta_->getFormatDefinition(identifier.getPath());
     if (!format)
         return leererText_;
@@ -286,29 +420,32 @@ const std::string& FieldValueStore::getWert(const RtInternalIdentifier& identifi
         boost::any_cast<KategorieWerte>(&format->getWert("EnumerationCategoryValues"));
     if (!kategorien)
         return leererText_;
-    auto wert = kategorien->find(paar->second);
-    if (wert == kategorien->end())
+    auto gefunden = kategorien->find(*wert);
+    if (gefunden == kategorien->end())
         return leererText_;
-    auto attribut = wert->second.find(identifier.getAttribute());
-    return attribut == wert->second.end() ? leererText_ : attribut->second;
+    auto attribut = gefunden->second.find(identifier.getAttribute());
+    return attribut == gefunden->second.end() ? leererText_ : attribut->second;
 }
 
 const std::string& FieldValueStore::getExternerWert(const RtInternalIdentifier& identifier) const
 {
-    const WertPaar* paar = findWert(identifier);
-    return paar ? paar->first : leererText_;
+    const std::string* wert = findWert(identifier, false);
+    return wert ? *wert : leererText_;
 }
 
 bool FieldValueStore::hasWert(const RtInternalIdentifier& identifier) const
 {
-    return findWert(identifier) != nullptr;
+    return findWert(identifier, true) != nullptr;
 }
 
 bool FieldValueStore::isVorhanden(const RtInternalIdentifier& identifier, bool auchGruppen) const
 {
     if (!vielleichtGemerkt(identifier.getPath()))
         return false;
-    return vorhandeneFelder_.count(identifier) || (auchGruppen && vorhandeneGruppen_.count(identifier));
+    const Eintrag* eintrag = findEintrag(identifier);
+    if (eintrag != nullptr && (eintrag->art & kFeld))
+        return true;
+    return auchGruppen && vorhandeneGruppen_.count(identifier) > 0;
 }
 
 bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const
@@ -443,7 +580,18 @@ IApplikationsBed* FieldValueStore::getApplikationsBedingung(const std::string& n
 
 void FieldValueStore::collectExterneIdentifier(IIdentifierSet& ziel) const
 {
-    for (const RtExternalIdentifier& id : externeIdentifier_)
+    if (!alleExternenAktuell_) {
+        ordne();
+        alleExternen_ = externeIdentifier_;
+        for (const Eintrag& e : eintraege_) {
+            if (!(e.art & kQuelle))
+                continue;
+            const int* ind = e.schluessel.daten(ueberlauf_);
+            alleExternen_.emplace(*e.feldId, std::vector<int>(ind, ind + e.schluessel.anzahl), e.datenUsb);
+        }
+        alleExternenAktuell_ = true;
+    }
+    for (const RtExternalIdentifier& id : alleExternen_)
         ziel.insert(&id);
 }
 

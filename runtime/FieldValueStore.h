@@ -2,10 +2,13 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "runtime/RtIdentifierTemplate.h"
 #include "runtime/RtExternalIdentifier.h"
 #include "runtime/RtInternalIdentifier.h"
+#include "runtime/WertSchluessel.h"
 
 namespace varnokrules_35_0 {
 
@@ -57,9 +61,6 @@ public:
     void setRelevanteIdentifier(const IIdentifierSet& r) { relevanteIdentifier_ = r; }
     // Keeps a copy of a present value's identifier as the data name it.
     void addExternenIdentifier(const IIdentifier& identifier);
-    // The same for a value of the field `feld` describes, whose unique name is `uniqueName`:
-    // uebernehmeExterneIdentifier then need not ask the metadata for it again.
-    void addExternenIdentifier(const IIdentifier& identifier, const FeldAuskunft& feld);
     // Keeps an identifier that names no field of the metadata, by its text;
     // the first occurrence of a text stays.
     void addUnbekanntesFeld(const IIdentifier& identifier);
@@ -71,6 +72,14 @@ public:
     // The same for a value of the field `feld` describes.
     void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
                  const FeldAuskunft& feld);
+    // A value of the field `feld` describes that the formal check accepted: addWert with the
+    // internal sub-area `usb` (the key's own is the data's), and, when `feldId` is given (the
+    // field's path name or unique name, as the data named the value), the value is present
+    // as if its external identifier (`feldId`, indices, the key's sub-area) had been recorded
+    // with addExternenIdentifier.
+    void addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf, int usb,
+                             std::string extern_, std::string intern, const FeldAuskunft& feld,
+                             const std::string* feldId);
     // Marks the identifier present and all its enclosing group instances.
     void addVorhanden(const RtInternalIdentifier& identifier);
     // addVorhanden, plus the external identifier and, for an index field, its record.
@@ -156,9 +165,7 @@ public:
     const ApplikationsBedingungen& getApplikationsBedingungen() const { return applikationsBedingungen_; }
     const std::set<RtInternalIdentifier>& getTeilpruefungsIdentifier() const { return teilpruefungsIdentifier_; }
     const std::map<std::string, RtExternalIdentifier>& getUnbekannteFelder() const { return unbekannteFelder_; }
-    const std::set<RtExternalIdentifier>& getExterneIdentifier() const { return externeIdentifier_; }
     const RelevanteFelder& getRelevanteFelder() const { return relevanteFelder_; }
-    const std::set<RtInternalIdentifier>& getVorhandeneFelder() const { return vorhandeneFelder_; }
     const std::set<RtInternalIdentifier>& getVorhandeneGruppen() const { return vorhandeneGruppen_; }
     bool isTeilpruefungVorbereitet() const { return teilpruefungVorbereitet_; }
     bool isNurEinzelneUsb() const { return nurEinzelneUsb_; }
@@ -175,46 +182,82 @@ private:
         bool alleUsb = false;
     };
 
-    const WertPaar* findWert(const RtInternalIdentifier& identifier) const;
+    // One stored value or present field: the key (internal sub-area), what is known of it
+    // (kWert: the two texts; kFeld: a present field; kQuelle: present as the data named it,
+    // `feldId` with the data's sub-area `datenUsb`).
+    static constexpr std::uint32_t kWert = 1;
+    static constexpr std::uint32_t kFeld = 2;
+    static constexpr std::uint32_t kQuelle = 4;
+    struct Eintrag {
+        WertSchluessel schluessel;
+        const std::string* feldId;
+        int datenUsb;
+        std::uint32_t extern_;
+        std::uint32_t intern;
+        std::uint32_t art;
+    };
+
+    const Eintrag* findEintrag(const RtInternalIdentifier& identifier) const;
+    // The internal (or the external) text of a stored value; null when there is none.
+    const std::string* findWert(const RtInternalIdentifier& identifier, bool intern) const;
+    // Sorts the entries recorded since the last read and merges those of one key (the first
+    // value of a key wins).
+    void ordne() const;
+    // The key of `identifier`, its path kept by the store.
+    WertSchluessel schluesselVon(const RtInternalIdentifier& identifier);
+    void anhaengen(const Eintrag& eintrag);
+    std::uint32_t text(std::string text);
     // One bit per hash of a path under which a value, a present field or a present group
     // instance is stored. A clear bit answers "nothing of that path" without searching the
-    // trees; most reads of the rules ask for fields the declaration does not hold.
+    // tables; most reads of the rules ask for fields the declaration does not hold.
     static constexpr std::size_t kPfadBits = 8192;
     static std::size_t pfadBit(const std::string& pfad);
     void merkePfad(const std::string& pfad) { gemerktePfade_.set(pfadBit(pfad)); }
     bool vielleichtGemerkt(const std::string& pfad) const { return gemerktePfade_.test(pfadBit(pfad)); }
-    // Inserts the enclosing group instances of `identifier` (whose path name is `pfadName`)
-    // into `gruppen`, stopping at the first one already there.
-    void addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
-                      std::set<RtInternalIdentifier>& gruppen);
+    // Records the enclosing group instances of a field or group (path name `pfadName`, sub-area
+    // `usb`, `n` indices at `ind`) as present.
+    void addVorfahren(const std::string& pfadName, int usb, const int* ind, std::size_t n);
+    // Inserts the enclosing group instances of `identifier` into `gruppen`, stopping at the
+    // first one already there.
+    static void addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
+                             std::set<RtInternalIdentifier>& gruppen);
     void addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName);
     // Stores a value whose path name, form sub-area maximum and kind (field or group) are known.
     void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
                  const std::string& pfadName, int maxUsb, bool feld, bool indexFeld);
-    // Widens the row, level and sub-area extents and the index prefixes by
-    // `identifier` (of a field when `feld`: its last index is a row); shared by
-    // accepted and dropped values.
-    void erfasseAusdehnung(const RtInternalIdentifier& identifier, bool feld);
-
-    // What addExternenIdentifier learnt of an identifier it kept.
-    struct BekannterExterner {
-        const RtExternalIdentifier* extern_;
-        const std::string* uniqueName;
-        const std::string* pfadName;
-        bool indexFeld;
-        bool operator<(const BekannterExterner& b) const { return extern_ < b.extern_; }
-    };
+    // What every stored value records besides its entry.
+    void erfasseWert(int usb, const int* ind, std::size_t n, const std::string& intern, const std::string& pfadName,
+                     int maxUsb, bool feld, bool indexFeld);
+    // Widens the row, level and sub-area extents and the index prefixes by a value of sub-area
+    // `usb` and `n` indices at `ind` (of a field when `feld`: its last index is a row); shared
+    // by accepted and dropped values.
+    void erfasseAusdehnung(int usb, const int* ind, std::size_t n, bool feld);
 
     std::map<std::string, ZeilenMaxima> zeilenMaxima_;
     const std::string leererText_;
-    std::map<RtInternalIdentifier, WertPaar> werte_;
-    std::set<RtInternalIdentifier> vorhandeneFelder_;
+    // Values and present fields, appended as recorded and put in order at the first read.
+    mutable std::vector<Eintrag> eintraege_;
+    mutable bool eintraegeGeordnet_ = true;
+    std::vector<int> ueberlauf_;
+    // The texts of the values (one text where both are the same); never moved.
+    std::deque<std::string> texte_;
+    // Paths of identifiers that came without the metadata's own text, kept for the keys.
+    std::set<std::string, std::less<>> pfade_;
+    // External identifiers recorded one by one (not through addAkzeptiertenWert).
     std::set<RtExternalIdentifier> externeIdentifier_;
-    std::vector<BekannterExterner> bekannteExterne_;
-    // The nearest enclosing group instances addVorfahren last put into vorhandeneGruppen_
-    // (an empty path: none yet), and the place of the next.
-    std::array<RtInternalIdentifier, 4> letzteVorfahren_;
+    // Every present external identifier, built when first asked for.
+    mutable std::set<RtExternalIdentifier> alleExternen_;
+    mutable bool alleExternenAktuell_ = false;
+    // The nearest enclosing group instances addVorfahren last met (null: none yet), and the
+    // place of the next; every nearest enclosing instance met, by a hash of it.
+    std::array<const RtInternalIdentifier*, 4> letzteVorfahren_{};
     std::size_t naechsterVorfahr_ = 0;
+    std::unordered_map<std::uint64_t, const RtInternalIdentifier*> naechsteVorfahren_;
+    // The form addWert met last and its instances; the sub-area and instance recorded last.
+    std::string_view letzteForm_;
+    FormInstanzen* letzteFormInstanzen_ = nullptr;
+    int letzteFormUsb_ = 0;
+    int letzteFormInstanz_ = 0;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_;
     // By form id; found by a part of a path without building its text.

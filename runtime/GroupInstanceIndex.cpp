@@ -23,20 +23,26 @@ void GroupInstanceIndex::recordValue(const RtInternalIdentifier& identifier, con
 void GroupInstanceIndex::recordValue(const RtInternalIdentifier& identifier, const std::string& wert,
                                      const std::string& pfadName, bool indexFeld)
 {
-    if (indexFeld)
-        recordKey(identifier, pfadName, wert);
-    recordInstance(identifier, pfadName);
+    const IndexVector& indices = identifier.getIndices();
+    recordValue(indices.data(), indices.size(), wert, pfadName, indexFeld);
 }
 
-void GroupInstanceIndex::recordKey(const RtInternalIdentifier& identifier, const std::string& pfadName,
+void GroupInstanceIndex::recordValue(const int* indices, std::size_t n, const std::string& wert,
+                                     const std::string& pfadName, bool indexFeld)
+{
+    if (indexFeld)
+        recordKey(indices, n, pfadName, wert);
+    recordInstance(indices, n, pfadName);
+}
+
+void GroupInstanceIndex::recordKey(const int* indices, std::size_t n, const std::string& pfadName,
                                    const std::string& key)
 {
-    const IndexVector& indices = identifier.getIndices();
-    if (indices.size() < 2)
+    if (n < 2)
         return; // an index field always has an instance and a row level
     std::string gruppe = RtInternalIdentifier::parentPath(pfadName);
-    std::size_t pos = indices.size() - 2;
-    IndexVector parent(indices.begin(), indices.begin() + pos);
+    std::size_t pos = n - 2;
+    IndexVector parent(indices, indices + pos);
     schluessel_[gruppe][parent][key] = indices[pos];
 }
 
@@ -63,7 +69,7 @@ const std::set<std::string>& GroupInstanceIndex::indexFeldPfade(const std::strin
     return pfade;
 }
 
-void GroupInstanceIndex::recordInstance(const RtInternalIdentifier& identifier, const std::string& pfadName)
+void GroupInstanceIndex::recordInstance(const int* indices, std::size_t n, const std::string& pfadName)
 {
     if (hatIndexFelder_ < 0)
         hatIndexFelder_ = meta_->hasIndexFields() ? 1 : 0;
@@ -72,13 +78,12 @@ void GroupInstanceIndex::recordInstance(const RtInternalIdentifier& identifier, 
     std::string g = pfadName;
     if (!meta_->hasMetaContainer(g))
         g = RtInternalIdentifier::parentPath(g);
-    const IndexVector& indices = identifier.getIndices();
     for (const std::string& f : indexFeldPfade(g)) {
         std::size_t t = rtpfad::tiefe(f);
-        if (t < 2 || t - 2 >= indices.size())
+        if (t < 2 || t - 2 >= n)
             continue;
         std::size_t pos = t - 2;
-        instanzen_[f][IndexVector(indices.begin(), indices.begin() + pos)].insert(indices[pos]);
+        instanzen_[f][IndexVector(indices, indices + pos)].insert(indices[pos]);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // The same for a value whose path name and index-field kind the caller knows.
     void recordValue(const RtInternalIdentifier& identifier, const std::string& wert, const std::string& pfadName,
                      bool indexFeld);
+    // The same for a value with the `n` indices at `indices`.
+    void recordValue(const int* indices, std::size_t n, const std::string& wert, const std::string& pfadName,
+                     bool indexFeld);
     // Records a present index field under its parent indices (all but the last two).
     void recordIndexField(const RtInternalIdentifier& identifier);
     // The instance of group `gruppe` under `parent` whose key is `key`; -5 when unknown.
@@ -43,8 +46,8 @@ public:
     std::vector<RtInternalIdentifier> fehlendeIndexfelder();
 
 private:
-    void recordKey(const RtInternalIdentifier& identifier, const std::string& pfadName, const std::string& key);
-    void recordInstance(const RtInternalIdentifier& identifier, const std::string& pfadName);
+    void recordKey(const int* indices, std::size_t n, const std::string& pfadName, const std::string& key);
+    void recordInstance(const int* indices, std::size_t n, const std::string& pfadName);
     const std::set<std::string>& indexFeldPfade(const std::string& gruppe);
 
     const IMetaDataValidierung* meta_;

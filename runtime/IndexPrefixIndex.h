@@ -18,6 +18,8 @@ class IndexPrefixIndex {
 public:
     // Records every prefix of (sub-area, indices...) of the identifier.
     void record(const RtInternalIdentifier& identifier);
+    // The same for sub-area `usb` and the `n` indices at `indices`.
+    void record(int usb, const int* indices, std::size_t n);
     // Whether the prefix of `length` values occurs.
     bool exists(const int* prefix, std::size_t length) const;
     bool exists(const IndexVector& prefix) const { return exists(prefix.data(), prefix.size()); }
@@ -30,35 +32,20 @@ public:
     }
 
 private:
-    struct View {
-        const int* data;
-        std::size_t size;
-    };
-    struct Less {
-        using is_transparent = void;
-        static bool lt(const int* a, std::size_t na, const int* b, std::size_t nb);
-        bool operator()(const IndexVector& a, const IndexVector& b) const
-        {
-            return lt(a.data(), a.size(), b.data(), b.size());
-        }
-        bool operator()(const IndexVector& a, const View& b) const
-        {
-            return lt(a.data(), a.size(), b.data, b.size);
-        }
-        bool operator()(const View& a, const IndexVector& b) const
-        {
-            return lt(a.data, a.size, b.data(), b.size());
-        }
-    };
-    using PrefixSet = std::set<IndexVector, Less>;
+    using Prefixe = std::vector<IndexVector>;
 
+    // Appends the prefix and its wildcard variants to the level of its length.
     void insert(const IndexVector& prefix) const;
+    // Puts the prefixes appended since the last query in order, each once.
+    void ordne() const;
     void addWildcardVariants(std::size_t position) const;
 
-    // Entry k: the prefixes of length k + 1. Mutable because the wildcard
-    // variants are added lazily by const queries; one store serves one run
-    // on one thread.
-    mutable std::vector<PrefixSet> ebenen_;
+    // Entry k: the prefixes of length k + 1, ordered, each once; then those appended since
+    // (recorded in order, they mostly follow the last one). Mutable because queries order
+    // them and add the wildcard variants lazily; one store serves one run on one thread.
+    mutable std::vector<Prefixe> ebenen_;
+    mutable std::vector<std::size_t> geordnet_;
+    mutable bool ungeordnet_ = false;
     mutable std::set<std::size_t> platzhalterEbenen_;
     // (sub-area, indices...) of the identifier recorded last.
     IndexVector letzter_;

@@ -160,6 +160,62 @@ TEST_F(RtFieldValueStoreTest, ExternalIdentifiersBecomePresentWithInternalSubAre
     EXPECT_EQ(alle.size(), 3u);
 }
 
+TEST_F(RtFieldValueStoreTest, ValuesAndPresenceRecordedInAnyOrderReadAsRecorded)
+{
+    meta.felder["deep"] = feld("/A/B/deep", {9, 9, 9, 9, 9});
+    FieldValueStore store(&meta, nullptr, nullptr);
+    store.addWert(id("D", {2, 1}), "d21", "d21");
+    store.addWert(id("C", {1, 3}), "c13", "c13");
+    store.addVorhanden(id("C", {1, 3}));
+    store.addWert(id("deep", {1, 2, 3, 4, 5}), "5", "5");
+    store.addWert(id("C", {1, 3}), "zweiter", "zweiter"); // the first value wins
+    store.addVorhanden(id("D", {1, 1}));
+    EXPECT_EQ(store.getWert(id("C", {1, 3})), "c13");
+    EXPECT_TRUE(store.isVorhanden(id("C", {1, 3}), false));
+    EXPECT_FALSE(store.isVorhanden(id("D", {2, 1}), false)); // a value alone is not a present field
+    EXPECT_TRUE(store.hasWert(id("D", {2, 1})));
+    EXPECT_TRUE(store.isVorhanden(id("D", {1, 1}), false));
+    EXPECT_FALSE(store.hasWert(id("D", {1, 1})));
+    EXPECT_EQ(store.getWert(id("deep", {1, 2, 3, 4, 5})), "5");
+    EXPECT_FALSE(store.hasWert(id("deep", {1, 2, 3, 4, 6})));
+    // Recorded after the first read, before an earlier key.
+    store.addWert(id("C", {1, 1}), "c11", "c11");
+    EXPECT_EQ(store.getWert(id("C", {1, 1})), "c11");
+    EXPECT_EQ(store.getWert(id("C", {1, 3})), "c13");
+    EXPECT_EQ(store.getVorhandeneGruppen(),
+              (std::set<RtInternalIdentifier>{id("/A", {1}), id("/A/B", {1})}));
+}
+
+TEST_F(RtFieldValueStoreTest, AcceptedValuesArePresentUnderTheNameTheDataGaveThem)
+{
+    FieldValueStore store(&meta, nullptr, nullptr);
+    const std::string& pfadName = meta.felder["0500001"].pfadName;
+    FeldAuskunft auskunft;
+    auskunft.uniqueName = &meta.felder.find("0500001")->first;
+    auskunft.pfadName = &pfadName;
+    auskunft.maxUsb = 9;
+    auskunft.indexFeldBekannt = true;
+    std::vector<int> ueberlauf;
+    const int indizes[] = {2, 1};
+    const WertSchluessel schluessel = WertSchluessel::aus(*auskunft.uniqueName, 7, indizes, 2, ueberlauf);
+    store.addAkzeptiertenWert(schluessel, ueberlauf, 1, "1,5", "1.5", auskunft, &pfadName);
+    EXPECT_EQ(store.getWert(id("0500001", {2, 1}, 1)), "1.5");
+    EXPECT_EQ(store.getExternerWert(id("0500001", {2, 1}, 1)), "1,5");
+    EXPECT_TRUE(store.isVorhanden(id("0500001", {2, 1}, 1), false));
+    EXPECT_TRUE(store.isVorhanden(id("/V/Sec", {2}, 1), true));
+    EXPECT_EQ(store.getInstanzAnzahl("V", 1), 1);
+    IIdentifierSet alle;
+    store.collectExterneIdentifier(alle);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(RtExternalIdentifier(**alle.begin()), RtExternalIdentifier("/V/Sec/0500001", {2, 1}, 7));
+    // Without a name the value is stored, not present.
+    const int andere[] = {3, 1};
+    store.addAkzeptiertenWert(WertSchluessel::aus(*auskunft.uniqueName, 7, andere, 2, ueberlauf), ueberlauf, 1, "2",
+                              "2", auskunft, nullptr);
+    EXPECT_EQ(store.getWert(id("0500001", {3, 1}, 1)), "2");
+    EXPECT_FALSE(store.isVorhanden(id("0500001", {3, 1}, 1), false));
+}
+
 TEST_F(RtFieldValueStoreTest, KeepsTheFirstOccurrenceOfAnUnknownPath)
 {
     FieldValueStore store(&meta, nullptr, nullptr);

@@ -206,4 +206,24 @@ TEST(RtIndexPrefixIndex, WildcardQueriesSeeAnyValueOnTheLevel)
     EXPECT_TRUE(index.existsWithWildcard(IndexVector{2, 1, 8}, 0));
 }
 
+TEST(RtIndexPrefixIndex, ValuesOutOfOrderAndRepeatedAreFoundOnce)
+{
+    IndexPrefixIndex index;
+    index.record(RtInternalIdentifier("F", {5, 2}, 1));
+    index.record(RtInternalIdentifier("G", {5, 2}, 1));
+    index.record(RtInternalIdentifier("F", {1, 3}, 1));
+    index.record(RtInternalIdentifier("F", {5, 1}, -2));
+    EXPECT_TRUE(index.exists(IndexVector{1, 5, 2}));
+    EXPECT_TRUE(index.exists(IndexVector{1, 1}));
+    EXPECT_TRUE(index.exists(IndexVector{-2, 5, 1}));
+    EXPECT_FALSE(index.exists(IndexVector{1, 1, 2}));
+    // Recorded between queries: an earlier prefix, and one below a wildcard position.
+    EXPECT_TRUE(index.existsWithWildcard(IndexVector{1, 7, 2}, 0));
+    index.record(RtInternalIdentifier("F", {0, 4}, 1));
+    EXPECT_TRUE(index.exists(IndexVector{1, 0, 4}));
+    EXPECT_TRUE(index.existsWithWildcard(IndexVector{1, 9, 4}, 0));
+    EXPECT_FALSE(index.existsWithWildcard(IndexVector{1, 9, 5}, 0));
+    EXPECT_TRUE(index.exists(IndexVector{1, 5, 2}));
+}
+
 } // namespace
