@@ -272,7 +272,7 @@ void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
     store_.markiereUngueltig(id);
 }
 
-std::vector<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(const WertSchluessel& schluessel) {
+std::deque<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(const WertSchluessel& schluessel) {
     // The data hand their values over in the order of their keys, mostly.
     if (inReihe.empty() || vergleiche(inReihe.back().schluessel, schluessel, ueberlauf) < 0) {
         // Behind every value in order; a value out of order before it was smaller than one of them.
@@ -288,8 +288,8 @@ std::vector<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer
     return ausserReiheSchluessel.insert(schluessel).second ? &ausserReihe : nullptr;
 }
 
-std::vector<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet() {
-    std::vector<AkzeptierterWert> alle;
+std::deque<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet() {
+    std::deque<AkzeptierterWert> alle;
     if (ausserReihe.empty()) {
         alle.swap(inReihe);
         return alle;
@@ -299,7 +299,6 @@ std::vector<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet()
         return vergleiche(a.schluessel, b.schluessel, u) < 0;
     };
     std::sort(ausserReihe.begin(), ausserReihe.end(), kleiner);
-    alle.reserve(inReihe.size() + ausserReihe.size());
     std::merge(std::make_move_iterator(inReihe.begin()), std::make_move_iterator(inReihe.end()),
                std::make_move_iterator(ausserReihe.begin()), std::make_move_iterator(ausserReihe.end()),
                std::back_inserter(alle), kleiner);
@@ -322,7 +321,7 @@ void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifie
     }
     const WertSchluessel schluessel =
         WertSchluessel::aus(*pfad, intern.getUsbIndex(), indices.data(), indices.size(), akzeptiert.ueberlauf);
-    std::vector<AkzeptierterWert>* liste = akzeptiert.platzFuer(schluessel);
+    std::deque<AkzeptierterWert>* liste = akzeptiert.platzFuer(schluessel);
     if (liste == nullptr) {
         return;
     }
@@ -489,7 +488,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         }
     }
 
-    std::vector<AkzeptierterWert> alle = akzeptiert.geordnet();
+    std::deque<AkzeptierterWert> alle = akzeptiert.geordnet();
     const std::vector<int>& ueberlauf = akzeptiert.ueberlauf;
     const auto identifier = [&ueberlauf](const WertSchluessel& s) {
         const int* ind = s.daten(ueberlauf);
@@ -522,8 +521,10 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
         });
     }
-    // Handed over in order, the texts moved into the store.
-    for (AkzeptierterWert& wert : alle) {
+    // Handed over in order, the texts moved into the store, and let go one by one.
+    store_.reserviere(alle.size());
+    for (; !alle.empty(); alle.pop_front()) {
+        AkzeptierterWert& wert = alle.front();
         const WertSchluessel& s = wert.schluessel;
         if (wert.feld != nullptr) {
             int usb = s.usb;
@@ -538,7 +539,6 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             store_.addWert(id, wert.extern_, wert.intern);
         }
     }
-    std::vector<AkzeptierterWert>().swap(alle);
     store_.uebernehmeExterneIdentifier();
     store_.ergaenzeIndexfelder();
 

@@ -99,8 +99,8 @@ private:
             }
         };
         std::vector<int> ueberlauf;
-        std::vector<AkzeptierterWert> inReihe;
-        std::vector<AkzeptierterWert> ausserReihe;
+        std::deque<AkzeptierterWert> inReihe;
+        std::deque<AkzeptierterWert> ausserReihe;
         std::set<WertSchluessel, Kleiner> ausserReiheSchluessel{Kleiner{&ueberlauf}};
         // Paths of group instances' values, kept for their keys.
         std::set<std::string, std::less<>> pfade;
@@ -109,9 +109,9 @@ private:
         Akzeptiert(const Akzeptiert&) = delete;
         Akzeptiert& operator=(const Akzeptiert&) = delete;
         // Null when the key is taken already; otherwise the list it belongs to.
-        std::vector<AkzeptierterWert>* platzFuer(const WertSchluessel& schluessel);
+        std::deque<AkzeptierterWert>* platzFuer(const WertSchluessel& schluessel);
         // All of them in the order of their keys; leaves the lists empty.
-        std::vector<AkzeptierterWert> geordnet();
+        std::deque<AkzeptierterWert> geordnet();
     };
     using Relevanz = std::map<std::string, std::set<RtInternalIdentifier>>;
 

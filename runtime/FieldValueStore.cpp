@@ -65,13 +65,18 @@ void FieldValueStore::anhaengen(const Eintrag& eintrag)
         vergleiche(eintraege_.back().schluessel, eintrag.schluessel, ueberlauf_) >= 0)
         eintraegeGeordnet_ = false;
     eintraege_.push_back(eintrag);
+    bereicheAktuell_ = false;
     merkePfad(*eintrag.schluessel.pfad);
 }
 
 void FieldValueStore::ordne() const
 {
-    if (eintraegeGeordnet_)
+    if (bereicheAktuell_)
         return;
+    if (eintraegeGeordnet_) {
+        ordneBereiche();
+        return;
+    }
     const std::vector<int>& ueberlauf = ueberlauf_;
     std::stable_sort(eintraege_.begin(), eintraege_.end(), [&ueberlauf](const Eintrag& a, const Eintrag& b) {
         return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
@@ -97,6 +102,25 @@ void FieldValueStore::ordne() const
     }
     eintraege_.resize(ziel);
     eintraegeGeordnet_ = true;
+    ordneBereiche();
+}
+
+void FieldValueStore::ordneBereiche() const
+{
+    pfadBereiche_.clear();
+    std::size_t anfang = 0;
+    for (std::size_t i = 1; i <= eintraege_.size(); ++i) {
+        if (i < eintraege_.size()) {
+            const std::string* a = eintraege_[anfang].schluessel.pfad;
+            const std::string* b = eintraege_[i].schluessel.pfad;
+            if (a == b || *a == *b)
+                continue;
+        }
+        pfadBereiche_.emplace(std::string_view(*eintraege_[anfang].schluessel.pfad),
+                              std::make_pair(static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(i)));
+        anfang = i;
+    }
+    bereicheAktuell_ = true;
 }
 
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
@@ -372,23 +396,30 @@ std::size_t FieldValueStore::pfadBit(const std::string& pfad)
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIdentifier& identifier) const
 {
     ordne();
-    const std::string& pfad = identifier.getPath();
-    const std::uint64_t kopf = WertSchluessel::kopfVon(pfad);
+    const auto bereich = pfadBereiche_.find(std::string_view(identifier.getPath()));
+    if (bereich == pfadBereiche_.end())
+        return nullptr;
+    // One path: sub-area and indices decide.
     const int usb = identifier.getUsbIndex();
     const IndexVector& indices = identifier.getIndices();
+    const int* ind = indices.data();
+    const std::size_t n = indices.size();
     const std::vector<int>& ueberlauf = ueberlauf_;
-    auto stelle = std::partition_point(eintraege_.begin(), eintraege_.end(), [&](const Eintrag& e) {
+    const auto vergleich = [&](const Eintrag& e) {
         const WertSchluessel& s = e.schluessel;
-        return vergleiche(*s.pfad, s.kopf, s.usb, s.daten(ueberlauf), s.anzahl, pfad, kopf, usb, indices.data(),
-                          indices.size()) < 0;
-    });
-    if (stelle == eintraege_.end())
-        return nullptr;
-    const WertSchluessel& s = stelle->schluessel;
-    return vergleiche(*s.pfad, s.kopf, s.usb, s.daten(ueberlauf), s.anzahl, pfad, kopf, usb, indices.data(),
-                      indices.size()) == 0
-               ? &*stelle
-               : nullptr;
+        if (s.usb != usb)
+            return s.usb < usb ? -1 : 1;
+        const int* a = s.daten(ueberlauf);
+        const std::size_t m = std::min<std::size_t>(s.anzahl, n);
+        for (std::size_t i = 0; i < m; ++i)
+            if (a[i] != ind[i])
+                return a[i] < ind[i] ? -1 : 1;
+        return s.anzahl == n ? 0 : (s.anzahl < n ? -1 : 1);
+    };
+    const auto anfang = eintraege_.begin() + bereich->second.first;
+    const auto ende = eintraege_.begin() + bereich->second.second;
+    const auto stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
+    return stelle != ende && vergleich(*stelle) == 0 ? &*stelle : nullptr;
 }
 
 const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identifier, bool intern) const

@@ -80,6 +80,8 @@ public:
     void addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf, int usb,
                              std::string extern_, std::string intern, const FeldAuskunft& feld,
                              const std::string* feldId);
+    // Room for `anzahl` more values.
+    void reserviere(std::size_t anzahl) { eintraege_.reserve(eintraege_.size() + anzahl); }
     // Marks the identifier present and all its enclosing group instances.
     void addVorhanden(const RtInternalIdentifier& identifier);
     // addVorhanden, plus the external identifier and, for an index field, its record.
@@ -203,9 +205,11 @@ private:
     // Sorts the entries recorded since the last read and merges those of one key (the first
     // value of a key wins).
     void ordne() const;
+    void ordneBereiche() const;
     // The key of `identifier`, its path kept by the store.
     WertSchluessel schluesselVon(const RtInternalIdentifier& identifier);
     void anhaengen(const Eintrag& eintrag);
+
     std::uint32_t text(std::string text);
     // One bit per hash of a path under which a value, a present field or a present group
     // instance is stored. A clear bit answers "nothing of that path" without searching the
@@ -238,6 +242,9 @@ private:
     // Values and present fields, appended as recorded and put in order at the first read.
     mutable std::vector<Eintrag> eintraege_;
     mutable bool eintraegeGeordnet_ = true;
+    // Where the entries of each path lie in the ordered table (built with the order).
+    mutable std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> pfadBereiche_;
+    mutable bool bereicheAktuell_ = true;
     std::vector<int> ueberlauf_;
     // The texts of the values (one text where both are the same); never moved.
     std::deque<std::string> texte_;

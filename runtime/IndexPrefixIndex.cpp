@@ -1,6 +1,7 @@
 #include "runtime/IndexPrefixIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/RtInternalIdentifier.h"
 
@@ -15,16 +16,24 @@ bool kleiner(const IndexVector& a, const IndexVector& b)
 
 } // namespace
 
+std::size_t IndexPrefixIndex::Hash::operator()(const IndexVector& v) const
+{
+    std::uint64_t h = v.size();
+    for (int x : v)
+        h = (h ^ static_cast<std::uint32_t>(x)) * 0x100000001B3ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 void IndexPrefixIndex::insert(const IndexVector& prefix) const
 {
     if (ebenen_.size() < prefix.size()) {
+        bekannt_.resize(prefix.size());
         ebenen_.resize(prefix.size());
-        geordnet_.resize(prefix.size(), 0);
+        neu_.resize(prefix.size());
     }
-    Prefixe& ebene = ebenen_[prefix.size() - 1];
-    if (!ebene.empty() && ebene.back() == prefix)
+    if (!bekannt_[prefix.size() - 1].insert(prefix).second)
         return;
-    ebene.push_back(prefix);
+    neu_[prefix.size() - 1].push_back(prefix);
     ungeordnet_ = true;
     // A prefix recorded after a wildcard position was built still needs its
     // wildcard variant, or later wildcard queries would miss it.
@@ -42,22 +51,17 @@ void IndexPrefixIndex::ordne() const
     if (!ungeordnet_)
         return;
     for (std::size_t k = 0; k < ebenen_.size(); ++k) {
-        Prefixe& ebene = ebenen_[k];
-        if (geordnet_[k] == ebene.size())
+        Prefixe& neu = neu_[k];
+        if (neu.empty())
             continue;
-        const auto mitte = ebene.begin() + static_cast<std::ptrdiff_t>(geordnet_[k]);
-        if (!std::is_sorted(mitte, ebene.end(), kleiner))
-            std::sort(mitte, ebene.end(), kleiner);
-        auto anfang = mitte;
-        if (mitte != ebene.begin()) {
-            anfang = mitte - 1;
-            if (!kleiner(*anfang, *mitte)) {
-                std::inplace_merge(ebene.begin(), mitte, ebene.end(), kleiner);
-                anfang = ebene.begin();
-            }
-        }
-        ebene.erase(std::unique(anfang, ebene.end()), ebene.end());
-        geordnet_[k] = ebene.size();
+        Prefixe& ebene = ebenen_[k];
+        std::sort(neu.begin(), neu.end(), kleiner);
+        const std::size_t mitte = ebene.size();
+        ebene.insert(ebene.end(), neu.begin(), neu.end());
+        if (mitte > 0 && !kleiner(ebene[mitte - 1], ebene[mitte]))
+            std::inplace_merge(ebene.begin(), ebene.begin() + static_cast<std::ptrdiff_t>(mitte), ebene.end(),
+                               kleiner);
+        neu.clear();
     }
     ungeordnet_ = false;
 }
@@ -108,14 +112,12 @@ void IndexPrefixIndex::addWildcardVariants(std::size_t position) const
         return;
     ordne();
     for (std::size_t k = position; k < ebenen_.size(); ++k) {
-        Prefixe& ebene = ebenen_[k];
-        const std::size_t vorher = ebene.size();
-        for (std::size_t i = 0; i < vorher; ++i) {
+        const Prefixe& ebene = ebenen_[k];
+        for (std::size_t i = 0; i < ebene.size(); ++i) {
             if (ebene[i][position] != -4) {
                 IndexVector variant(ebene[i]);
                 variant[position] = -4;
-                ebene.push_back(std::move(variant));
-                ungeordnet_ = true;
+                insert(variant);
             }
         }
     }

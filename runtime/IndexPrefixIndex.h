@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/IndexVector.h"
@@ -33,6 +34,9 @@ public:
 
 private:
     using Prefixe = std::vector<IndexVector>;
+    struct Hash {
+        std::size_t operator()(const IndexVector& v) const;
+    };
 
     // Appends the prefix and its wildcard variants to the level of its length.
     void insert(const IndexVector& prefix) const;
@@ -40,11 +44,12 @@ private:
     void ordne() const;
     void addWildcardVariants(std::size_t position) const;
 
-    // Entry k: the prefixes of length k + 1, ordered, each once; then those appended since
-    // (recorded in order, they mostly follow the last one). Mutable because queries order
-    // them and add the wildcard variants lazily; one store serves one run on one thread.
+    // Entry k: the prefixes of length k + 1 - all of them, those in order for the queries, and
+    // those recorded since the last query. Mutable because queries order them and add the
+    // wildcard variants lazily; one store serves one run on one thread.
+    mutable std::vector<std::unordered_set<IndexVector, Hash>> bekannt_;
     mutable std::vector<Prefixe> ebenen_;
-    mutable std::vector<std::size_t> geordnet_;
+    mutable std::vector<Prefixe> neu_;
     mutable bool ungeordnet_ = false;
     mutable std::set<std::size_t> platzhalterEbenen_;
     // (sub-area, indices...) of the identifier recorded last.
