@@ -108,27 +108,37 @@ int EStDataProcessingService::writeNds(iface::IProcessingRequest* request) {
     return zrv2::ErklSteuerWriter::write(getPluginContext(), *request, *validator_->getMeta(), umbenennungen);
 }
 
+EStDataProcessingService::~EStDataProcessingService() = default;
+
+EStProcessingSteps& EStDataProcessingService::schritte(const std::string& datenart,
+                                                       std::unique_ptr<EStProcessingSteps>& eigene) {
+    // A host names only the kinds it registered; any further kind is not kept.
+    constexpr std::size_t kGemerkteArten = 4;
+    const std::lock_guard<std::mutex> sperre(schritteSperre_);
+    auto gebaut = schritte_.find(datenart);
+    if (gebaut == schritte_.end()) {
+        auto neu = std::make_unique<EStProcessingSteps>(*validator_, datenart, testmerkerPruefen_);
+        if (schritte_.size() >= kGemerkteArten) {
+            eigene = std::move(neu);
+            return *eigene;
+        }
+        gebaut = schritte_.emplace(datenart, std::move(neu)).first;
+    }
+    // Entries stay until the service goes: the reference outlives the lock.
+    return *gebaut->second;
+}
+
 int EStDataProcessingService::process(iface::IProcessingRequest* request, iface::ISteuernummerService* steuernummern,
                                       iface::IFehlertextKatalog* katalog, std::string& ergebnis) {
-    EStProcessingSteps schritte(*validator_, request->getControlData()->getDatenart(), testmerkerPruefen_);
+    std::unique_ptr<EStProcessingSteps> eigene;
+    EStProcessingSteps& schritte = this->schritte(request->getControlData()->getDatenart(), eigene);
     const zrv2::ProcessingContext context(getPluginContext(), steuernummern, katalog);
     zrv2::Verarbeitungsergebnis gesammelt = zrv2::readErgebnisXml(ergebnis);
     const int code = schritte.run(*request, context, gesammelt);
 
-    zrv2::Verarbeitungsergebnis gefiltert;
-    gefiltert.setTelenummer(gesammelt.getTelenummer());
-    gefiltert.setOrdnungsbegriff(gesammelt.getOrdnungsbegriff());
-    for (std::size_t i = 0; i < gesammelt.getHinweisAnzahl(); ++i) {
-        gefiltert.addHinweis(gesammelt.getHinweis(i));
-    }
-    for (std::size_t i = 0; i < gesammelt.getFehlerAnzahl(); ++i) {
-        const zrv2::Meldung& fehler = gesammelt.getFehler(i);
-        if (!istIdNummerAusVorsatz(fehler)) {
-            gefiltert.addFehler(fehler);
-        }
-    }
+    gesammelt.entferneFehler(istIdNummerAusVorsatz);
     if (zrv2::isResultOk(code)) {
-        ergebnis = zrv2::writeErgebnisXml(getPluginContext(), *request->getControlData(), gefiltert);
+        ergebnis = zrv2::writeErgebnisXml(getPluginContext(), *request->getControlData(), gesammelt);
     }
     return code;
 }

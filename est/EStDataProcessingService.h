@@ -4,6 +4,9 @@
 #include "comp/quorzrv2/SaxReaderPool.h"
 #include "host/iface/IVarnokDataProcessingService.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace quor_10_2018 {
@@ -16,14 +19,19 @@ class ObjectFactory;
 
 namespace quor::est {
 
+class EStProcessingSteps;
+
 // Registers the 13 print classes of the template by name, in the fixed order.
 void registriereDruckklassen(quor::print2::ObjectFactory& factory);
 
 // The data-processing service of both income-tax data kinds: reads a
 // declaration (FDS or NDS) into the request's payload list, writes it back as
 // NDS, runs the processing pipeline with its result document, and prints.
-// Keeps no state between calls besides idle parsers for the next read; the
-// validator is shared and only read. Destroyed before the host terminates
+// Keeps no state between calls besides idle parsers for the next read and the
+// pipeline of each data kind, built at its first check: its steps keep nothing
+// of a check and depend only on the data kind, the test-marker flag and the
+// validator's metadata, so one pipeline serves every later check, also on
+// several threads at once. The validator is shared and only read. Destroyed before the host terminates
 // the parser library, as every plug-in object is.
 class EStDataProcessingService
     : public quor::zrv2::BasePluginService<quor::plugin2::iface::IVarnokDataProcessingService> {
@@ -36,6 +44,7 @@ public:
                              int vorlageLaenge, const quor::zrv2::DruckvorlageInfo& druckvorlage,
                              quor::plugin2::iface::IPluginContext* context, bool tolmPruefen,
                              bool testmerkerPruefen);
+    ~EStDataProcessingService() override;
 
     // The reader's code; after a read with both control-data flags "Versand1"
     // and "authentifiziert" the delivery groups may set the TOLM mark
@@ -68,6 +77,10 @@ public:
 
 private:
     int pruefeTolmGruppen(quor::plugin2::iface::IProcessingRequest& request);
+    // The pipeline of the data kind, built at its first use and kept for the
+    // first few kinds; beyond them it is built into `eigene` for this check.
+    // A build that throws is not kept (the next check tries again).
+    EStProcessingSteps& schritte(const std::string& datenart, std::unique_ptr<EStProcessingSteps>& eigene);
 
     quor_10_2018::VRValidator_quor_10_2018* validator_;
     const unsigned char* vorlage_;
@@ -77,6 +90,9 @@ private:
     bool testmerkerPruefen_;
     // Reading is called from many threads at once; each read borrows a parser.
     quor::zrv2::SaxReaderPool parser_;
+    // Built pipelines by data kind (a few at most; a host names the kinds it registered).
+    std::mutex schritteSperre_;
+    std::map<std::string, std::unique_ptr<EStProcessingSteps>> schritte_;
 };
 
 } // namespace quor::est

@@ -15,7 +15,8 @@ namespace quor::est {
 // The processing pipeline of the data kinds "ESt" and "EStDueQZP": request
 // checks, then per payload block the header checks, enrichments and the
 // validator, then the recipient (or, for "EStDueQZP", the control data).
-// Built for one request, run once, destroyed.
+// No step keeps anything of a run, so one tree serves many checks, also on
+// several threads at once; everything a check needs comes with run().
 class EStProcessingSteps : public quor::zrv2::IProcessingStep {
 public:
     // Builds the step tree for the data kind `datenart`; with `testmerkerPruefen`

@@ -251,6 +251,17 @@ std::string trimRight(const std::string& text, const std::string& characters) {
 }
 
 std::string trim(const std::string& text, const std::string& characters) {
+    // Where text and set are plain ASCII every byte is one character: both ends
+    // are found bytewise and the text is copied once.
+    const auto ascii = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(characters) && ascii(text)) {
+        const std::size_t first = text.find_first_not_of(characters);
+        if (first == std::string::npos)
+            return std::string();
+        return text.substr(first, text.find_last_not_of(characters) - first + 1);
+    }
     return trimRight(trimLeft(text, characters), characters);
 }
 

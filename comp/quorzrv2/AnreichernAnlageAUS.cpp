@@ -3,8 +3,13 @@
 #include "comp/quorzrv2/FeldZugriff.h"
 #include "comp/quorzrv2/ResultCodes.h"
 
+#include "runtime/IIdentifier.h"
+
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quor::zrv2 {
 
@@ -21,6 +26,41 @@ const Person kPersonen[2] = {
     {"AUS_EF_V", "AUS_EF_R", "061000"},
 };
 
+// A probe that sorts before every identifier of its path: the least sub-area, no indices.
+class Sonde : public varnokrules_35_0::IIdentifier {
+public:
+    explicit Sonde(std::string pfad) : pfad_(std::move(pfad)) {}
+    const std::string& getFeldId() const override { return pfad_; }
+    const std::vector<int>& getIndizes() const override { return indizes_; }
+    int getUsb() const override { return std::numeric_limits<int>::min(); }
+    IIdentifier* clone() const override { return new Sonde(pfad_); }
+
+private:
+    std::string pfad_;
+    std::vector<int> indizes_;
+};
+
+// Whether a value belongs to the form, as ZRVDaten::hasVordruck answers, but
+// with one search of the ordered values instead of a walk over all of them:
+// values sort by path first, so the paths "/<form>/..." stand together. A
+// block with a path that does not begin with '/' is walked as before.
+bool hatVordruck(const ZRVDaten& daten, const std::string& vordruck) {
+    const ZRVDaten::Werte& werte = daten.getWerte();
+    if (werte.empty()) {
+        return false;
+    }
+    const std::string& erster = werte.begin()->first.getFeldId();
+    const std::string& letzter = werte.rbegin()->first.getFeldId();
+    if (vordruck.empty() || vordruck.find('/') != std::string::npos || erster.empty() || erster[0] != '/' ||
+        letzter.empty() || letzter[0] != '/') {
+        return daten.hasVordruck(vordruck);
+    }
+    const Sonde sonde("/" + vordruck + "/");
+    const auto treffer = werte.lower_bound(sonde);
+    return treffer != werte.end() && treffer->first.getFeldId().compare(0, sonde.getFeldId().size(),
+                                                                        sonde.getFeldId()) == 0;
+}
+
 } // namespace
 
 AnreichernAnlageAUS::AnreichernAnlageAUS(int person, const varnokrules_35_0::IMetaDatenartVZApp& meta)
@@ -33,8 +73,8 @@ AnreichernAnlageAUS::AnreichernAnlageAUS(int person, const varnokrules_35_0::IMe
 int AnreichernAnlageAUS::run(quor::plugin2::iface::IControlData&, ZRVErklDaten& erklaerung, const ProcessingContext&,
                              Verarbeitungsergebnis&) {
     const Person& p = kPersonen[person_];
-    const bool mitV = erklaerung.hasVordruck(p.vordruckV);
-    const bool mitR = erklaerung.hasVordruck(p.vordruckR);
+    const bool mitV = hatVordruck(erklaerung, p.vordruckV);
+    const bool mitR = hatVordruck(erklaerung, p.vordruckR);
     const std::string praefix = p.feldPraefix;
     if (mitV || mitR) {
         schreibeFeld(erklaerung, *meta_, praefix + "0", "X");

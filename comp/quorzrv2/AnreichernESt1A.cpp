@@ -8,7 +8,10 @@ namespace quor::zrv2 {
 
 namespace iface = quor::plugin2::iface;
 
-AnreichernESt1A::AnreichernESt1A(const varnokrules_35_0::IMetaDatenartVZApp& meta) : meta_(&meta) {}
+AnreichernESt1A::AnreichernESt1A(const varnokrules_35_0::IMetaDatenartVZApp& meta)
+    : felder_{FeldZiel(meta, "0100070"), FeldZiel(meta, "0100071"), FeldZiel(meta, "0100072"),
+              FeldZiel(meta, "0100073"), FeldZiel(meta, "0100074"), FeldZiel(meta, "0100075"),
+              FeldZiel(meta, "0100076")} {}
 
 int AnreichernESt1A::run(iface::IControlData&, ZRVErklDaten& erklaerung, const ProcessingContext&,
                          Verarbeitungsergebnis&) {
@@ -16,15 +19,14 @@ int AnreichernESt1A::run(iface::IControlData&, ZRVErklDaten& erklaerung, const P
         logger->log(iface::LOG_DETAIL,
                     "Anreichern der Telenummer und der Rueckuebermittlungsdaten bei einer Erklaerungssteuer");
     }
-    schreibeFeld(erklaerung, *meta_, "0100070", erklaerung.getTeleNummer());
+    felder_[0].schreibe(erklaerung, erklaerung.getTeleNummer());
     if (!erklaerung.getArtRueckuebermittlung().empty()) {
-        schreibeFeld(erklaerung, *meta_, "0100071", erklaerung.getArtRueckuebermittlung());
+        felder_[1].schreibe(erklaerung, erklaerung.getArtRueckuebermittlung());
     }
     if (!erklaerung.getAdresseRueckuebermittlung().empty()) {
-        schreibeFeld(erklaerung, *meta_, "0100072", erklaerung.getAdresseRueckuebermittlung());
+        felder_[2].schreibe(erklaerung, erklaerung.getAdresseRueckuebermittlung());
     }
     const std::string& schluessel = erklaerung.getSchluesselRueckuebermittlung();
-    const char* const stueckFelder[] = {"0100073", "0100074", "0100075"};
     for (std::size_t stueck = 0; stueck < 3; ++stueck) {
         const std::size_t anfang = stueck * SCHLUESSEL_STUECK;
         if (schluessel.size() <= anfang) {
@@ -32,14 +34,14 @@ int AnreichernESt1A::run(iface::IControlData&, ZRVErklDaten& erklaerung, const P
         }
         // The last field takes the whole rest of the key.
         const std::size_t laenge = stueck < 2 ? SCHLUESSEL_STUECK : std::string::npos;
-        schreibeFeld(erklaerung, *meta_, stueckFelder[stueck], schluessel.substr(anfang, laenge));
+        felder_[3 + stueck].schreibe(erklaerung, schluessel.substr(anfang, laenge));
     }
     if (erklaerung.getVersion() == "2") {
         const std::string& bescheid = erklaerung.getRueckuebermittlungBescheid();
         if (bescheid == "ja") {
-            schreibeFeld(erklaerung, *meta_, "0100076", "1");
+            felder_[6].schreibe(erklaerung, "1");
         } else if (bescheid == "nein") {
-            schreibeFeld(erklaerung, *meta_, "0100076", "2");
+            felder_[6].schreibe(erklaerung, "2");
         }
     }
     return RC_OK;

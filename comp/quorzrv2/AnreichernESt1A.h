@@ -1,5 +1,8 @@
 #pragma once
+#include "comp/quorzrv2/FeldZugriff.h"
 #include "comp/quorzrv2/IErklProcessingStep.h"
+
+#include <array>
 
 namespace varnokrules_35_0 {
 class IMetaDatenartVZApp;
@@ -23,7 +26,8 @@ public:
             const ProcessingContext& context, Verarbeitungsergebnis& ergebnis) override;
 
 private:
-    const varnokrules_35_0::IMetaDatenartVZApp* meta_;
+    // 0100070 to 0100076, looked up once.
+    std::array<FeldZiel, 7> felder_;
 };
 
 } // namespace quor::zrv2

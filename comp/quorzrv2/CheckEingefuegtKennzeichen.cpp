@@ -11,8 +11,11 @@
 #include <boost/any.hpp>
 
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::zrv2 {
@@ -37,38 +40,56 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
     };
     // One parameter list serves the lookups of all values.
     std::vector<boost::any> parameter(1);
-    for (; iterator->hasNext(); iterator->next()) {
-        const varnokrules_35_0::IIdentifier* feld = iterator->getIdentifier();
-        if (feld == nullptr) {
-            logZeile(4, "Daten-Iterator liefert einen ungueltigen Identifier");
-            return ende(RC_INTERNER_FEHLER);
-        }
-        const std::string& pfad = feld->getFeldId();
-        try {
-            parameter[0] = pfad;
-            const auto* metaFeld =
-                boost::any_cast<const varnokrules_35_0::IMetaFeld*>(meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, parameter));
-            if (metaFeld == nullptr) {
-                if (unbekannt.zaehle(unbekanntVor, unbekanntNach)) {
-                    logZeile(3, unbekanntVor + pfad + unbekanntNach);
+    // Fields looked up in this run, remembered after the walk.
+    std::vector<std::pair<std::string, bool>> gelernt;
+    {
+        const std::shared_lock<std::shared_mutex> lesen(sperre_);
+        for (; iterator->hasNext(); iterator->next()) {
+            const varnokrules_35_0::IIdentifier* feld = iterator->getIdentifier();
+            if (feld == nullptr) {
+                logZeile(4, "Daten-Iterator liefert einen ungueltigen Identifier");
+                return ende(RC_INTERNER_FEHLER);
+            }
+            const std::string& pfad = feld->getFeldId();
+            try {
+                bool markiert = false;
+                if (const auto bekannt = markiert_.find(pfad); bekannt != markiert_.end()) {
+                    markiert = bekannt->second;
+                } else {
+                    parameter[0] = pfad;
+                    const auto* metaFeld = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(
+                        meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, parameter));
+                    if (metaFeld == nullptr) {
+                        if (unbekannt.zaehle(unbekanntVor, unbekanntNach)) {
+                            logZeile(3, unbekanntVor + pfad + unbekanntNach);
+                        }
+                        continue;
+                    }
+                    // Read in place: no copy of the mark.
+                    const auto* kennzeichen = boost::any_cast<std::string>(
+                        &metaFeld->getWert(varnokrules_35_0::MetaKey::EingefuegtKennzeichen));
+                    if (kennzeichen == nullptr) {
+                        throw boost::bad_any_cast();
+                    }
+                    markiert = *kennzeichen == "J" || *kennzeichen == "P";
+                    gelernt.emplace_back(pfad, markiert);
                 }
-                continue;
+                if (markiert) {
+                    logZeile(4, "Nutzdaten enthalten das Feld \"" + pfad +
+                                    "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
+                    gefunden = true;
+                }
+            } catch (const std::runtime_error& fehler) {
+                logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" + pfad + "\" : " +
+                                fehler.what());
+                return ende(RC_INTERNER_FEHLER);
             }
-            // Read in place: the mark is looked at for every value of the block.
-            const auto* kennzeichen = boost::any_cast<std::string>(
-                &metaFeld->getWert(varnokrules_35_0::MetaKey::EingefuegtKennzeichen));
-            if (kennzeichen == nullptr) {
-                throw boost::bad_any_cast();
-            }
-            if (*kennzeichen == "J" || *kennzeichen == "P") {
-                logZeile(4, "Nutzdaten enthalten das Feld \"" + pfad +
-                                "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
-                gefunden = true;
-            }
-        } catch (const std::runtime_error& fehler) {
-            logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" + pfad + "\" : " +
-                            fehler.what());
-            return ende(RC_INTERNER_FEHLER);
+        }
+    }
+    if (!gelernt.empty()) {
+        const std::unique_lock<std::shared_mutex> schreiben(sperre_);
+        for (auto& [pfad, markiert] : gelernt) {
+            markiert_.emplace(std::move(pfad), markiert);
         }
     }
     return ende(gefunden ? RC_EINGEFUEGT : RC_OK);

@@ -3,6 +3,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
 namespace varnokrules_35_0 {
 class IMetaDatenartVZApp;
 }
@@ -11,7 +15,9 @@ namespace quor::zrv2 {
 
 // Refuses a block that carries a value of a field the metadata marks as
 // inserted ("EingefuegtKennzeichen" "J" or "P"): such fields are filled by the
-// processing itself and must not come from the application.
+// processing itself and must not come from the application. The mark of a
+// field the metadata knows is looked up once per step and remembered by path
+// (the metadata does not change); the step may run on several threads at once.
 class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
 public:
     // Reads field metadata from `meta` (not owned; must outlive the step).
@@ -25,6 +31,10 @@ public:
 
 private:
     const varnokrules_35_0::IMetaDatenartVZApp* meta_;
+    // Known fields by path: true when marked "J" or "P". Only fields the
+    // metadata knows are kept, so the table stays within the metadata's size.
+    std::shared_mutex sperre_;
+    std::unordered_map<std::string, bool> markiert_;
 };
 
 // The step under shared ownership, as the pipeline holds it.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::zrv2 {
@@ -52,8 +54,25 @@ auto texte(M& m) -> std::array<decltype(&m.Text), 9> {
             &m.Text};
 }
 
-void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const char* const (&namen)[9],
-                   std::size_t ab) {
+// The element names as the writer takes them, made once: no text is built per finding.
+using Namen = std::array<std::string, 9>;
+
+template <std::size_t... I>
+Namen alsNamen(const char* const (&spalten)[9], std::index_sequence<I...>) {
+    return {std::string(spalten[I])...};
+}
+
+const Namen& namenFehler() {
+    static const Namen namen = alsNamen(kSpaltenFehler, std::make_index_sequence<9>());
+    return namen;
+}
+
+const Namen& namenHinweis() {
+    static const Namen namen = alsNamen(kSpaltenHinweis, std::make_index_sequence<9>());
+    return namen;
+}
+
+void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const Namen& namen, std::size_t ab) {
     const auto felder = texte(meldung);
     for (std::size_t i = ab; i < felder.size(); ++i) {
         writer.writeTextElementIfNotEmpty(namen[i], *felder[i]);
@@ -104,33 +123,34 @@ std::string writeErgebnisXml(iface::IPluginContext* pluginContext, const iface::
     if (const auto fabrik = iface::getFactoryFunc<iface::FACTORY_EINSTELLUNGEN>()) {
         einstellungen = fabrik(pluginContext);
     }
-    const int maxFehler = leseLimit(einstellungen, maxFehlerSchluessel());
-    const int maxHinweise = leseLimit(einstellungen, maxHinweiseSchluessel());
+    // The keys are unscrambled once; their values are read for every document.
+    static const std::string maxFehlerText = maxFehlerSchluessel();
+    static const std::string maxHinweiseText = maxHinweiseSchluessel();
+    const int maxFehler = leseLimit(einstellungen, maxFehlerText);
+    const int maxHinweise = leseLimit(einstellungen, maxHinweiseText);
 
+    const std::size_t fehlerAnzahl =
+        controlData.isFehlerGewuenscht() ? std::min(ergebnis.getFehlerAnzahl(), static_cast<std::size_t>(maxFehler)) : 0;
+    const std::size_t hinweisAnzahl = controlData.isHinweiseGewuenscht()
+                                          ? std::min(ergebnis.getHinweisAnzahl(), static_cast<std::size_t>(maxHinweise))
+                                          : 0;
     std::string xml;
     XmlStreamWriter writer(xml, "UTF-8", true);
     writer.setDefaultNamespace(kErgebnisNamespace);
     writer.writeStartDocument();
     writer.writeStartElement(kErgebnisNamespace, kWurzel);
 
-    std::size_t fehlerGeschrieben = 0;
-    if (controlData.isFehlerGewuenscht()) {
-        fehlerGeschrieben = std::min(ergebnis.getFehlerAnzahl(), static_cast<std::size_t>(maxFehler));
-        for (std::size_t i = 0; i < fehlerGeschrieben; ++i) {
-            writeFehlerRegelpruefung(writer, ergebnis.getFehler(i));
-        }
+    for (std::size_t i = 0; i < fehlerAnzahl; ++i) {
+        writeFehlerRegelpruefung(writer, ergebnis.getFehler(i));
     }
-    if (controlData.isHinweiseGewuenscht()) {
-        const std::size_t hinweise = std::min(ergebnis.getHinweisAnzahl(), static_cast<std::size_t>(maxHinweise));
-        for (std::size_t i = 0; i < hinweise; ++i) {
-            writeHinweis(writer, ergebnis.getHinweis(i));
-        }
-        if (hinweise > 0) {
-            writer.writeEndDocument();
-            return xml;
-        }
+    for (std::size_t i = 0; i < hinweisAnzahl; ++i) {
+        writeHinweis(writer, ergebnis.getHinweis(i));
     }
-    if (fehlerGeschrieben == 0) {
+    if (hinweisAnzahl > 0) {
+        writer.writeEndDocument();
+        return xml;
+    }
+    if (fehlerAnzahl == 0) {
         if (controlData.isVersand1() || controlData.isVersand2()) {
             writeErfolg(writer, ergebnis.getTelenummer(), ergebnis.getOrdnungsbegriff());
         } else {
@@ -142,16 +162,19 @@ std::string writeErgebnisXml(iface::IPluginContext* pluginContext, const iface::
 }
 
 void writeFehlerRegelpruefung(XmlStreamWriter& writer, const Meldung& meldung) {
-    writer.writeStartElement(kFehlerElement);
-    writer.writeTextElement(kSpaltenFehler[0], meldung.Nutzdatenticket.empty() ? std::string("-")
-                                                                               : meldung.Nutzdatenticket);
-    schreibeTexte(writer, meldung, kSpaltenFehler, 1);
+    static const std::string element(kFehlerElement);
+    static const std::string strich("-");
+    const Namen& namen = namenFehler();
+    writer.writeStartElement(element);
+    writer.writeTextElement(namen[0], meldung.Nutzdatenticket.empty() ? strich : meldung.Nutzdatenticket);
+    schreibeTexte(writer, meldung, namen, 1);
     writer.writeEndElement();
 }
 
 void writeHinweis(XmlStreamWriter& writer, const Meldung& meldung) {
-    writer.writeStartElement(kHinweisElement);
-    schreibeTexte(writer, meldung, kSpaltenHinweis, 0);
+    static const std::string element(kHinweisElement);
+    writer.writeStartElement(element);
+    schreibeTexte(writer, meldung, namenHinweis(), 0);
     writer.writeEndElement();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "comp/quorzrv2/ZRVDaten.h"
 
+#include <memory>
+
 #include <string>
 
 namespace varnokrules_35_0 {
@@ -18,5 +20,24 @@ void schreibeFeld(ZRVDaten& daten, const varnokrules_35_0::IMetaDatenartVZApp& m
 // The value at the field's metadata path, form instance 1, row 1; empty when absent.
 std::string leseFeld(const ZRVDaten& daten, const varnokrules_35_0::IMetaDatenartVZApp& meta,
                      const std::string& feld);
+
+// One field of schreibeFeld/leseFeld with its identifier looked up once, for a
+// step that is built once and runs for many checks. A field the metadata does
+// not answer for is looked up at every use instead, so that its error arises
+// where it did without the lookup in advance.
+class FeldZiel {
+public:
+    // Never raises for the field: an error of the lookup is left to schreibe/lese.
+    FeldZiel(const varnokrules_35_0::IMetaDatenartVZApp& meta, const std::string& feld);
+    // As schreibeFeld(daten, meta, feld, wert).
+    void schreibe(ZRVDaten& daten, const std::string& wert) const;
+    // As leseFeld(daten, meta, feld).
+    std::string lese(const ZRVDaten& daten) const;
+
+private:
+    const varnokrules_35_0::IMetaDatenartVZApp* meta_;
+    std::string feld_;
+    std::shared_ptr<const ZRVIdentifier> ziel_;
+};
 
 } // namespace quor::zrv2

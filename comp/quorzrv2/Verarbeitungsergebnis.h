@@ -1,8 +1,10 @@
 #pragma once
 #include "comp/quorzrv2/Meldung.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::zrv2 {
@@ -15,8 +17,17 @@ class Verarbeitungsergebnis {
 public:
     // Appends a copy to the errors.
     void addFehler(const Meldung& meldung) { fehler_.push_back(meldung); }
+    // Appends to the errors, taking the texts over.
+    void addFehler(Meldung&& meldung) { fehler_.push_back(std::move(meldung)); }
     // Appends a copy to the hints.
     void addHinweis(const Meldung& meldung) { hinweise_.push_back(meldung); }
+    // Appends to the hints, taking the texts over.
+    void addHinweis(Meldung&& meldung) { hinweise_.push_back(std::move(meldung)); }
+    // Removes the errors for which `weg(meldung)` is true; the others keep their order.
+    template <class Praedikat>
+    void entferneFehler(Praedikat weg) {
+        fehler_.erase(std::remove_if(fehler_.begin(), fehler_.end(), weg), fehler_.end());
+    }
     // Appends an error holding only the ticket, the id as decimal text and the
     // catalogue's text of the id (empty when the context has no catalogue).
     void addKatalogFehler(const std::string& nutzdatenticket, int id, const ProcessingContext& context);

@@ -41,7 +41,7 @@ void XmlStreamWriter::writeStartDocument(const std::string& version, const std::
 
 void XmlStreamWriter::writeEndDocument() {
     closePendingTag();
-    while (!openElements.empty()) writeEndElement();
+    while (!openStarts.empty()) writeEndElement();
 }
 
 void XmlStreamWriter::writeStartElement(const std::string& name) { openStartTag(name); }
@@ -83,16 +83,17 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 
 void XmlStreamWriter::writeEndElement() {
     closePendingTag();
-    if (openElements.empty()) throw XmlStreamWriterException(kNoOpenElementMessage);
-    const std::string name = std::move(openElements.back());
-    openElements.pop_back();
+    if (openStarts.empty()) throw XmlStreamWriterException(kNoOpenElementMessage);
+    const std::size_t start = openStarts.back();
+    openStarts.pop_back();
     if (breakBeforeEndTag) {
         lineBreak();
         indent();
     }
     append("</", 2);
-    append(name);
+    append(openNames.data() + start, openNames.size() - start);
     append(">", 1);
+    openNames.resize(start);
     breakBeforeEndTag = true;
 }
 
@@ -139,9 +140,21 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
         writeEmptyElement(name);
         return;
     }
-    writeStartElement(name);
-    writeCharacters(text);
-    writeEndElement();
+    // Start tag, text and end tag in one go, as writeStartElement, writeCharacters
+    // and writeEndElement would write them; the element is never left open.
+    closePendingTag();
+    lineBreak();
+    indent();
+    append("<", 1);
+    append(name);
+    declareDefaultNamespaceIfDue();
+    append(">", 1);
+    appendEscaped(text.data(), text.size(), false);
+    append("</", 2);
+    append(name);
+    append(">", 1);
+    pendingTag = noTag;
+    breakBeforeEndTag = true;
 }
 
 void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const std::string& name,
@@ -231,8 +244,8 @@ void XmlStreamWriter::lineBreak() {
 }
 
 void XmlStreamWriter::indent() {
-    if (prettyPrint && anythingWritten && !openElements.empty())
-        output->append(openElements.size(), '\t');
+    if (prettyPrint && anythingWritten && !openStarts.empty())
+        output->append(openStarts.size(), '\t');
 }
 
 void XmlStreamWriter::closePendingTag() {
@@ -259,7 +272,8 @@ void XmlStreamWriter::openStartTag(const std::string& qualifiedName) {
     append("<", 1);
     append(qualifiedName);
     pendingTag = startTagOpen;
-    openElements.push_back(qualifiedName);
+    openStarts.push_back(openNames.size());
+    openNames.append(qualifiedName);
     declareDefaultNamespaceIfDue();
     breakBeforeEndTag = false;
 }
@@ -278,13 +292,19 @@ const std::string& XmlStreamWriter::resolvePrefix(const std::string& namespaceUr
 }
 
 void XmlStreamWriter::appendEscaped(const char* text, std::size_t length, bool attributeValue) {
-    // Most texts need no escaping: find the first special character with one comparison per
-    // character before anything is copied.
-    const auto special = [attributeValue](char c) {
-        return c == '&' || c == '<' || c == '>' || (attributeValue && c == '"');
+    // Most texts need no escaping: find the first special character (memchr per
+    // character kind, each search ending at the earliest found so far) before
+    // anything is copied.
+    std::size_t first = length;
+    const auto suche = [text, &first](char c) {
+        if (const void* fund = std::memchr(text, c, first)) {
+            first = static_cast<std::size_t>(static_cast<const char*>(fund) - text);
+        }
     };
-    std::size_t first = 0;
-    while (first < length && !special(text[first])) ++first;
+    suche('&');
+    suche('<');
+    suche('>');
+    if (attributeValue) suche('"');
     if (first == length) {
         append(text, length);
         return;

@@ -113,7 +113,10 @@ private:
 
     std::string encoding;
     std::string* output;
-    std::vector<std::string> openElements;
+    // Names of the open elements, one after the other, and where each begins:
+    // no allocation per element once the buffers have grown.
+    std::string openNames;
+    std::vector<std::size_t> openStarts;
     std::map<std::string, std::string> prefixes;
     std::string defaultNamespace;
     bool defaultNamespaceDeclared = false;
