@@ -28,7 +28,7 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
     const std::unique_ptr<varnokrules_35_0::IDatenIterator> iterator(daten.getIterator());
     bool gefunden = false;
     const char* const unbekanntVor = "Unbekanntes Feld \"";
-    const std::string unbekanntNach =
+    static const std::string unbekanntNach =
         "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.";
     // A block of many unknown fields names the first few and counts the rest.
     Warnungsarten unbekannt;
@@ -42,6 +42,11 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
     std::vector<boost::any> parameter(1);
     // Fields looked up in this run, remembered after the walk.
     std::vector<std::pair<std::string, bool>> gelernt;
+    // The values come in path order: the rows and instances of one field follow
+    // each other and share the mark of the field found last in the table (its
+    // key stays in place while the walk holds the lock).
+    const std::string* letzterPfad = nullptr;
+    bool letzteMarke = false;
     {
         const std::shared_lock<std::shared_mutex> lesen(sperre_);
         for (; iterator->hasNext(); iterator->next()) {
@@ -53,8 +58,12 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
             const std::string& pfad = feld->getFeldId();
             try {
                 bool markiert = false;
-                if (const auto bekannt = markiert_.find(pfad); bekannt != markiert_.end()) {
+                if (letzterPfad != nullptr && pfad == *letzterPfad) {
+                    markiert = letzteMarke;
+                } else if (const auto bekannt = markiert_.find(pfad); bekannt != markiert_.end()) {
                     markiert = bekannt->second;
+                    letzterPfad = &bekannt->first;
+                    letzteMarke = markiert;
                 } else {
                     parameter[0] = pfad;
                     const auto* metaFeld = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(

@@ -55,4 +55,19 @@ void logBeginneVerarbeitung(const std::string& name);
 // Logs "Beende Verarbeitung von <name>" at level 1.
 void logBeendeVerarbeitung(const std::string& name);
 
+// The begin and end lines of a named sequence, made once with the sequence:
+// the same lines as logBeginneVerarbeitung/logBeendeVerarbeitung.
+class VerarbeitungsZeilen {
+public:
+    explicit VerarbeitungsZeilen(const std::string& name);
+    // Logs "Beginne Verarbeitung von <name>" at level 1.
+    void beginne() const;
+    // Logs "Beende Verarbeitung von <name>" at level 1.
+    void beende() const;
+
+private:
+    std::string beginne_;
+    std::string beende_;
+};
+
 } // namespace quor::zrv2

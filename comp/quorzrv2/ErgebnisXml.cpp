@@ -79,6 +79,21 @@ void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const Namen&
     }
 }
 
+// Room for the document: its fixed parts and the texts of the findings written,
+// so that it is not copied while it grows.
+std::size_t geschaetzteLaenge(const Verarbeitungsergebnis& ergebnis, std::size_t fehler, std::size_t hinweise) {
+    std::size_t laenge = 512;
+    const auto zaehle = [&laenge](const Meldung& m) {
+        laenge += 400;
+        for (const std::string* text : texte(m)) {
+            laenge += text->size();
+        }
+    };
+    for (std::size_t i = 0; i < fehler; ++i) zaehle(ergebnis.getFehler(i));
+    for (std::size_t i = 0; i < hinweise; ++i) zaehle(ergebnis.getHinweis(i));
+    return laenge;
+}
+
 // A limit from the settings: the value read when it is 0 or more, else 20.
 int leseLimit(const iface::IEinstellungen* einstellungen, const std::string& schluessel) {
     int wert = 0;
@@ -135,6 +150,7 @@ std::string writeErgebnisXml(iface::IPluginContext* pluginContext, const iface::
                                           ? std::min(ergebnis.getHinweisAnzahl(), static_cast<std::size_t>(maxHinweise))
                                           : 0;
     std::string xml;
+    xml.reserve(geschaetzteLaenge(ergebnis, fehlerAnzahl, hinweisAnzahl));
     XmlStreamWriter writer(xml, "UTF-8", true);
     writer.setDefaultNamespace(kErgebnisNamespace);
     writer.writeStartDocument();

@@ -4,9 +4,9 @@ namespace quor::zrv2 {
 
 int ErklProcessingSteps::run(quor::plugin2::iface::IControlData& controlData, ZRVErklDaten& erklaerung,
                              const ProcessingContext& context, Verarbeitungsergebnis& ergebnis) {
-    logBeginneVerarbeitung(name_);
+    zeilen_.beginne();
     const int code = runChildren(controlData, erklaerung, context, ergebnis);
-    logBeendeVerarbeitung(name_);
+    zeilen_.beende();
     return code;
 }
 

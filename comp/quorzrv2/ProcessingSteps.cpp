@@ -4,9 +4,9 @@ namespace quor::zrv2 {
 
 int ProcessingSteps::run(quor::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
                          Verarbeitungsergebnis& ergebnis) {
-    logBeginneVerarbeitung(name_);
+    zeilen_.beginne();
     const int code = runChildren(request, context, ergebnis);
-    logBeendeVerarbeitung(name_);
+    zeilen_.beende();
     return code;
 }
 

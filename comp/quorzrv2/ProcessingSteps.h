@@ -9,13 +9,13 @@ namespace quor::zrv2 {
 // A named sequence of request steps; logs its begin and end at level 1.
 class ProcessingSteps : public Composite<IProcessingStep> {
 public:
-    explicit ProcessingSteps(const std::string& name) : name_(name) {}
+    explicit ProcessingSteps(const std::string& name) : zeilen_(name) {}
     // Runs the children in order until one makes the code fatal.
     int run(quor::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
             Verarbeitungsergebnis& ergebnis) override;
 
 private:
-    std::string name_;
+    VerarbeitungsZeilen zeilen_;
 };
 
 } // namespace quor::zrv2

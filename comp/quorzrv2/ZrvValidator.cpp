@@ -14,9 +14,8 @@
 #include <boost/any.hpp>
 
 #include <algorithm>
-#include <locale>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace quor::zrv2 {
 
@@ -33,11 +32,9 @@ void log(int level, const std::string& text) {
     }
 }
 
+// The count in plain decimal digits, as the classic locale writes it.
 std::string anzahlText(const char* vorne, int anzahl, const char* hinten) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << vorne << anzahl << hinten;
-    return text.str();
+    return vorne + std::to_string(anzahl) + hinten;
 }
 
 } // namespace

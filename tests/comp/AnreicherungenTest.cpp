@@ -339,6 +339,33 @@ INSTANTIATE_TEST_SUITE_P(
                     AusFall{"KeineForm", 1, {"ESt1A"}, {}}),
     [](const testing::TestParamInfo<AusFall>& info) { return std::string(info.param.name); });
 
+// A form counts as present by the first component of a value's path alone, wherever
+// its values stand among the others; a path without leading '/' is read as before.
+TEST_F(MitMeta, AnlageAUSFindsTheFormByTheFirstPathComponent) {
+    struct Fall {
+        std::vector<std::string> pfade;
+        bool markiert;
+    };
+    const Fall faelle[] = {
+        {{"/AUS_EM_VX/A/W", "/AUS_EM/A/W", "/AUS_EM_/A/W", "/AUS_EM_U/A/W"}, false},
+        {{"/AUS_EM_V"}, false},
+        {{"/N/AUS_EM_V/W"}, false},
+        {{"/A/W", "/AUS_EM_V/A/W", "/AUS_EM_VX/A/W", "/Z/W"}, true},
+        {{"/AUS_EM_V/"}, true},
+        {{"/AUS_EM_U/A/W", "/AUS_EM_V/W"}, true},
+        {{"XAUS_EM_V/A/W"}, true},
+        {{"/ESt1A/A/W", "XAUS_EM_V/A/W"}, true},
+    };
+    for (const Fall& f : faelle) {
+        ZRVErklDaten daten;
+        for (const std::string& pfad : f.pfade) {
+            daten.setWert(feld(pfad), "1");
+        }
+        EXPECT_EQ(AnreichernAnlageAUS(0, meta).run(control, daten, context, ergebnis), 0);
+        EXPECT_EQ(daten.getWert(feld(getPfadName("0600002", meta))), f.markiert ? "X" : "") << f.pfade.front();
+    }
+}
+
 TEST_F(MitMeta, AnlageAUSRefusesAnUnknownPerson) {
     EXPECT_THROW(AnreichernAnlageAUS(2, meta), std::invalid_argument);
     EXPECT_THROW(AnreichernAnlageAUS(-1, meta), std::invalid_argument);

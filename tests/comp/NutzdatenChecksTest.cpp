@@ -283,6 +283,39 @@ TEST_P(EingefuegtTest, Run) {
     EXPECT_EQ(ergebnis_.getFehlerAnzahl(), 0u);
 }
 
+// The step remembers the marks it has looked up: a second run of the same step
+// answers and logs exactly as the first.
+TEST_P(EingefuegtTest, SecondRunOfTheSameStepAgrees) {
+    ZRVDaten daten;
+    for (const auto& pfad : GetParam().pfade) daten.setWert(ZRVIdentifier(pfad), "1");
+    const auto schritt = createCheckEingefuegtKennzeichen(meta_);
+    EXPECT_EQ(schritt->run(controlData_, daten, context_, ergebnis_), GetParam().code);
+    EXPECT_EQ(schritt->run(controlData_, daten, context_, ergebnis_), GetParam().code);
+    std::vector<Zeile> zweimal = GetParam().log;
+    zweimal.insert(zweimal.end(), GetParam().log.begin(), GetParam().log.end());
+    EXPECT_EQ(zeilen(), zweimal);
+}
+
+// Rows and instances of one field follow each other; each value is judged (and logged) on its own.
+TEST_F(EingefuegtBasis, EveryRowOfAMarkedFieldIsLoggedInEveryRun) {
+    ZRVDaten daten;
+    for (int zeile = 1; zeile <= 3; ++zeile) {
+        daten.setWert(ZRVIdentifier("/A/j", std::vector<int>{1, zeile}), "1");
+        daten.setWert(ZRVIdentifier("/A/leer", std::vector<int>{1, zeile}), "1");
+        daten.setWert(ZRVIdentifier("/A/fremd", std::vector<int>{1, zeile}), "1");
+    }
+    const Zeile markiert{4, "Nutzdaten enthalten das Feld \"/A/j\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\""};
+    const Zeile fremd{3, std::string("Unbekanntes Feld \"/A/fremd") + kUnbekannt};
+    const std::vector<Zeile> einLauf{fremd, fremd, fremd, markiert, markiert, markiert};
+    const auto schritt = createCheckEingefuegtKennzeichen(meta_);
+    EXPECT_EQ(schritt->run(controlData_, daten, context_, ergebnis_), RC_EINGEFUEGT);
+    EXPECT_EQ(zeilen(), einLauf);
+    EXPECT_EQ(schritt->run(controlData_, daten, context_, ergebnis_), RC_EINGEFUEGT);
+    std::vector<Zeile> zweiLaeufe = einLauf;
+    zweiLaeufe.insert(zweiLaeufe.end(), einLauf.begin(), einLauf.end());
+    EXPECT_EQ(zeilen(), zweiLaeufe);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, EingefuegtTest, testing::ValuesIn(kEingefuegtFaelle),
                          [](const testing::TestParamInfo<EingefuegtFall>& info) { return info.param.name; });
 

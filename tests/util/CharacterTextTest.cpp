@@ -101,6 +101,13 @@ TEST(Searching, CharacterSets) {
 TEST(Trimming, RemovesSetAtBothEnds) {
     EXPECT_EQ("a b", trim(" \t\r\na b\n\r\t ", blanks));
     EXPECT_EQ("", trim(" \t\r\n", blanks));
+    EXPECT_EQ("", trim("", blanks));
+    EXPECT_EQ(" a ", trim(" a ", ""));
+    EXPECT_EQ("a", trim("a", blanks));
+    EXPECT_EQ(std::string("a\0b", 3), trim(std::string("\0a\0b\0", 5), std::string("\0", 1)));
+    EXPECT_EQ("a\x80", trim(" a\x80 ", blanks));
+    EXPECT_EQ(aUml, trim(" " + aUml + "\t", blanks));
+    EXPECT_EQ("b", trim(euro + "b" + euro, euro));
     EXPECT_EQ("", trimRight(" \t\r\n", blanks));
     EXPECT_EQ("x ", trimLeft("  x ", blanks));
     EXPECT_EQ(aUml, trimRight(aUml + euro + euro, euro));
