@@ -488,14 +488,17 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         }
     }
 
-    std::deque<AkzeptierterWert> alle = akzeptiert.geordnet();
     const std::vector<int>& ueberlauf = akzeptiert.ueberlauf;
     const auto identifier = [&ueberlauf](const WertSchluessel& s) {
         const int* ind = s.daten(ueberlauf);
         return RtInternalIdentifier(*s.pfad, IndexVector(ind, ind + s.anzahl), s.usb);
     };
+    const auto kleiner = [&ueberlauf](const AkzeptierterWert& a, const AkzeptierterWert& b) {
+        return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
+    };
     // Enclosing group instances count as present values where field names are not unique.
     if (!eindeutig) {
+        std::deque<AkzeptierterWert> alle = akzeptiert.geordnet();
         std::set<RtInternalIdentifier> vorhanden;
         for (const AkzeptierterWert& wert : alle) {
             vorhanden.insert(identifier(wert.schluessel));
@@ -517,14 +520,22 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
                                                                 indices.size(), akzeptiert.ueberlauf),
                                             "X", "X", nullptr, nullptr});
         }
-        std::stable_sort(alle.begin(), alle.end(), [&ueberlauf](const AkzeptierterWert& a, const AkzeptierterWert& b) {
-            return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
-        });
+        std::stable_sort(alle.begin(), alle.end(), kleiner);
+        akzeptiert.inReihe.swap(alle);
+    } else {
+        std::sort(akzeptiert.ausserReihe.begin(), akzeptiert.ausserReihe.end(), kleiner);
+        akzeptiert.ausserReiheSchluessel.clear();
     }
-    // Handed over in order, the texts moved into the store, and let go one by one.
-    store_.reserviere(alle.size());
-    for (; !alle.empty(); alle.pop_front()) {
-        AkzeptierterWert& wert = alle.front();
+    // Handed over in order (the values that came out of order merged in), the texts moved into
+    // the store, and let go one by one.
+    std::deque<AkzeptierterWert>& inReihe = akzeptiert.inReihe;
+    std::deque<AkzeptierterWert>& ausserReihe = akzeptiert.ausserReihe;
+    store_.reserviere(inReihe.size() + ausserReihe.size());
+    while (!inReihe.empty() || !ausserReihe.empty()) {
+        std::deque<AkzeptierterWert>& liste =
+            ausserReihe.empty() || (!inReihe.empty() && kleiner(inReihe.front(), ausserReihe.front())) ? inReihe
+                                                                                                        : ausserReihe;
+        AkzeptierterWert& wert = liste.front();
         const WertSchluessel& s = wert.schluessel;
         if (wert.feld != nullptr) {
             int usb = s.usb;
@@ -538,6 +549,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
             id.setUsbIndex(store_.getRenumbering().toInternalUsb(id));
             store_.addWert(id, wert.extern_, wert.intern);
         }
+        liste.pop_front();
     }
     store_.uebernehmeExterneIdentifier();
     store_.ergaenzeIndexfelder();

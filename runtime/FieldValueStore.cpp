@@ -393,18 +393,41 @@ std::size_t FieldValueStore::pfadBit(const std::string& pfad)
     return static_cast<std::size_t>(pfadSchluessel(pfad) % kPfadBits);
 }
 
+std::size_t FieldValueStore::PfadHash::operator()(std::string_view pfad) const
+{
+    // The first and the last eight bytes and the length.
+    const std::size_t n = pfad.size();
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorn, pfad.data(), std::min<std::size_t>(n, 8));
+    if (n > 8)
+        std::memcpy(&hinten, pfad.data() + n - 8, 8);
+    std::uint64_t h = (vorn * 0x9E3779B97F4A7C15ULL) ^ ((hinten + n) * 0xC2B2AE3D27D4EB4FULL);
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIdentifier& identifier) const
 {
     ordne();
-    const auto bereich = pfadBereiche_.find(std::string_view(identifier.getPath()));
-    if (bereich == pfadBereiche_.end())
-        return nullptr;
-    // One path: sub-area and indices decide.
+    const std::string& pfad = identifier.getPath();
     const int usb = identifier.getUsbIndex();
     const IndexVector& indices = identifier.getIndices();
     const int* ind = indices.data();
     const std::size_t n = indices.size();
     const std::vector<int>& ueberlauf = ueberlauf_;
+    // The entry found last or the one after it.
+    for (std::size_t i = letzteStelle_; i < eintraege_.size() && i < letzteStelle_ + 2; ++i) {
+        const WertSchluessel& s = eintraege_[i].schluessel;
+        if (s.usb == usb && s.anzahl == n && std::equal(ind, ind + n, s.daten(ueberlauf)) &&
+            (s.pfad == &pfad || *s.pfad == pfad)) {
+            letzteStelle_ = i;
+            return &eintraege_[i];
+        }
+    }
+    const auto bereich = pfadBereiche_.find(std::string_view(pfad));
+    if (bereich == pfadBereiche_.end())
+        return nullptr;
+    // One path: sub-area and indices decide.
     const auto vergleich = [&](const Eintrag& e) {
         const WertSchluessel& s = e.schluessel;
         if (s.usb != usb)
@@ -419,7 +442,10 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIde
     const auto anfang = eintraege_.begin() + bereich->second.first;
     const auto ende = eintraege_.begin() + bereich->second.second;
     const auto stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
-    return stelle != ende && vergleich(*stelle) == 0 ? &*stelle : nullptr;
+    if (stelle == ende || vergleich(*stelle) != 0)
+        return nullptr;
+    letzteStelle_ = static_cast<std::size_t>(stelle - eintraege_.begin());
+    return &*stelle;
 }
 
 const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identifier, bool intern) const

@@ -243,8 +243,13 @@ private:
     mutable std::vector<Eintrag> eintraege_;
     mutable bool eintraegeGeordnet_ = true;
     // Where the entries of each path lie in the ordered table (built with the order).
-    mutable std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> pfadBereiche_;
+    struct PfadHash {
+        std::size_t operator()(std::string_view pfad) const;
+    };
+    mutable std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>, PfadHash> pfadBereiche_;
     mutable bool bereicheAktuell_ = true;
+    // The entry a read found last: rules mostly read along the table.
+    mutable std::size_t letzteStelle_ = 0;
     std::vector<int> ueberlauf_;
     // The texts of the values (one text where both are the same); never moved.
     std::deque<std::string> texte_;
