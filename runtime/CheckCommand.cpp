@@ -308,19 +308,27 @@ std::deque<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet() 
     return alle;
 }
 
-void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, std::string extern_,
+RtInternalIdentifier CheckCommand::internVon(const IIdentifier& feld, const FeldAuskunft& auskunft) {
+    const std::vector<int>& indizes = feld.getIndizes();
+    return RtInternalIdentifier(*auskunft.uniqueName, IndexVector(indizes.begin(), indizes.end()), feld.getUsb());
+}
+
+void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier* gruppe, std::string extern_,
                               std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
-    const IndexVector& indices = intern.getIndices();
-    const std::string* pfad = auskunft != nullptr ? auskunft->uniqueName : nullptr;
-    if (pfad == nullptr || *pfad != intern.getPath()) {
-        auto gemerkt = akzeptiert.pfade.find(intern.getPath());
+    WertSchluessel schluessel;
+    if (gruppe == nullptr) {
+        const std::vector<int>& indizes = feld.getIndizes();
+        schluessel = WertSchluessel::aus(*auskunft->uniqueName, feld.getUsb(), indizes.data(), indizes.size(),
+                                         akzeptiert.ueberlauf);
+    } else {
+        auto gemerkt = akzeptiert.pfade.find(gruppe->getPath());
         if (gemerkt == akzeptiert.pfade.end()) {
-            gemerkt = akzeptiert.pfade.insert(intern.getPath()).first;
+            gemerkt = akzeptiert.pfade.insert(gruppe->getPath()).first;
         }
-        pfad = &*gemerkt;
+        const IndexVector& indices = gruppe->getIndices();
+        schluessel = WertSchluessel::aus(*gemerkt, gruppe->getUsbIndex(), indices.data(), indices.size(),
+                                         akzeptiert.ueberlauf);
     }
-    const WertSchluessel schluessel =
-        WertSchluessel::aus(*pfad, intern.getUsbIndex(), indices.data(), indices.size(), akzeptiert.ueberlauf);
     std::deque<AkzeptierterWert>* liste = akzeptiert.platzFuer(schluessel);
     if (liste == nullptr) {
         return;
@@ -339,19 +347,19 @@ void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifie
     if (feldId == nullptr) {
         store_.addExternenIdentifier(feld);
     }
-    if ((auskunft != nullptr ? auskunft->maxUsb : meta_->getMaxUsb(intern.getPath())) != -2) {
-        store_.getRenumbering().registriereIndexfeld(intern, internerText);
+    if (gruppe == nullptr ? auskunft->maxUsb != -2 : meta_->getMaxUsb(gruppe->getPath()) != -2) {
+        store_.getRenumbering().registriereIndexfeld(gruppe == nullptr ? internVon(feld, *auskunft) : *gruppe,
+                                                     internerText);
     }
     liste->push_back(AkzeptierterWert{schluessel, std::move(extern_), std::move(internerText), auskunft, feldId});
 }
 
-void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern,
-                              const FeldAuskunft& auskunft, const FeldWerteIteratorWrapper& werte,
-                              Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
+void CheckCommand::pruefeWert(const IIdentifier& feld, const FeldAuskunft& auskunft,
+                              const FeldWerteIteratorWrapper& werte, Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
     const IFormatDefinition* format = auskunft.format;
     const auto* textFormat = dynamic_cast<const FormatDefinitionString*>(format);
     if (textFormat != nullptr && textFormat->isNoValueValidation()) {
-        akzeptiere(feld, intern, "X", "X", &auskunft, akzeptiert);
+        akzeptiere(feld, nullptr, "X", "X", &auskunft, akzeptiert);
         return;
     }
     const IDaten& daten = *store_.getDaten();
@@ -359,7 +367,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
     // Code points are never more than bytes, so only long texts need counting.
     if (wert.size() >= kMaxWertLaenge && (!meta_->isEncodingUTF8() || utf8Laenge(wert) >= kMaxWertLaenge)) {
         meldeMitId(ergebnis, feld, Keys::wertZuLang, 75, true);
-        markiereUngueltig(intern);
+        markiereUngueltig(internVon(feld, auskunft));
         return;
     }
     ersetzeAlle(wert, "\r\n", "\n");
@@ -384,7 +392,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
     }
 
     if (antwort == FORMAT_FEHLER_GEMELDET) {
-        markiereUngueltig(intern);
+        markiereUngueltig(internVon(feld, auskunft));
         return;
     }
     if (antwort == FORMAT_HINWEIS_GEMELDET) {
@@ -392,7 +400,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const RtInternalIdentifie
     }
     std::string internerText =
         format != nullptr ? format->convert(wert, darstellung_, false, defdatenSteuernummer_) : wert;
-    akzeptiere(feld, intern, std::move(wert), std::move(internerText), &auskunft, akzeptiert);
+    akzeptiere(feld, nullptr, std::move(wert), std::move(internerText), &auskunft, akzeptiert);
 }
 
 boost::optional<RtInternalIdentifier> CheckCommand::gruppeUeber(const RtInternalIdentifier& id) const {
@@ -465,7 +473,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
                 if (pruefeIndizes(feld, text, meta_->getMaxIndicesContainer(text), ergebnis)) {
                     const std::string wert = daten->getWert(feld);
                     if (!wert.empty()) {
-                        akzeptiere(feld, toRtInternalIdentifier(feld, *meta_), wert, wert, nullptr, akzeptiert);
+                        const RtInternalIdentifier gruppe = toRtInternalIdentifier(feld, *meta_);
+                        akzeptiere(feld, &gruppe, wert, wert, nullptr, akzeptiert);
                     }
                 }
             } else {
@@ -480,11 +489,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         if (trace) {
             logger_.trace("Field == " + daten->getFeldname(feld));
         }
-        const std::vector<int>& indizes = feld.getIndizes();
-        const RtInternalIdentifier intern(*auskunft->uniqueName, IndexVector(indizes.begin(), indizes.end()),
-                                          feld.getUsb());
-        if (istRelevant(intern)) {
-            pruefeWert(feld, intern, *auskunft, werte, akzeptiert, ergebnis);
+        if (relevante == nullptr || istRelevant(internVon(feld, *auskunft))) {
+            pruefeWert(feld, *auskunft, werte, akzeptiert, ergebnis);
         }
     }
 

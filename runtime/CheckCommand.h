@@ -119,11 +119,14 @@ private:
                        IErgebnis& ergebnis) const;
     bool pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis& ergebnis);
     // Checks the value on which `werte` stands.
-    void pruefeWert(const IIdentifier& feld, const RtInternalIdentifier& intern, const FeldAuskunft& auskunft,
-                    const FeldWerteIteratorWrapper& werte, Akzeptiert& akzeptiert, IErgebnis& ergebnis);
-    // `auskunft` is null for a group instance's value; otherwise it must outlive the run.
-    void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier& intern, std::string extern_,
+    void pruefeWert(const IIdentifier& feld, const FeldAuskunft& auskunft, const FeldWerteIteratorWrapper& werte,
+                    Akzeptiert& akzeptiert, IErgebnis& ergebnis);
+    // A value of the field `auskunft` describes (which must outlive the run; `gruppe` null), or of
+    // the group instance `gruppe` (`auskunft` null).
+    void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier* gruppe, std::string extern_,
                     std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
+    // The internal identifier of a value of the field `auskunft` describes (data's sub-area).
+    static RtInternalIdentifier internVon(const IIdentifier& feld, const FeldAuskunft& auskunft);
     // What the metadata says of the field with this path or id; null when it names no field.
     // The answer is kept until the next formal check starts.
     const FeldAuskunft* feldAuskunft(const std::string& name);
