@@ -244,14 +244,8 @@ void FieldValueStore::addVorfahren(const std::string& pfadName, int usb, const i
     for (const RtInternalIdentifier* letzter : letzteVorfahren_)
         if (letzter != nullptr && istEs(*letzter))
             return;
-    // The first and the last eight bytes of the path, its length, sub-area and indices.
-    std::uint64_t vorn = 0;
-    std::uint64_t hinten = 0;
-    std::memcpy(&vorn, pfadName.data(), std::min<std::size_t>(laenge, 8));
-    if (laenge > 8)
-        std::memcpy(&hinten, pfadName.data() + laenge - 8, 8);
-    std::uint64_t h = (vorn * 0x9E3779B97F4A7C15ULL) ^ ((hinten + laenge) * 0xC2B2AE3D27D4EB4FULL) ^
-                      static_cast<std::uint32_t>(usb);
+    // The group's path, sub-area and indices.
+    std::uint64_t h = PfadHash()(std::string_view(pfadName.data(), laenge)) ^ static_cast<std::uint32_t>(usb);
     for (std::size_t i = 0; i < behalten; ++i)
         h = (h ^ static_cast<std::uint32_t>(ind[i])) * 0x100000001B3ULL;
     auto bekannt = naechsteVorfahren_.find(h);
