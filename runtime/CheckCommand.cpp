@@ -218,6 +218,17 @@ bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfa
 }
 
 const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
+    // The metadata describe a field the same way for each of its values.
+    const auto bekannt = auskunftNachName_.find(name);
+    if (bekannt != auskunftNachName_.end()) {
+        return bekannt->second;
+    }
+    const FeldAuskunft* auskunft = beschreibe(name);
+    auskunftNachName_.emplace(name, auskunft);
+    return auskunft;
+}
+
+const FeldAuskunft* CheckCommand::beschreibe(const std::string& name) {
     auskuenfte_.emplace_back();
     FeldAuskunft& auskunft = auskuenfte_.back();
     if (metaIntern_ != nullptr && metaIntern_->beschreibeFeld(name, auskunft)) {
@@ -459,6 +470,7 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
     }
     Akzeptiert akzeptiert;
     // The descriptions are needed only while this check runs.
+    auskunftNachName_.clear();
     auskuenfte_.clear();
     // One block's values are traced whole or not at all.
     const bool trace = logger_.isTraceEnabled();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "formats/LegalCharTester.h"
@@ -130,6 +131,8 @@ private:
     // What the metadata says of the field with this path or id; null when it names no field.
     // The answer is kept until the next formal check starts.
     const FeldAuskunft* feldAuskunft(const std::string& name);
+    // Describes the field `name` names, kept in auskuenfte_; null when it names none.
+    const FeldAuskunft* beschreibe(const std::string& name);
     void markiereUngueltig(const RtInternalIdentifier& intern);
     void meldeMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId, bool mitInfo) const;
     // A formal finding that is only a hint (the run goes on as without it).
@@ -152,8 +155,10 @@ private:
     // The metadata's own view when it is the generated one (its fields are described with fewer
     // lookups), else null.
     const MetaDataValidierungIntern* metaIntern_;
-    // The descriptions of the fields met in the current formal check, one per value at most.
+    // The descriptions of the fields met in the current formal check, one per field, found by
+    // the name the data give (null: a name the metadata do not know as a field).
     std::deque<FeldAuskunft> auskuenfte_;
+    std::unordered_map<std::string, const FeldAuskunft*> auskunftNachName_;
 };
 
 } // namespace varnokrules_35_0
