@@ -1,5 +1,6 @@
 #include "runtime/CheckCommand.h"
 
+#include <cstdint>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -219,12 +220,36 @@ bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfa
 
 const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
     // The metadata describe a field the same way for each of its values.
-    const auto bekannt = auskunftNachName_.find(name);
-    if (bekannt != auskunftNachName_.end()) {
-        return bekannt->second;
+    if (auskunftPlaetze_.empty()) {
+        auskunftPlaetze_.assign(64, AuskunftPlatz{nullptr, nullptr});
+    }
+    const auto platzVon = [this](const std::string* n) {
+        std::size_t h = reinterpret_cast<std::uintptr_t>(n);
+        h = (h >> 4) * 0x9E3779B97F4A7C15ULL;
+        const std::size_t maske = auskunftPlaetze_.size() - 1;
+        std::size_t i = (h >> 20) & maske;
+        while (auskunftPlaetze_[i].name != nullptr && auskunftPlaetze_[i].name != n) {
+            i = (i + 1) & maske;
+        }
+        return i;
+    };
+    std::size_t i = platzVon(&name);
+    if (auskunftPlaetze_[i].name == &name) {
+        return auskunftPlaetze_[i].auskunft;
     }
     const FeldAuskunft* auskunft = beschreibe(name);
-    auskunftNachName_.emplace(name, auskunft);
+    if (2 * (auskunftAnzahl_ + 1) > auskunftPlaetze_.size()) {
+        std::vector<AuskunftPlatz> alt(auskunftPlaetze_.size() * 2, AuskunftPlatz{nullptr, nullptr});
+        alt.swap(auskunftPlaetze_);
+        for (const AuskunftPlatz& platz : alt) {
+            if (platz.name != nullptr) {
+                auskunftPlaetze_[platzVon(platz.name)] = platz;
+            }
+        }
+        i = platzVon(&name);
+    }
+    auskunftPlaetze_[i] = AuskunftPlatz{&name, auskunft};
+    ++auskunftAnzahl_;
     return auskunft;
 }
 
@@ -470,7 +495,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
     }
     Akzeptiert akzeptiert;
     // The descriptions are needed only while this check runs.
-    auskunftNachName_.clear();
+    auskunftPlaetze_.clear();
+    auskunftAnzahl_ = 0;
     auskuenfte_.clear();
     // One block's values are traced whole or not at all.
     const bool trace = logger_.isTraceEnabled();

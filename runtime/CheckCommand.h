@@ -3,7 +3,6 @@
 #include <deque>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "formats/LegalCharTester.h"
@@ -155,10 +154,17 @@ private:
     // The metadata's own view when it is the generated one (its fields are described with fewer
     // lookups), else null.
     const MetaDataValidierungIntern* metaIntern_;
-    // The descriptions of the fields met in the current formal check, one per field, found by
-    // the name the data give (null: a name the metadata do not know as a field).
+    // The descriptions of the fields met in the current formal check. The data hand the values
+    // of one field over with one name text; a description is found again by that text's
+    // address in an open table (at most half full; null: a name the metadata do not know as
+    // a field). Data that give each value its own text get one description per value.
+    struct AuskunftPlatz {
+        const std::string* name;
+        const FeldAuskunft* auskunft;
+    };
     std::deque<FeldAuskunft> auskuenfte_;
-    std::unordered_map<std::string, const FeldAuskunft*> auskunftNachName_;
+    std::vector<AuskunftPlatz> auskunftPlaetze_;
+    std::size_t auskunftAnzahl_ = 0;
 };
 
 } // namespace varnokrules_35_0
