@@ -499,6 +499,16 @@ bool FieldValueStore::isVorhanden(const RtInternalIdentifier& identifier, bool a
     return auchGruppen && vorhandeneGruppen_.count(identifier) > 0;
 }
 
+bool FieldValueStore::hatWertOderIstVorhanden(const RtInternalIdentifier& identifier) const
+{
+    if (!vielleichtGemerkt(identifier.getPath()))
+        return false;
+    const Eintrag* eintrag = findEintrag(identifier);
+    if (eintrag != nullptr && (eintrag->art & (kWert | kFeld)))
+        return true;
+    return vorhandeneGruppen_.count(identifier) > 0;
+}
+
 bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const
 {
     if (ungueltigeFelder_.count(identifier))

@@ -117,6 +117,9 @@ public:
     bool hasWert(const RtInternalIdentifier& identifier) const;
     // The identifier holds a value, or, with `auchGruppen`, is a present group instance.
     bool isVorhanden(const RtInternalIdentifier& identifier, bool auchGruppen) const;
+    // hasWert(identifier) || isVorhanden(identifier, true) with one search, for an identifier
+    // without a semantic index.
+    bool hatWertOderIstVorhanden(const RtInternalIdentifier& identifier) const;
     // The formal check dropped this value; with `lenient` also when the
     // identifier or one of its enclosing group instances holds a dropped value.
     bool isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const;

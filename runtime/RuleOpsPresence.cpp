@@ -69,10 +69,10 @@ int RuleOperations::presenceState(const RtInternalIdentifier& identifier, bool s
     const bool lenient = strict && !feldnamenEindeutig();
     if (!isEvaluable(identifier, lenient))
         return 2;
+    if (identifier.getSemanticIndex().isNone())
+        return store_.hatWertOderIstVorhanden(identifier) ? 0 : 1;
     if (store_.hasWert(identifier))
         return 0;
-    if (identifier.getSemanticIndex().isNone())
-        return store_.isVorhanden(identifier, true) ? 0 : 1;
     return store_.isVorhanden(store_.resolveSemanticIndex(identifier), true) ? 0 : 1;
 }
 
