@@ -87,6 +87,11 @@ void IndexPrefixIndex::record(int usb, const int* indices, std::size_t n)
     letzter_.clear();
     letzter_.push_back(usb);
     letzter_.insert(letzter_.end(), indices, indices + n);
+    // A whole identifier recorded before brought all its shorter prefixes along (and their
+    // wildcard variants); a wildcard among the data's own indices takes the long way.
+    if (bekannt_.size() > n && std::find(letzter_.begin(), letzter_.end(), -4) == letzter_.end() &&
+        bekannt_[n].count(letzter_) > 0)
+        return;
     IndexVector teil(letzter_.begin(), letzter_.begin() + static_cast<std::ptrdiff_t>(gleich));
     for (std::size_t k = gleich; k < letzter_.size(); ++k) {
         teil.push_back(letzter_[k]);
