@@ -60,11 +60,7 @@ void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::st
 }
 
 void XmlStreamWriter::writeEmptyElement(const std::string& name) {
-    closePendingTag();
-    lineBreak();
-    indent();
-    append("<", 1);
-    append(name);
+    beginTag(name);
     declareDefaultNamespaceIfDue();
     pendingTag = emptyTagOpen;
     breakBeforeEndTag = true;
@@ -142,11 +138,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
     }
     // Start tag, text and end tag in one go, as writeStartElement, writeCharacters
     // and writeEndElement would write them; the element is never left open.
-    closePendingTag();
-    lineBreak();
-    indent();
-    append("<", 1);
-    append(name);
+    beginTag(name);
     declareDefaultNamespaceIfDue();
     append(">", 1);
     appendEscaped(text.data(), text.size(), false);
@@ -265,12 +257,16 @@ void XmlStreamWriter::declareDefaultNamespaceIfDue() {
     defaultNamespaceDeclared = true;
 }
 
-void XmlStreamWriter::openStartTag(const std::string& qualifiedName) {
+void XmlStreamWriter::beginTag(const std::string& name) {
     closePendingTag();
     lineBreak();
     indent();
     append("<", 1);
-    append(qualifiedName);
+    append(name);
+}
+
+void XmlStreamWriter::openStartTag(const std::string& qualifiedName) {
+    beginTag(qualifiedName);
     pendingTag = startTagOpen;
     openStarts.push_back(openNames.size());
     openNames.append(qualifiedName);

@@ -106,6 +106,8 @@ private:
     void indent();
     void closePendingTag();
     void declareDefaultNamespaceIfDue();
+    // Ends a pending start tag, starts a new line at the current depth and writes "<" name.
+    void beginTag(const std::string& name);
     void openStartTag(const std::string& qualifiedName);
     void requireOpenTag() const;
     const std::string& resolvePrefix(const std::string& namespaceUri) const;
