@@ -67,9 +67,8 @@ template <typename Visit, typename VisitAbsent>
 bool RuleOperations::walkPlain(const IterationState& state, const TemplateList& list, Narrowing narrowing,
                                Visit&& visit, VisitAbsent&& visitAbsent) const
 {
-    const bool absenzSchlicht = absentMeansAbsent();
     for (const RtIdentifierTemplate& tmpl : list) {
-        if (absenzSchlicht && !store_.mayHold(tmpl) && nenntEinenPunkt(tmpl, state)) {
+        if (leerOhneLesen(state, tmpl)) {
             if (visitAbsent())
                 return true;
             continue;

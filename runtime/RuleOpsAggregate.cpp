@@ -72,18 +72,16 @@ bool RuleOperations::groupNotCovered(const FieldGroupTemplate& group, bool lenie
     return false;
 }
 
-
 ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, const TemplateList& list,
                                                 const BedingungsOperatorHelper::Combiner& combiner) const
 {
     ZRVRationalNumber accumulated(0, false, false, false);
     bool first = true;
     bool incomplete = false;
-    // Where absence is plain, a field the store holds nothing of adds no value and leaves the
-    // result incomplete, as walking its one identifier would.
-    const bool absenzSchlicht = absentMeansAbsent();
     for (const RtIdentifierTemplate& tmpl : list) {
-        if (absenzSchlicht && !store_.mayHold(tmpl) && nenntEinenPunkt(tmpl, state)) {
+        // An empty field adds no value and leaves the result incomplete, as walking its one
+        // identifier would.
+        if (leerOhneLesen(state, tmpl)) {
             incomplete = true;
             continue;
         }

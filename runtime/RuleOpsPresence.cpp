@@ -298,10 +298,9 @@ int RuleOperations::rowAfterEmptyRow(const IterationState& state, const Template
     if (values.size() < 3 || values[2] == 1 || anyPresent(state, list) == 2)
         return 2;
     IterationState previous(IndexVector{values[0], values[1], values[2] - 1}, state.getKey());
-    const bool absenzSchlicht = absentMeansAbsent();
     for (const RtIdentifierTemplate& tmpl : list) {
-        // A plain field the store holds nothing of is absent in the row before as well.
-        if (absenzSchlicht && !store_.mayHold(tmpl) && nenntEinenPunkt(tmpl, previous))
+        // A field that reads empty without a lookup is absent in the row before as well.
+        if (leerOhneLesen(previous, tmpl))
             continue;
         FieldGroupTemplate group(tmpl, previous);
         if (presenceState(group.firstIdentifier(), true) != 1)
