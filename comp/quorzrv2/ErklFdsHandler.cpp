@@ -17,23 +17,23 @@ ErklFdsHandler::ErklFdsHandler(ZRVErklDaten& block, int inputLength, quor::plugi
 bool ErklFdsHandler::startVorsatzLevel(const Attributes& attrs) { return startVorsatzLevelCommon(attrs, false); }
 
 bool ErklFdsHandler::startFeldLevel(const Attributes& attrs) {
-    if (checkElement(v::Usb, usb_, 0, true) == 1) {
+    if (checkElement(Element::Usb, v::Usb, usb_, 0, true) == 1) {
         readUsbAttributes(attrs);
         return true;
     }
-    const int r2 = checkElement(v::Feld, feld_, 0, true);
+    const int r2 = checkElement(Element::Feld, v::Feld, feld_, 0, true);
     if (r2 == 1) {
-        readFeldAttributes(startName_, attrs);
+        readFeldAttributes(attrs);
     } else if (r2 == 2) {
-        warne("Unbekanntes Element ", startName_, " in Feld wird ignoriert");
+        warne("Unbekanntes Element ", startName(), " in Feld wird ignoriert");
     } else {
-        warne("Unbekanntes Element ", startName_, " wird ignoriert");
+        warne("Unbekanntes Element ", startName(), " wird ignoriert");
     }
     return true;
 }
 
 void ErklFdsHandler::storeVorsatzText(const std::string& text) {
-    if (v::ist(endName_, v::TeleNummer)) {
+    if (endWort_ == Element::TeleNummer) {
         warne("Element TeleNummer wird von Quor gebildet und darf nicht übergeben werden. Wert ", text,
               " wird nicht verwendet.");
         return;
@@ -41,7 +41,7 @@ void ErklFdsHandler::storeVorsatzText(const std::string& text) {
     ErklHandler::storeVorsatzText(text);
 }
 
-void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& attrs) {
+void ErklFdsHandler::readFeldAttributes(const Attributes& attrs) {
     // The id of an earlier field must not name this one in its messages.
     feldNr_.clear();
     bool hatIndex = false;
@@ -88,12 +88,11 @@ void ErklFdsHandler::readFeldAttributes(const std::string&, const Attributes& at
 
 void ErklFdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     endElementBase(localname);
-    const std::string text = takeText();
     if (!closeCommonLevel()) {
-        if (v::ist(endName_, v::Usb)) {
+        if (endWort_ == Element::Usb) {
             usbText_.clear();
             usb_.seen = false;
-        } else if (v::ist(endName_, v::Feld)) {
+        } else if (endWort_ == Element::Feld) {
             if (feld_.seen) {
                 storeFeld();
             }
@@ -104,7 +103,7 @@ void ErklFdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
             wert_.clear();
         }
     }
-    dispatchText(text);
+    dispatchCollectedText();
 }
 
 } // namespace quor::zrv2

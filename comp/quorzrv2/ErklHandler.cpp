@@ -51,12 +51,103 @@ std::string position(XMLFileLoc zeile, XMLFileLoc spalte) {
     return "Zeile " + std::to_string(zeile) + " (Spalte " + std::to_string(spalte) + ")";
 }
 
+using Element = ErklHandler::Element;
+
 // Text elements of "Vorsatz" that both forms take.
-bool istVorsatzText(const std::string& n) {
-    return v::ist(n, v::StNr) || v::ist(n, v::ID) || v::ist(n, v::IDEhefrau) || v::ist(n, v::Zeitraum) || v::ist(n, v::Erstelldatum) ||
-           v::ist(n, v::Erstellzeit) || v::ist(n, v::AbsName) || v::ist(n, v::AbsStr) || v::ist(n, v::AbsPlz) || v::ist(n, v::AbsOrt) ||
-           v::ist(n, v::Copyright);
+bool istVorsatzText(Element e) {
+    switch (e) {
+    case Element::StNr:
+    case Element::ID:
+    case Element::IDEhefrau:
+    case Element::Zeitraum:
+    case Element::Erstelldatum:
+    case Element::Erstellzeit:
+    case Element::AbsName:
+    case Element::AbsStr:
+    case Element::AbsPlz:
+    case Element::AbsOrt:
+    case Element::Copyright:
+        return true;
+    default:
+        return false;
+    }
 }
+
+// The names the handlers tell apart, by length: a name is compared only with
+// the words of its own length.
+struct Wort {
+    const char* text;
+    std::size_t laenge;
+    Element element;
+};
+
+template <std::size_t N>
+constexpr Wort wort(const char (&text)[N], Element element) {
+    return Wort{text, N - 1, element};
+}
+
+constexpr Wort kWoerter[] = {
+    wort(v::Nutzdatenblock, Element::Nutzdatenblock),
+    wort(v::NutzdatenHeader, Element::NutzdatenHeader),
+    wort(v::NutzdatenTicket, Element::NutzdatenTicket),
+    wort(v::Empfaenger, Element::Empfaenger),
+    wort(v::Hersteller, Element::Hersteller),
+    wort(v::ProduktName, Element::ProduktName),
+    wort(v::ProduktVersion, Element::ProduktVersion),
+    wort(v::DatenLieferant, Element::DatenLieferant),
+    wort(v::RC, Element::RC),
+    wort(v::Zusatz, Element::Zusatz),
+    wort(v::SigUser, Element::SigUser),
+    wort(v::Nutzdaten, Element::Nutzdaten),
+    wort(v::Jahressteuererklaerung, Element::Jahressteuererklaerung),
+    wort(v::Vorsatz, Element::Vorsatz),
+    wort(v::StNr, Element::StNr),
+    wort(v::ID, Element::ID),
+    wort(v::IDEhefrau, Element::IDEhefrau),
+    wort(v::Zeitraum, Element::Zeitraum),
+    wort(v::Erstelldatum, Element::Erstelldatum),
+    wort(v::Erstellzeit, Element::Erstellzeit),
+    wort(v::AbsName, Element::AbsName),
+    wort(v::AbsStr, Element::AbsStr),
+    wort(v::AbsPlz, Element::AbsPlz),
+    wort(v::AbsOrt, Element::AbsOrt),
+    wort(v::Copyright, Element::Copyright),
+    wort(v::TeleNummer, Element::TeleNummer),
+    wort(v::Rueckuebermittlung, Element::Rueckuebermittlung),
+    wort(v::ArtRueckuebermittlung, Element::ArtRueckuebermittlung),
+    wort(v::SchluesselRueckuebermittlung, Element::SchluesselRueckuebermittlung),
+    wort(v::AdresseRueckuebermittlung, Element::AdresseRueckuebermittlung),
+    wort(v::Usb, Element::Usb),
+    wort(v::Feld, Element::Feld),
+    wort(v::Vordruck, Element::Vordruck),
+    wort(v::Kz, Element::Kz),
+    wort(v::Varnok, Element::Varnok),
+    wort(v::DatenTeil, Element::DatenTeil),
+};
+
+constexpr std::size_t kLaengsterName = 32;
+
+// For each length, the positions of the words of that length in kWoerter
+// (at most six words share a length).
+struct Fach {
+    unsigned char anzahl = 0;
+    unsigned char stellen[6] = {};
+};
+
+struct Faecher {
+    Fach fach[kLaengsterName + 1];
+};
+
+constexpr Faecher baueFaecher() {
+    Faecher f{};
+    for (std::size_t i = 0; i < sizeof kWoerter / sizeof kWoerter[0]; ++i) {
+        Fach& fach = f.fach[kWoerter[i].laenge];
+        fach.stellen[fach.anzahl++] = static_cast<unsigned char>(i);
+    }
+    return f;
+}
+
+constexpr Faecher kFaecher = baueFaecher();
 
 // Appends the text when every unit is ASCII (its UTF-8 form is the units
 // themselves) and answers true; otherwise leaves `ziel` as it was. Names and
@@ -101,8 +192,20 @@ ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::if
 ErklHandler::~ErklHandler() = default;
 
 void ErklHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    if (!haengeAsciiAn(text_, chars, static_cast<long>(length))) {
-        text_ += transcode(chars, static_cast<long>(length));
+    if (textGebraucht()) {
+        if (!haengeAsciiAn(text_, chars, static_cast<long>(length))) {
+            text_ += transcode(chars, static_cast<long>(length));
+        }
+        return;
+    }
+    // Text that no header operation takes is not kept; a text that cannot be
+    // converted still ends the read, as where it is kept.
+    XMLCh oder = 0;
+    for (XMLSize_t i = 0; i < length; ++i) {
+        oder |= chars[i];
+    }
+    if (oder >= 0x80) {
+        transcode(chars, static_cast<long>(length));
     }
 }
 
@@ -112,28 +215,78 @@ void ErklHandler::endElement(const XMLCh* const, const XMLCh* const localname, c
 
 void ErklHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
 
+ErklHandler::Element ErklHandler::elementVon(const XMLCh* name, bool& ascii) {
+    ascii = true;
+    if (name == nullptr) {
+        return Element::Unbekannt;
+    }
+    XMLCh oder = 0;
+    std::size_t laenge = 0;
+    for (; name[laenge] != 0; ++laenge) {
+        oder |= name[laenge];
+    }
+    if (oder >= 0x80) {
+        ascii = false;
+        return Element::Unbekannt;
+    }
+    if (laenge > kLaengsterName) {
+        return Element::Unbekannt;
+    }
+    const Fach& fach = kFaecher.fach[laenge];
+    for (unsigned char k = 0; k < fach.anzahl; ++k) {
+        const Wort& w = kWoerter[fach.stellen[k]];
+        std::size_t i = 0;
+        while (i < laenge && name[i] == static_cast<XMLCh>(w.text[i])) {
+            ++i;
+        }
+        if (i == laenge) {
+            return w.element;
+        }
+    }
+    return Element::Unbekannt;
+}
+
+const std::string& ErklHandler::startName() {
+    if (!startNameGueltig_) {
+        // An ASCII name: its units are its UTF-8 text.
+        startName_.clear();
+        haengeAsciiAn(startName_, startLocalname_, -1);
+        startNameGueltig_ = true;
+    }
+    return startName_;
+}
+
 void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attrs) {
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_.getSrcOffset();
-    assignText(startName_, localname);
+    bool ascii = true;
+    startWort_ = elementVon(localname, ascii);
+    startLocalname_ = localname;
+    startNameGueltig_ = false;
+    if (!ascii) {
+        // Converted at once: a name that cannot be converted ends the read here.
+        startName_.clear();
+        startName_ = transcode(localname, -1);
+        startNameGueltig_ = true;
+    }
     text_.clear();
     raiseIfRefused(grenzen_.enterElement());
     if (grenzen_.depth() == 1) {
         checkRoot(uri);
     }
     raiseIfRefused(grenzen_.countAttributes(attrs));
-    const int r = checkElement(v::Nutzdatenblock, nutzdatenblock_, 2, true);
+    const int r = checkElement(Element::Nutzdatenblock, v::Nutzdatenblock, nutzdatenblock_, 2, true);
     if (r == 1) {
         if (nutzdatenblock_.count == 2) {
             raiseError(RC_SAMMELDATEN,
                        "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
         }
-        acceptNoAttributes(startName_, attrs);
+        acceptNoAttributes(attrs);
         datenteilBegin_ = previousStartOffset_;
     } else if (r == 2) {
         if (!startHeaderLevel(attrs) && !startNutzdatenLevel(attrs)) {
-            warne("Unbekanntes Element ", startName_, " in Nutzdatenblock wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Nutzdatenblock wird ignoriert");
         }
     }
 }
@@ -143,8 +296,8 @@ void ErklHandler::checkRoot(const XMLCh* uri) {
     if (!haengeAsciiAn(namensraum, uri, -1)) {
         namensraum = transcode(uri, -1);
     }
-    if (!v::ist(startName_, v::Varnok) || namensraum != v::VarnokNamensraum) {
-        raiseError(RC_XML_UNLESBAR, "Wurzelelement " + startName_ + " im Namensraum \"" + namensraum +
+    if (startWort_ != Element::Varnok || namensraum != v::VarnokNamensraum) {
+        raiseError(RC_XML_UNLESBAR, "Wurzelelement " + startName() + " im Namensraum \"" + namensraum +
                                         "\" ist keine Erklärung; erwartet wird " + v::Varnok +
                                         " im Namensraum \"" + v::VarnokNamensraum + "\"");
     }
@@ -177,14 +330,13 @@ void ErklHandler::fatalError(const xercesc::SAXParseException& exc) {
     throw ReaderException(RC_XML_UNLESBAR, position(exc.getLineNumber(), exc.getColumnNumber()) + " : " + meldung);
 }
 
-int ErklHandler::checkElement(const char* name, Ebene& ebene, int max, bool quiet) {
-    const std::size_t laenge = std::char_traits<char>::length(name);
-    if (startName_.size() != laenge || std::char_traits<char>::compare(startName_.data(), name, laenge) != 0) {
+int ErklHandler::checkElement(Element element, const char* name, Ebene& ebene, int max, bool quiet) {
+    if (startWort_ != element) {
         if (ebene.seen) {
             return 2;
         }
         if (!quiet) {
-            warne("Unbekanntes Element : ", startName_, " wird ignoriert");
+            warne("Unbekanntes Element : ", startName(), " wird ignoriert");
         }
         return 0;
     }
@@ -200,7 +352,7 @@ int ErklHandler::checkElement(const char* name, Ebene& ebene, int max, bool quie
 }
 
 bool ErklHandler::startHeaderLevel(const Attributes& attrs) {
-    const int r = checkElement(v::NutzdatenHeader, nutzdatenHeader_, 1, true);
+    const int r = checkElement(Element::NutzdatenHeader, v::NutzdatenHeader, nutzdatenHeader_, 1, true);
     if (r == 1) {
         readHeaderAttributes(attrs);
         return true;
@@ -208,48 +360,48 @@ bool ErklHandler::startHeaderLevel(const Attributes& attrs) {
     if (r == 0) {
         return false;
     }
-    const std::string& name = startName_;
-    if (v::ist(name, v::NutzdatenTicket)) {
-        acceptNoAttributes(name, attrs);
-    } else if (v::ist(name, v::Empfaenger)) {
-        readEmpfaengerAttributes(name, attrs);
-    } else if (v::ist(name, v::SigUser)) {
+    const Element e = startWort_;
+    if (e == Element::NutzdatenTicket) {
+        acceptNoAttributes(attrs);
+    } else if (e == Element::Empfaenger) {
+        readEmpfaengerAttributes(attrs);
+    } else if (e == Element::SigUser) {
         // The signature user is the host's business.
     } else {
-        const int r2 = checkElement(v::Hersteller, hersteller_, 1, true);
+        const int r2 = checkElement(Element::Hersteller, v::Hersteller, hersteller_, 1, true);
         if (r2 == 1) {
-            acceptNoAttributes(name, attrs);
+            acceptNoAttributes(attrs);
         } else if (r2 == 2) {
-            if (v::ist(name, v::ProduktName) || v::ist(name, v::ProduktVersion)) {
-                acceptNoAttributes(name, attrs);
+            if (e == Element::ProduktName || e == Element::ProduktVersion) {
+                acceptNoAttributes(attrs);
             } else {
-                warne("Unbekanntes Element ", name, " in Hersteller wird ignoriert");
+                warne("Unbekanntes Element ", startName(), " in Hersteller wird ignoriert");
             }
-        } else if (v::ist(name, v::DatenLieferant)) {
-            acceptNoAttributes(name, attrs);
-        } else if (v::ist(name, v::RC)) {
+        } else if (e == Element::DatenLieferant) {
+            acceptNoAttributes(attrs);
+        } else if (e == Element::RC) {
             warne("Element RC soll nicht gesetzt werden - wird ignoriert", std::string(), std::string());
-        } else if (v::ist(name, v::Zusatz)) {
+        } else if (e == Element::Zusatz) {
             warne("Element Zusatz wird ignoriert", std::string(), std::string());
         } else {
-            warne("Unbekanntes Element ", name, " Nutzdatenheader wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " Nutzdatenheader wird ignoriert");
         }
     }
     return true;
 }
 
 bool ErklHandler::startNutzdatenLevel(const Attributes& attrs) {
-    const int r = checkElement(v::Nutzdaten, nutzdaten_, 2, true);
+    const int r = checkElement(Element::Nutzdaten, v::Nutzdaten, nutzdaten_, 2, true);
     if (r == 1) {
         if (nutzdaten_.count == 2) {
             raiseError(RC_ZU_VIELE_NUTZDATEN, std::string("Zu Viele ") + v::Nutzdaten + " Elemente gefunden");
         }
-        acceptNoAttributes(startName_, attrs);
+        acceptNoAttributes(attrs);
         return true;
     }
     if (r == 2) {
         if (!startJahressteuerLevel(attrs)) {
-            warne("Unbekanntes Element ", startName_, " in Nutzdaten wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Nutzdaten wird ignoriert");
         }
         return true;
     }
@@ -257,14 +409,15 @@ bool ErklHandler::startNutzdatenLevel(const Attributes& attrs) {
 }
 
 bool ErklHandler::startJahressteuerLevel(const Attributes& attrs) {
-    const int r = checkElement(v::Jahressteuererklaerung, jahressteuererklaerung_, 1, false);
+    const int r = checkElement(Element::Jahressteuererklaerung, v::Jahressteuererklaerung, jahressteuererklaerung_, 1,
+                               false);
     if (r == 1) {
         readJahressteuerAttributes(attrs);
         return true;
     }
     if (r == 2) {
         if (!startVorsatzLevel(attrs) && !startFeldLevel(attrs)) {
-            warne("Unbekanntes Element ", startName_, " in Jahressteuer wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Jahressteuer wird ignoriert");
         }
         return true;
     }
@@ -272,7 +425,7 @@ bool ErklHandler::startJahressteuerLevel(const Attributes& attrs) {
 }
 
 bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleNummer) {
-    const int r = checkElement(v::Vorsatz, vorsatz_, 1, true);
+    const int r = checkElement(Element::Vorsatz, v::Vorsatz, vorsatz_, 1, true);
     if (r == 1) {
         readVorsatzAttributes(attrs);
         return true;
@@ -280,23 +433,23 @@ bool ErklHandler::startVorsatzLevelCommon(const Attributes& attrs, bool mitTeleN
     if (r == 0) {
         return false;
     }
-    const std::string& name = startName_;
-    if ((mitTeleNummer && v::ist(name, v::TeleNummer)) || istVorsatzText(name)) {
-        acceptNoAttributes(name, attrs);
+    const Element e = startWort_;
+    if ((mitTeleNummer && e == Element::TeleNummer) || istVorsatzText(e)) {
+        acceptNoAttributes(attrs);
         return true;
     }
-    const int r2 = checkElement(v::Rueckuebermittlung, rueckuebermittlung_, 1, true);
+    const int r2 = checkElement(Element::Rueckuebermittlung, v::Rueckuebermittlung, rueckuebermittlung_, 1, true);
     if (r2 == 1) {
         readRueckuebermittlungAttributes(attrs);
     } else if (r2 == 2) {
-        if (v::ist(name, v::ArtRueckuebermittlung) || v::ist(name, v::SchluesselRueckuebermittlung) ||
-            v::ist(name, v::AdresseRueckuebermittlung)) {
-            acceptNoAttributes(name, attrs);
+        if (e == Element::ArtRueckuebermittlung || e == Element::SchluesselRueckuebermittlung ||
+            e == Element::AdresseRueckuebermittlung) {
+            acceptNoAttributes(attrs);
         } else {
-            warne("Unbekanntes Element ", name, " in Rückübermittlung wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Rückübermittlung wird ignoriert");
         }
     } else {
-        warne("Unbekanntes Element ", name, " in Vorsatz wird ignoriert");
+        warne("Unbekanntes Element ", startName(), " in Vorsatz wird ignoriert");
     }
     return true;
 }
@@ -306,21 +459,21 @@ bool ErklHandler::isSchemaInstanceAttribute(const Attributes& attrs, XMLSize_t i
     return uri != nullptr && xercesc::XMLString::equals(uri, xercesc::SchemaSymbols::fgURI_XSI);
 }
 
-void ErklHandler::acceptNoAttributes(const std::string& element, const Attributes& attrs) {
+void ErklHandler::acceptNoAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne(v::UnbekanntesAttribut, transcode(attrs.getLocalName(i), -1), " in " + element + " wird ignoriert");
+            warne(v::UnbekanntesAttribut, transcode(attrs.getLocalName(i), -1), " in " + startName() + " wird ignoriert");
         }
     }
 }
 
-void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Attributes& attrs) {
+void ErklHandler::readEmpfaengerAttributes(const Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string name = transcode(attrs.getLocalName(i), -1);
         if (v::ist(name, v::id)) {
             block_.setEmpfaengerId(transcode(attrs.getValue(i), -1));
         } else if (!isSchemaInstanceAttribute(attrs, i)) {
-            warne(v::UnbekanntesAttribut, name, v::InElement + element);
+            warne(v::UnbekanntesAttribut, name, v::InElement + startName());
         }
     }
 }
@@ -388,59 +541,59 @@ void ErklHandler::readUsbAttributes(const Attributes& attrs) {
 }
 
 void ErklHandler::storeHeaderText(const std::string& text) {
-    if (v::ist(endName_, v::NutzdatenTicket)) {
+    if (endWort_ == Element::NutzdatenTicket) {
         block_.setNutzdatenticket(text);
-    } else if (v::ist(endName_, v::Empfaenger)) {
+    } else if (endWort_ == Element::Empfaenger) {
         block_.setEmpfaenger(text);
-    } else if (v::ist(endName_, v::DatenLieferant)) {
+    } else if (endWort_ == Element::DatenLieferant) {
         block_.setDatenLieferant(text);
     }
 }
 
 void ErklHandler::storeHerstellerText(const std::string& text) {
-    if (v::ist(endName_, v::ProduktName)) {
+    if (endWort_ == Element::ProduktName) {
         block_.setProduktName(text);
-    } else if (v::ist(endName_, v::ProduktVersion)) {
+    } else if (endWort_ == Element::ProduktVersion) {
         block_.setProduktVersion(text);
     }
 }
 
 void ErklHandler::storeRueckuebermittlungText(const std::string& text) {
-    if (v::ist(endName_, v::SchluesselRueckuebermittlung)) {
+    if (endWort_ == Element::SchluesselRueckuebermittlung) {
         block_.setSchluesselRueckuebermittlung(text);
-    } else if (v::ist(endName_, v::AdresseRueckuebermittlung)) {
+    } else if (endWort_ == Element::AdresseRueckuebermittlung) {
         block_.setAdresseRueckuebermittlung(text);
-    } else if (v::ist(endName_, v::ArtRueckuebermittlung)) {
+    } else if (endWort_ == Element::ArtRueckuebermittlung) {
         block_.setArtRueckuebermittlung(text);
     }
 }
 
 void ErklHandler::storeVorsatzText(const std::string& text) {
-    const std::string& n = endName_;
-    if (v::ist(n, v::Rueckuebermittlung)) {
+    const Element n = endWort_;
+    if (n == Element::Rueckuebermittlung) {
         return;
     }
-    if (v::ist(n, v::StNr)) {
+    if (n == Element::StNr) {
         block_.setStNr(text);
-    } else if (v::ist(n, v::ID)) {
+    } else if (n == Element::ID) {
         block_.setID(text);
-    } else if (v::ist(n, v::IDEhefrau)) {
+    } else if (n == Element::IDEhefrau) {
         block_.setIDEhefrau(text);
-    } else if (v::ist(n, v::Zeitraum)) {
+    } else if (n == Element::Zeitraum) {
         block_.setZeitraum(text);
-    } else if (v::ist(n, v::Erstelldatum)) {
+    } else if (n == Element::Erstelldatum) {
         block_.setErstelldatum(text);
-    } else if (v::ist(n, v::Erstellzeit)) {
+    } else if (n == Element::Erstellzeit) {
         block_.setErstellzeit(text);
-    } else if (v::ist(n, v::AbsName)) {
+    } else if (n == Element::AbsName) {
         block_.setAbsName(text);
-    } else if (v::ist(n, v::AbsStr)) {
+    } else if (n == Element::AbsStr) {
         block_.setAbsStr(text);
-    } else if (v::ist(n, v::AbsPlz)) {
+    } else if (n == Element::AbsPlz) {
         block_.setAbsPlz(text);
-    } else if (v::ist(n, v::AbsOrt)) {
+    } else if (n == Element::AbsOrt) {
         block_.setAbsOrt(text);
-    } else if (v::ist(n, v::Copyright)) {
+    } else if (n == Element::Copyright) {
         block_.setCopyright(text);
     }
 }
@@ -638,35 +791,49 @@ void ErklHandler::endElementBase(const XMLCh* localname) {
     grenzen_.leaveElement();
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_.getSrcOffset();
-    assignText(endName_, localname);
-    if (v::ist(endName_, v::DatenTeil)) {
+    bool ascii = true;
+    endWort_ = elementVon(localname, ascii);
+    if (!ascii) {
+        // Converted as a start name is: a name that cannot be converted ends the read here.
+        transcode(localname, -1);
+    }
+    if (endWort_ == Element::DatenTeil) {
         datenteilEnd_ = previousEndOffset_;
     }
 }
 
-std::string ErklHandler::takeText() {
-    std::string text;
-    text.swap(text_);
-    return text;
+void ErklHandler::dispatchCollectedText() {
+    dispatchText(text_);
+    // The buffer stays for the next element's text.
+    text_.clear();
 }
 
 bool ErklHandler::closeCommonLevel() {
-    const std::string& n = endName_;
     Ebene* ebene = nullptr;
-    if (v::ist(n, v::Nutzdatenblock)) {
+    switch (endWort_) {
+    case Element::Nutzdatenblock:
         ebene = &nutzdatenblock_;
-    } else if (v::ist(n, v::Nutzdaten)) {
+        break;
+    case Element::Nutzdaten:
         ebene = &nutzdaten_;
-    } else if (v::ist(n, v::NutzdatenHeader)) {
+        break;
+    case Element::NutzdatenHeader:
         ebene = &nutzdatenHeader_;
-    } else if (v::ist(n, v::Hersteller)) {
+        break;
+    case Element::Hersteller:
         ebene = &hersteller_;
-    } else if (v::ist(n, v::Jahressteuererklaerung)) {
+        break;
+    case Element::Jahressteuererklaerung:
         ebene = &jahressteuererklaerung_;
-    } else if (v::ist(n, v::Vorsatz)) {
+        break;
+    case Element::Vorsatz:
         ebene = &vorsatz_;
-    } else if (v::ist(n, v::Rueckuebermittlung)) {
+        break;
+    case Element::Rueckuebermittlung:
         ebene = &rueckuebermittlung_;
+        break;
+    default:
+        break;
     }
     if (ebene == nullptr) {
         return false;

@@ -28,6 +28,18 @@ namespace quor::zrv2 {
 // handles an element. Made for one parse; errors end it with ReaderException.
 class ErklHandler : public xercesc::DefaultHandler {
 public:
+    // The element names the handlers tell apart; any other name is Unbekannt.
+    enum class Element : unsigned char {
+        Unbekannt, Varnok, DatenTeil, Nutzdatenblock, NutzdatenHeader, NutzdatenTicket, Empfaenger, Hersteller,
+        ProduktName, ProduktVersion, DatenLieferant, RC, Zusatz, SigUser, Nutzdaten, Jahressteuererklaerung, Vorsatz,
+        StNr, ID, IDEhefrau, Zeitraum, Erstelldatum, Erstellzeit, AbsName, AbsStr, AbsPlz, AbsOrt, Copyright,
+        TeleNummer, Rueckuebermittlung, ArtRueckuebermittlung, SchluesselRueckuebermittlung,
+        AdresseRueckuebermittlung, Usb, Feld, Vordruck, Kz
+    };
+    // The element a local name (up to its 0 unit) names; `ascii` tells whether
+    // every unit of the name is ASCII (a name that is not is always Unbekannt).
+    static Element elementVon(const XMLCh* name, bool& ascii);
+
     // Where a level stands: inside such an element now, and how many were met in the document.
     struct Ebene {
         bool seen = false;
@@ -82,10 +94,10 @@ protected:
     virtual bool startVorsatzLevel(const xercesc::Attributes& attrs) = 0;
     // The value elements of the form; true when handled.
     virtual bool startFeldLevel(const xercesc::Attributes& attrs) = 0;
-    // Warns about every attribute of an element that takes none.
-    virtual void acceptNoAttributes(const std::string& element, const xercesc::Attributes& attrs);
+    // Warns about every attribute of the current element, which takes none.
+    virtual void acceptNoAttributes(const xercesc::Attributes& attrs);
     // Attribute "id" of "Empfaenger".
-    virtual void readEmpfaengerAttributes(const std::string& element, const xercesc::Attributes& attrs);
+    virtual void readEmpfaengerAttributes(const xercesc::Attributes& attrs);
     // Text of an element ending inside "Vorsatz".
     virtual void storeVorsatzText(const std::string& text);
     // Text of an element ending inside "Rueckuebermittlung".
@@ -95,7 +107,7 @@ protected:
     // Text of an element ending inside "Hersteller".
     virtual void storeHerstellerText(const std::string& text);
     // The attributes of a value element of the form.
-    virtual void readFeldAttributes(const std::string& element, const xercesc::Attributes& attrs) = 0;
+    virtual void readFeldAttributes(const xercesc::Attributes& attrs) = 0;
     // Attribute "bescheid".
     virtual void readRueckuebermittlungAttributes(const xercesc::Attributes& attrs);
     // Attributes "unterfallart", "ordNrArt", "vorgang".
@@ -115,23 +127,30 @@ protected:
     // A parser text as UTF-8 (length -1: up to its 0 unit); an unconvertible text ends the parse.
     virtual std::string transcode(const XMLCh* text, long length);
 
-    // Element rule: 1 when the current element is `name` (counted, limited to
-    // `max` when > 0, never nested in itself), 2 when it lies inside that
-    // level, 0 otherwise (with a warning unless quiet).
-    int checkElement(const char* name, Ebene& ebene, int max, bool quiet);
+    // Element rule: 1 when the current element is `element`, named `name`
+    // (counted, limited to `max` when > 0, never nested in itself), 2 when it
+    // lies inside that level, 0 otherwise (with a warning unless quiet).
+    int checkElement(Element element, const char* name, Ebene& ebene, int max, bool quiet);
+    // The local name of the current start element as UTF-8; only valid during its startElement.
+    const std::string& startName();
 
     // Level "Vorsatz" with its text elements (with "TeleNummer" when asked) and "Rueckuebermittlung".
     bool startVorsatzLevelCommon(const xercesc::Attributes& attrs, bool mitTeleNummer);
-    // Base part of an element end: offsets, `endName`, the payload span end.
+    // Base part of an element end: offsets, `endWort_`, the payload span end.
     void endElementBase(const XMLCh* localname);
-    // Closes the common level that `endName` names; false for other names.
+    // Closes the common level that `endWort_` names; false for other names.
     bool closeCommonLevel();
     // Hands the text of an ended element to the header operation its levels call for.
     void dispatchText(const std::string& text);
     // Sets `ziel` to a name or attribute value (up to its 0 unit) as UTF-8, reusing its buffer.
     void assignText(std::string& ziel, const XMLCh* text);
-    // Takes the collected character data and clears it.
-    std::string takeText();
+    // Whether character data met now can reach a header operation: only
+    // inside "NutzdatenHeader" or "Vorsatz"; other text is never kept.
+    bool textGebraucht() const {
+        return nutzdatenHeader_.seen || (nutzdaten_.seen && jahressteuererklaerung_.seen && vorsatz_.seen);
+    }
+    // Hands the collected character data of the ended element to the header and clears it.
+    void dispatchCollectedText();
     // Whether attribute i is in the XML Schema instance namespace (such an
     // unknown attribute is passed over without a warning).
     bool isSchemaInstanceAttribute(const xercesc::Attributes& attrs, XMLSize_t i) const;
@@ -169,8 +188,15 @@ protected:
     Ebene usb_;
     Ebene feld_;
     std::string text_;
+    // The current start element: its name as the parser hands it, what it
+    // names, and its UTF-8 text once asked for (made at once for a name that
+    // is not ASCII, whose conversion may end the read).
+    const XMLCh* startLocalname_ = nullptr;
+    Element startWort_ = Element::Unbekannt;
+    bool startNameGueltig_ = false;
     std::string startName_;
-    std::string endName_;
+    // What the ending element names.
+    Element endWort_ = Element::Unbekannt;
     std::string lfdNr_;
     std::string feldNr_;
     std::string index_;

@@ -17,7 +17,7 @@ ErklNdsHandler::ErklNdsHandler(ZRVErklDaten& block, int inputLength, quor::plugi
 bool ErklNdsHandler::startVorsatzLevel(const Attributes& attrs) { return startVorsatzLevelCommon(attrs, true); }
 
 bool ErklNdsHandler::startFeldLevel(const Attributes& attrs) {
-    const int r = checkElement(v::Vordruck, vordruck_, 0, true);
+    const int r = checkElement(Element::Vordruck, v::Vordruck, vordruck_, 0, true);
     if (r == 1) {
         readVordruckAttributes(attrs);
         return true;
@@ -25,33 +25,33 @@ bool ErklNdsHandler::startFeldLevel(const Attributes& attrs) {
     if (r == 0) {
         return false;
     }
-    const int r2 = checkElement(v::Feld, feld_, 0, true);
+    const int r2 = checkElement(Element::Feld, v::Feld, feld_, 0, true);
     if (r2 == 1) {
-        readFeldAttributes(startName_, attrs);
+        readFeldAttributes(attrs);
     } else if (r2 == 0) {
-        warne("Unbekanntes Element ", startName_, " in Vordruck wird ignoriert");
+        warne("Unbekanntes Element ", startName(), " in Vordruck wird ignoriert");
     } else {
-        const int r3 = checkElement(v::Kz, kz_, 1, true);
+        const int r3 = checkElement(Element::Kz, v::Kz, kz_, 1, true);
         if (r3 == 1) {
             readKzAttributes(attrs);
         } else if (r3 == 2) {
-            warne("Unbekanntes Element ", startName_, " in Kennzahl wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Kennzahl wird ignoriert");
         } else {
-            warne("Unbekanntes Element ", startName_, " in Feld wird ignoriert");
+            warne("Unbekanntes Element ", startName(), " in Feld wird ignoriert");
         }
     }
     return true;
 }
 
 void ErklNdsHandler::storeVorsatzText(const std::string& text) {
-    if (v::ist(endName_, v::TeleNummer)) {
+    if (endWort_ == Element::TeleNummer) {
         block_.setTeleNummer(text);
         return;
     }
     ErklHandler::storeVorsatzText(text);
 }
 
-void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& attrs) {
+void ErklNdsHandler::readFeldAttributes(const Attributes& attrs) {
     // The id of an earlier field must not name this one in its messages.
     feldNr_.clear();
     bool hatIndex = false;
@@ -123,12 +123,11 @@ void ErklNdsHandler::readKzAttributes(const Attributes& attrs) {
 
 void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     endElementBase(localname);
-    const std::string text = takeText();
     if (!closeCommonLevel()) {
-        if (v::ist(endName_, v::Vordruck)) {
+        if (endWort_ == Element::Vordruck) {
             vordruck_.seen = false;
             lfdNr_.clear();
-        } else if (v::ist(endName_, v::Feld)) {
+        } else if (endWort_ == Element::Feld) {
             if (feld_.seen) {
                 storeFeld();
             }
@@ -138,11 +137,11 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
             wert_.clear();
             usbText_.clear();
             kz_.count = 0;
-        } else if (v::ist(endName_, v::Kz)) {
+        } else if (endWort_ == Element::Kz) {
             kz_.seen = false;
         }
     }
-    dispatchText(text);
+    dispatchCollectedText();
 }
 
 } // namespace quor::zrv2

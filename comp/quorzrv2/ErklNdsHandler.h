@@ -18,7 +18,7 @@ protected:
     bool startVorsatzLevel(const xercesc::Attributes& attrs) override;
     bool startFeldLevel(const xercesc::Attributes& attrs) override;
     void storeVorsatzText(const std::string& text) override;
-    void readFeldAttributes(const std::string& element, const xercesc::Attributes& attrs) override;
+    void readFeldAttributes(const xercesc::Attributes& attrs) override;
     // Attribute "lfdNr" of "Vordruck": the form instance of every field inside.
     virtual void readVordruckAttributes(const xercesc::Attributes& attrs);
     // Attribute "usb" of "Kz": the sub-area of the enclosing field.

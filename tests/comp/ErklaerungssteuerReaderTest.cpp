@@ -1,4 +1,5 @@
 #include "comp/quorzrv2/ErklaerungssteuerReader.h"
+#include "comp/quorzrv2/ErklHandler.h"
 #include "comp/quorzrv2/ZRVNutzdatenListe.h"
 #include "comp/ErklTestMeta.h"
 #include "host/standin/FactoryTable.h"
@@ -590,3 +591,67 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Every element name the handlers tell apart is recognised as itself, and a
+// name that differs in one place, is one longer or shorter, or is not ASCII, as none.
+TEST(ErklHandlerTest, ElementNamesAreRecognisedExactly) {
+    using quor::zrv2::ErklHandler;
+    using E = ErklHandler::Element;
+    const std::pair<const char*, E> namen[] = {
+        {"Varnok", E::Varnok},
+        {"DatenTeil", E::DatenTeil},
+        {"Nutzdatenblock", E::Nutzdatenblock},
+        {"NutzdatenHeader", E::NutzdatenHeader},
+        {"NutzdatenTicket", E::NutzdatenTicket},
+        {"Empfaenger", E::Empfaenger},
+        {"Hersteller", E::Hersteller},
+        {"ProduktName", E::ProduktName},
+        {"ProduktVersion", E::ProduktVersion},
+        {"DatenLieferant", E::DatenLieferant},
+        {"RC", E::RC},
+        {"Zusatz", E::Zusatz},
+        {"SigUser", E::SigUser},
+        {"Nutzdaten", E::Nutzdaten},
+        {"Jahressteuererklaerung", E::Jahressteuererklaerung},
+        {"Vorsatz", E::Vorsatz},
+        {"StNr", E::StNr},
+        {"ID", E::ID},
+        {"IDEhefrau", E::IDEhefrau},
+        {"Zeitraum", E::Zeitraum},
+        {"Erstelldatum", E::Erstelldatum},
+        {"Erstellzeit", E::Erstellzeit},
+        {"AbsName", E::AbsName},
+        {"AbsStr", E::AbsStr},
+        {"AbsPlz", E::AbsPlz},
+        {"AbsOrt", E::AbsOrt},
+        {"Copyright", E::Copyright},
+        {"TeleNummer", E::TeleNummer},
+        {"Rueckuebermittlung", E::Rueckuebermittlung},
+        {"ArtRueckuebermittlung", E::ArtRueckuebermittlung},
+        {"SchluesselRueckuebermittlung", E::SchluesselRueckuebermittlung},
+        {"AdresseRueckuebermittlung", E::AdresseRueckuebermittlung},
+        {"Usb", E::Usb},
+        {"Feld", E::Feld},
+        {"Vordruck", E::Vordruck},
+        {"Kz", E::Kz}};
+    const auto wie = [](const std::string& text, bool& ascii) {
+        const std::u16string units(text.begin(), text.end());
+        return ErklHandler::elementVon(units.c_str(), ascii);
+    };
+    for (const auto& [text, element] : namen) {
+        const std::string name = text;
+        bool ascii = false;
+        EXPECT_EQ(wie(name, ascii), element) << name;
+        EXPECT_TRUE(ascii) << name;
+        for (const std::string& fast : {name.substr(0, name.size() - 1), name + "s", "x" + name.substr(1),
+                                        name.substr(0, name.size() - 1) + "x", std::string(1, name[0] ^ 0x20) + name.substr(1)}) {
+            EXPECT_EQ(wie(fast, ascii), E::Unbekannt) << fast;
+        }
+    }
+    const std::u16string umlaut = u"Feld\u00e4";
+    bool ascii = true;
+    EXPECT_EQ(ErklHandler::elementVon(umlaut.c_str(), ascii), E::Unbekannt);
+    EXPECT_FALSE(ascii);
+    EXPECT_EQ(ErklHandler::elementVon(u"", ascii), E::Unbekannt);
+    EXPECT_TRUE(ascii);
+}
