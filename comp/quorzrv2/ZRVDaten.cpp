@@ -37,6 +37,22 @@ void ZRVDaten::setWert(const IIdentifier& feld, const std::string& wert) {
     }
 }
 
+std::string ZRVDaten::getWertZu(const ZRVIdentifier& feld) const {
+    pruefeIndizes(feld);
+    const auto it = werte_.find(feld);
+    return it == werte_.end() ? std::string() : it->second;
+}
+
+void ZRVDaten::setWertZu(const ZRVIdentifier& feld, const std::string& wert) {
+    pruefeIndizes(feld);
+    const auto stelle = werte_.lower_bound(feld);
+    if (stelle != werte_.end() && !(feld < stelle->first)) {
+        stelle->second = wert;
+    } else {
+        werte_.emplace_hint(stelle, feld, wert);
+    }
+}
+
 quor::plugin2::iface::IPrintDatenIterator* ZRVDaten::getPrintIterator() const {
     return new ZRVDatenIterator(werte_);
 }

@@ -86,6 +86,10 @@ public:
 protected:
     // The prefix given at construction.
     const std::string& getNamensPraefix() const { return namensPraefix_; }
+    // getWert and setWert for an identifier of this kind: compared without the
+    // virtual getters, and stored as a copy that shares its path text.
+    std::string getWertZu(const ZRVIdentifier& feld) const;
+    void setWertZu(const ZRVIdentifier& feld, const std::string& wert);
 
 private:
     std::string namensPraefix_;

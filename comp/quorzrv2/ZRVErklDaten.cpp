@@ -47,57 +47,57 @@ void ZRVErklDaten::dump() const {
     ZRVDaten::dump();
 }
 
-std::string ZRVErklDaten::getUnterfallart() const { return getWert(vorsatzIds().unterfallart); }
+std::string ZRVErklDaten::getUnterfallart() const { return getWertZu(vorsatzIds().unterfallart); }
 
-void ZRVErklDaten::setUnterfallart(const std::string& wert) { setWert(vorsatzIds().unterfallart, wert); }
+void ZRVErklDaten::setUnterfallart(const std::string& wert) { setWertZu(vorsatzIds().unterfallart, wert); }
 
-std::string ZRVErklDaten::getOrdNrArt() const { return getWert(vorsatzIds().ordNrArt); }
+std::string ZRVErklDaten::getOrdNrArt() const { return getWertZu(vorsatzIds().ordNrArt); }
 
-void ZRVErklDaten::setOrdNrArt(const std::string& wert) { setWert(vorsatzIds().ordNrArt, wert); }
+void ZRVErklDaten::setOrdNrArt(const std::string& wert) { setWertZu(vorsatzIds().ordNrArt, wert); }
 
-std::string ZRVErklDaten::getVorgang() const { return getWert(vorsatzIds().vorgang); }
+std::string ZRVErklDaten::getVorgang() const { return getWertZu(vorsatzIds().vorgang); }
 
-void ZRVErklDaten::setVorgang(const std::string& wert) { setWert(vorsatzIds().vorgang, wert); }
+void ZRVErklDaten::setVorgang(const std::string& wert) { setWertZu(vorsatzIds().vorgang, wert); }
 
-std::string ZRVErklDaten::getStNr() const { return getWert(vorsatzIds().StNr); }
+std::string ZRVErklDaten::getStNr() const { return getWertZu(vorsatzIds().StNr); }
 
-void ZRVErklDaten::setStNr(const std::string& wert) { setWert(vorsatzIds().StNr, wert); }
+void ZRVErklDaten::setStNr(const std::string& wert) { setWertZu(vorsatzIds().StNr, wert); }
 
-std::string ZRVErklDaten::getID() const { return getWert(vorsatzIds().ID); }
+std::string ZRVErklDaten::getID() const { return getWertZu(vorsatzIds().ID); }
 
-void ZRVErklDaten::setID(const std::string& wert) { setWert(vorsatzIds().ID, wert); }
+void ZRVErklDaten::setID(const std::string& wert) { setWertZu(vorsatzIds().ID, wert); }
 
-std::string ZRVErklDaten::getIDEhefrau() const { return getWert(vorsatzIds().IDEhefrau); }
+std::string ZRVErklDaten::getIDEhefrau() const { return getWertZu(vorsatzIds().IDEhefrau); }
 
-void ZRVErklDaten::setIDEhefrau(const std::string& wert) { setWert(vorsatzIds().IDEhefrau, wert); }
+void ZRVErklDaten::setIDEhefrau(const std::string& wert) { setWertZu(vorsatzIds().IDEhefrau, wert); }
 
-std::string ZRVErklDaten::getZeitraum() const { return getWert(vorsatzIds().Zeitraum); }
+std::string ZRVErklDaten::getZeitraum() const { return getWertZu(vorsatzIds().Zeitraum); }
 
-void ZRVErklDaten::setZeitraum(const std::string& wert) { setWert(vorsatzIds().Zeitraum, wert); }
+void ZRVErklDaten::setZeitraum(const std::string& wert) { setWertZu(vorsatzIds().Zeitraum, wert); }
 
-std::string ZRVErklDaten::getErstelldatum() const { return getWert(vorsatzIds().Erstelldatum); }
+std::string ZRVErklDaten::getErstelldatum() const { return getWertZu(vorsatzIds().Erstelldatum); }
 
-void ZRVErklDaten::setErstelldatum(const std::string& wert) { setWert(vorsatzIds().Erstelldatum, wert); }
+void ZRVErklDaten::setErstelldatum(const std::string& wert) { setWertZu(vorsatzIds().Erstelldatum, wert); }
 
-std::string ZRVErklDaten::getErstellzeit() const { return getWert(vorsatzIds().Erstellzeit); }
+std::string ZRVErklDaten::getErstellzeit() const { return getWertZu(vorsatzIds().Erstellzeit); }
 
-void ZRVErklDaten::setErstellzeit(const std::string& wert) { setWert(vorsatzIds().Erstellzeit, wert); }
+void ZRVErklDaten::setErstellzeit(const std::string& wert) { setWertZu(vorsatzIds().Erstellzeit, wert); }
 
-std::string ZRVErklDaten::getAbsName() const { return getWert(vorsatzIds().AbsName); }
+std::string ZRVErklDaten::getAbsName() const { return getWertZu(vorsatzIds().AbsName); }
 
-void ZRVErklDaten::setAbsName(const std::string& wert) { setWert(vorsatzIds().AbsName, wert); }
+void ZRVErklDaten::setAbsName(const std::string& wert) { setWertZu(vorsatzIds().AbsName, wert); }
 
-std::string ZRVErklDaten::getAbsStr() const { return getWert(vorsatzIds().AbsStr); }
+std::string ZRVErklDaten::getAbsStr() const { return getWertZu(vorsatzIds().AbsStr); }
 
-void ZRVErklDaten::setAbsStr(const std::string& wert) { setWert(vorsatzIds().AbsStr, wert); }
+void ZRVErklDaten::setAbsStr(const std::string& wert) { setWertZu(vorsatzIds().AbsStr, wert); }
 
-std::string ZRVErklDaten::getAbsPlz() const { return getWert(vorsatzIds().AbsPlz); }
+std::string ZRVErklDaten::getAbsPlz() const { return getWertZu(vorsatzIds().AbsPlz); }
 
-void ZRVErklDaten::setAbsPlz(const std::string& wert) { setWert(vorsatzIds().AbsPlz, wert); }
+void ZRVErklDaten::setAbsPlz(const std::string& wert) { setWertZu(vorsatzIds().AbsPlz, wert); }
 
-std::string ZRVErklDaten::getAbsOrt() const { return getWert(vorsatzIds().AbsOrt); }
+std::string ZRVErklDaten::getAbsOrt() const { return getWertZu(vorsatzIds().AbsOrt); }
 
-void ZRVErklDaten::setAbsOrt(const std::string& wert) { setWert(vorsatzIds().AbsOrt, wert); }
+void ZRVErklDaten::setAbsOrt(const std::string& wert) { setWertZu(vorsatzIds().AbsOrt, wert); }
 
 void ZRVErklDaten::setPrivateKennnummer(const IIdentifier& feld, const std::string& kennnummer) {
     ZRVIdentifier id(feld);
