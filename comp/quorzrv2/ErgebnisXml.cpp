@@ -151,10 +151,13 @@ std::string writeErgebnisXml(iface::IPluginContext* pluginContext, const iface::
                                           : 0;
     std::string xml;
     xml.reserve(geschaetzteLaenge(ergebnis, fehlerAnzahl, hinweisAnzahl));
-    XmlStreamWriter writer(xml, "UTF-8", true);
-    writer.setDefaultNamespace(kErgebnisNamespace);
+    static const std::string kodierung("UTF-8");
+    static const std::string namensraum(kErgebnisNamespace);
+    static const std::string wurzel(kWurzel);
+    XmlStreamWriter writer(xml, kodierung, true);
+    writer.setDefaultNamespace(namensraum);
     writer.writeStartDocument();
-    writer.writeStartElement(kErgebnisNamespace, kWurzel);
+    writer.writeStartElement(namensraum, wurzel);
 
     for (std::size_t i = 0; i < fehlerAnzahl; ++i) {
         writeFehlerRegelpruefung(writer, ergebnis.getFehler(i));

@@ -12,6 +12,34 @@ const char kNoOpenTagMessage[] =
 const char kNoOpenElementMessage[] =
     "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.";
 const char kUnknownNamespaceMessage[] = "Namensraum nicht gefunden";
+
+// A line break and the tabs of any usual depth: the start of an indented line as one piece.
+constexpr char kLineStart[] = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+constexpr std::size_t kMaxLineStartDepth = sizeof kLineStart - 3;
+
+// Where the first character that needs escaping is, or `length` when none does. Short
+// texts are scanned directly; longer ones by memchr per character kind, each search
+// ending at the earliest found so far.
+std::size_t firstSpecial(const char* text, std::size_t length, bool attributeValue) {
+    if (length <= 32) {
+        for (std::size_t i = 0; i < length; ++i) {
+            const char c = text[i];
+            if (c == '&' || c == '<' || c == '>' || (attributeValue && c == '"')) return i;
+        }
+        return length;
+    }
+    std::size_t first = length;
+    const auto suche = [text, &first](char c) {
+        if (const void* fund = std::memchr(text, c, first)) {
+            first = static_cast<std::size_t>(static_cast<const char*>(fund) - text);
+        }
+    };
+    suche('&');
+    suche('<');
+    suche('>');
+    if (attributeValue) suche('"');
+    return first;
+}
 }  // namespace
 
 XmlStreamWriter::XmlStreamWriter(std::string& output, const std::string& encoding, bool prettyPrint)
@@ -36,6 +64,14 @@ void XmlStreamWriter::writeStartDocument(const std::string& version) {
 }
 
 void XmlStreamWriter::writeStartDocument(const std::string& version, const std::string& encodingName) {
+    std::string_view line;
+    if (version.find("?>") == std::string::npos && encodingName.find("?>") == std::string::npos &&
+        lineStart(openStarts.size(), line) &&
+        // The declaration as writeProcessingInstruction writes it, without building its data.
+        appendPieces({pendingTagEnd(), line, "<?xml version=\"", version, "\" encoding=\"", encodingName, "\"?>"})) {
+        pendingTag = noTag;
+        return;
+    }
     writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encodingName + "\"");
 }
 
@@ -78,6 +114,16 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 }
 
 void XmlStreamWriter::writeEndElement() {
+    std::string_view line;
+    if (!openStarts.empty() && (!breakBeforeEndTag || lineStart(openStarts.size() - 1, line)) &&
+        appendPieces({pendingTagEnd(), line, "</", std::string_view(openNames).substr(openStarts.back()), ">"})) {
+        const std::size_t start = openStarts.back();
+        pendingTag = noTag;
+        openStarts.pop_back();
+        openNames.resize(start);
+        breakBeforeEndTag = true;
+        return;
+    }
     closePendingTag();
     if (openStarts.empty()) throw XmlStreamWriterException(kNoOpenElementMessage);
     const std::size_t start = openStarts.back();
@@ -138,6 +184,14 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
     }
     // Start tag, text and end tag in one go, as writeStartElement, writeCharacters
     // and writeEndElement would write them; the element is never left open.
+    std::string_view line;
+    if (defaultNamespaceDeclared && firstSpecial(text.data(), text.size(), false) == text.size() &&
+        lineStart(openStarts.size(), line) &&
+        appendPieces({pendingTagEnd(), line, "<", name, ">", text, "</", name, ">"})) {
+        pendingTag = noTag;
+        breakBeforeEndTag = true;
+        return;
+    }
     beginTag(name);
     declareDefaultNamespaceIfDue();
     append(">", 1);
@@ -231,6 +285,45 @@ void XmlStreamWriter::append(const char* bytes, std::size_t length) {
     anythingWritten = true;
 }
 
+bool XmlStreamWriter::appendPieces(std::initializer_list<std::string_view> pieces) {
+    std::string& out = *output;
+    const char* const bufferBegin = out.data();
+    const char* const bufferEnd = bufferBegin + out.capacity();
+    std::size_t total = 0;
+    for (const std::string_view piece : pieces) {
+        // A piece of the output itself would change while it is written: the caller
+        // writes step by step instead.
+        if (piece.data() < bufferEnd && piece.data() + piece.size() > bufferBegin) return false;
+        total += piece.size();
+    }
+    const std::size_t before = out.size();
+    out.resize(before + total);
+    char* target = &out[before];
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) {
+            std::memcpy(target, piece.data(), piece.size());
+            target += piece.size();
+        }
+    }
+    anythingWritten = true;
+    return true;
+}
+
+std::string_view XmlStreamWriter::pendingTagEnd() const {
+    if (pendingTag == startTagOpen) return ">";
+    if (pendingTag == emptyTagOpen) return "/>";
+    return {};
+}
+
+bool XmlStreamWriter::lineStart(std::size_t depth, std::string_view& piece) const {
+    // A pending tag has written something, so closing it changes nothing here.
+    piece = {};
+    if (!prettyPrint || !anythingWritten) return true;
+    if (depth > kMaxLineStartDepth) return false;
+    piece = std::string_view(kLineStart, 2 + depth);
+    return true;
+}
+
 void XmlStreamWriter::lineBreak() {
     if (prettyPrint && anythingWritten) append("\r\n", 2);
 }
@@ -258,6 +351,11 @@ void XmlStreamWriter::declareDefaultNamespaceIfDue() {
 }
 
 void XmlStreamWriter::beginTag(const std::string& name) {
+    std::string_view line;
+    if (lineStart(openStarts.size(), line) && appendPieces({pendingTagEnd(), line, "<", name})) {
+        pendingTag = noTag;
+        return;
+    }
     closePendingTag();
     lineBreak();
     indent();
@@ -288,19 +386,8 @@ const std::string& XmlStreamWriter::resolvePrefix(const std::string& namespaceUr
 }
 
 void XmlStreamWriter::appendEscaped(const char* text, std::size_t length, bool attributeValue) {
-    // Most texts need no escaping: find the first special character (memchr per
-    // character kind, each search ending at the earliest found so far) before
-    // anything is copied.
-    std::size_t first = length;
-    const auto suche = [text, &first](char c) {
-        if (const void* fund = std::memchr(text, c, first)) {
-            first = static_cast<std::size_t>(static_cast<const char*>(fund) - text);
-        }
-    };
-    suche('&');
-    suche('<');
-    suche('>');
-    if (attributeValue) suche('"');
+    // Most texts need no escaping: find the first special character before anything is copied.
+    const std::size_t first = firstSpecial(text, length, attributeValue);
     if (first == length) {
         append(text, length);
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/xml/XmlStreamWriterException.h"
@@ -102,6 +104,14 @@ private:
 
     void append(const char* bytes, std::size_t length);
     void append(const std::string& bytes) { append(bytes.data(), bytes.size()); }
+    // The pieces one after the other, with one growth of the output; false (nothing
+    // written) when a piece lies in the output itself.
+    bool appendPieces(std::initializer_list<std::string_view> pieces);
+    // What closes the pending tag ("", ">" or "/>").
+    std::string_view pendingTagEnd() const;
+    // The line break and indentation that lineBreak() and indent() write at the given
+    // depth, once the pending tag is closed; false when the depth is too deep for one piece.
+    bool lineStart(std::size_t depth, std::string_view& piece) const;
     void lineBreak();
     void indent();
     void closePendingTag();

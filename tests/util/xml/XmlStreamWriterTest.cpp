@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"EmbeddedNul", std::string("a\0&", 3), std::string("a\0&amp;", 7),
                    std::string("a\0&amp;", 7)},
         EscapeCase{"Mixed", "<\"&'>", "&lt;\"&amp;'&gt;", "&lt;&quot;&amp;'&gt;"},
-        EscapeCase{"AlreadyEscaped", "&amp;", "&amp;amp;", "&amp;amp;"}),
+        EscapeCase{"AlreadyEscaped", "&amp;", "&amp;amp;", "&amp;amp;"},
+        EscapeCase{"LongPlain", std::string(40, 'x'), std::string(40, 'x'), std::string(40, 'x')},
+        EscapeCase{"LongSpecialsLate", std::string(40, 'x') + "\">&<", std::string(40, 'x') + "\"&gt;&amp;&lt;",
+                   std::string(40, 'x') + "&quot;&gt;&amp;&lt;"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlStreamWriter, LayoutOfEndTags) {
@@ -114,6 +117,39 @@ TEST(XmlStreamWriter, LayoutOfEndTags) {
     w.writeEndElement();          // after a child: own line, own depth
     w.writeEndElement();
     EXPECT_EQ("<a>\r\n\t<b></b>\r\n\t<c>t</c>\r\n\t<d>\r\n\t\t<e/>\r\n\t</d>\r\n</a>", out);
+}
+
+TEST(XmlStreamWriter, IndentationOfDeepNesting) {
+    // Deeper than any fixed table of tabs: every depth is indented in full.
+    constexpr int depth = 80;
+    std::string out, expected;
+    XmlStreamWriter w(out, "UTF-8", true);
+    for (int i = 0; i < depth; ++i) {
+        w.writeStartElement("e");
+        expected += (i == 0 ? "" : ">\r\n") + std::string(i, '\t') + "<e";
+    }
+    w.writeTextElement("t", "x<y");
+    w.writeTextElement("u", "v");
+    expected += ">\r\n" + std::string(depth, '\t') + "<t>x&lt;y</t>";
+    expected += "\r\n" + std::string(depth, '\t') + "<u>v</u>";
+    w.writeEndDocument();
+    for (int i = depth - 1; i >= 0; --i) expected += "\r\n" + std::string(i, '\t') + "</e>";
+    EXPECT_EQ(expected, out);
+}
+
+TEST(XmlStreamWriter, NameOrTextTakenFromTheOutputItself) {
+    // Read as they stand when they are written: after what the same call wrote before them.
+    for (const bool reserved : {false, true}) {
+        std::string out = "ab";
+        if (reserved) out.reserve(256);
+        XmlStreamWriter w(out, "UTF-8", false);
+        w.writeStartElement(out);
+        EXPECT_EQ("ab<ab<", out) << reserved;
+        w.writeTextElement("n", out);
+        EXPECT_EQ("ab<ab<><n>ab&lt;ab&lt;&gt;&lt;n&gt;</n>", out) << reserved;
+        w.writeEndElement();
+        EXPECT_EQ("ab<ab<><n>ab&lt;ab&lt;&gt;&lt;n&gt;</n></ab<ab<>", out) << reserved;
+    }
 }
 
 TEST(XmlStreamWriter, AttributeNeedsOpenTag) {
