@@ -40,22 +40,28 @@ private:
     std::vector<int> indizes_;
 };
 
-// Whether a value belongs to the form, as ZRVDaten::hasVordruck answers, but
-// with one search of the ordered values instead of a walk over all of them:
-// values sort by path first, so the paths "/<form>/..." stand together. A
+// The probe "/<form>/" of a person's form, made once.
+const Sonde& sondeFuer(int person, bool anlageV) {
+    const auto sonde = [](const char* vordruck) { return Sonde("/" + std::string(vordruck) + "/"); };
+    static const Sonde sonden[2][2] = {{sonde(kPersonen[0].vordruckV), sonde(kPersonen[0].vordruckR)},
+                                       {sonde(kPersonen[1].vordruckV), sonde(kPersonen[1].vordruckR)}};
+    return sonden[person][anlageV ? 0 : 1];
+}
+
+// Whether a value belongs to the form (named without '/'), as ZRVDaten::hasVordruck
+// answers, but with one search of the ordered values instead of a walk over all of
+// them: values sort by path first, so the paths "/<form>/..." stand together. A
 // block with a path that does not begin with '/' is walked as before.
-bool hatVordruck(const ZRVDaten& daten, const std::string& vordruck) {
+bool hatVordruck(const ZRVDaten& daten, const char* vordruck, const Sonde& sonde) {
     const ZRVDaten::Werte& werte = daten.getWerte();
     if (werte.empty()) {
         return false;
     }
     const std::string& erster = werte.begin()->first.getFeldId();
     const std::string& letzter = werte.rbegin()->first.getFeldId();
-    if (vordruck.empty() || vordruck.find('/') != std::string::npos || erster.empty() || erster[0] != '/' ||
-        letzter.empty() || letzter[0] != '/') {
+    if (erster.empty() || erster[0] != '/' || letzter.empty() || letzter[0] != '/') {
         return daten.hasVordruck(vordruck);
     }
-    const Sonde sonde("/" + vordruck + "/");
     const auto treffer = werte.lower_bound(sonde);
     return treffer != werte.end() && treffer->first.getFeldId().compare(0, sonde.getFeldId().size(),
                                                                         sonde.getFeldId()) == 0;
@@ -73,8 +79,8 @@ AnreichernAnlageAUS::AnreichernAnlageAUS(int person, const varnokrules_35_0::IMe
 int AnreichernAnlageAUS::run(quor::plugin2::iface::IControlData&, ZRVErklDaten& erklaerung, const ProcessingContext&,
                              Verarbeitungsergebnis&) {
     const Person& p = kPersonen[person_];
-    const bool mitV = hatVordruck(erklaerung, p.vordruckV);
-    const bool mitR = hatVordruck(erklaerung, p.vordruckR);
+    const bool mitV = hatVordruck(erklaerung, p.vordruckV, sondeFuer(person_, true));
+    const bool mitR = hatVordruck(erklaerung, p.vordruckR, sondeFuer(person_, false));
     const std::string praefix = p.feldPraefix;
     if (mitV || mitR) {
         schreibeFeld(erklaerung, *meta_, praefix + "0", "X");

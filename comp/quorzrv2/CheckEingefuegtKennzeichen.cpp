@@ -46,6 +46,8 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
     // each other and share the mark of the field found last in the table (its
     // key stays in place while the walk holds the lock).
     const std::string* letzterPfad = nullptr;
+    // The path text of the last value: values of one field mostly share it.
+    const std::string* letzterText = nullptr;
     bool letzteMarke = false;
     {
         const std::shared_lock<std::shared_mutex> lesen(sperre_);
@@ -58,11 +60,13 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
             const std::string& pfad = feld->getFeldId();
             try {
                 bool markiert = false;
-                if (letzterPfad != nullptr && pfad == *letzterPfad) {
+                if (letzterPfad != nullptr && (&pfad == letzterText || pfad == *letzterPfad)) {
                     markiert = letzteMarke;
+                    letzterText = &pfad;
                 } else if (const auto bekannt = markiert_.find(pfad); bekannt != markiert_.end()) {
                     markiert = bekannt->second;
                     letzterPfad = &bekannt->first;
+                    letzterText = &pfad;
                     letzteMarke = markiert;
                 } else {
                     parameter[0] = pfad;

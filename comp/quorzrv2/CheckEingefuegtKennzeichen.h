@@ -3,8 +3,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace varnokrules_35_0 {
@@ -30,11 +32,20 @@ public:
             Verarbeitungsergebnis& ergebnis) override;
 
 private:
+    // Paths differ mostly in their last characters: only those are hashed.
+    struct PfadHash {
+        std::size_t operator()(const std::string& pfad) const {
+            constexpr std::size_t kEnde = 16;
+            const std::size_t n = pfad.size() < kEnde ? pfad.size() : kEnde;
+            return std::hash<std::string_view>()(std::string_view(pfad.data() + pfad.size() - n, n)) ^ pfad.size();
+        }
+    };
+
     const varnokrules_35_0::IMetaDatenartVZApp* meta_;
     // Known fields by path: true when marked "J" or "P". Only fields the
     // metadata knows are kept, so the table stays within the metadata's size.
     std::shared_mutex sperre_;
-    std::unordered_map<std::string, bool> markiert_;
+    std::unordered_map<std::string, bool, PfadHash> markiert_;
 };
 
 // The step under shared ownership, as the pipeline holds it.

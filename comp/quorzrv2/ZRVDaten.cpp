@@ -6,10 +6,21 @@
 #include <locale>
 #include <memory>
 #include <sstream>
+#include <typeinfo>
 
 namespace quor::zrv2 {
 
 using varnokrules_35_0::IIdentifier;
+
+namespace {
+
+// The identifier itself when it is a ZRVIdentifier: the map then compares it
+// without virtual calls, and a copy of it shares its path text.
+const ZRVIdentifier* alsZrvIdentifier(const IIdentifier& feld) {
+    return typeid(feld) == typeid(ZRVIdentifier) ? static_cast<const ZRVIdentifier*>(&feld) : nullptr;
+}
+
+} // namespace
 
 ZRVDaten::ZRVDaten(const std::string& namensPraefix) : namensPraefix_(namensPraefix) {}
 
@@ -17,7 +28,8 @@ ZRVDaten::~ZRVDaten() = default;
 
 std::string ZRVDaten::getWert(const IIdentifier& feld) const {
     pruefeIndizes(feld);
-    const auto it = werte_.find(feld);
+    const ZRVIdentifier* eigener = alsZrvIdentifier(feld);
+    const auto it = eigener != nullptr ? werte_.find(*eigener) : werte_.find(feld);
     return it == werte_.end() ? std::string() : it->second;
 }
 
@@ -29,6 +41,15 @@ varnokrules_35_0::IDatenIterator* ZRVDaten::getIterator() const { return new ZRV
 
 void ZRVDaten::setWert(const IIdentifier& feld, const std::string& wert) {
     pruefeIndizes(feld);
+    if (const ZRVIdentifier* eigener = alsZrvIdentifier(feld)) {
+        const auto stelle = werte_.lower_bound(*eigener);
+        if (stelle != werte_.end() && !(*eigener < stelle->first)) {
+            stelle->second = wert;
+        } else {
+            werte_.emplace_hint(stelle, *eigener, wert);
+        }
+        return;
+    }
     const auto stelle = werte_.lower_bound(feld);
     if (stelle != werte_.end() && !werte_.key_comp()(feld, stelle->first)) {
         stelle->second = wert;

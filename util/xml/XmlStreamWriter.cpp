@@ -1,6 +1,7 @@
 #include "util/xml/XmlStreamWriter.h"
 
 #include <cstring>
+#include <functional>
 
 #include "util/ByteText.h"
 
@@ -40,7 +41,43 @@ std::size_t firstSpecial(const char* text, std::size_t length, bool attributeVal
     if (attributeValue) suche('"');
     return first;
 }
+
+// A piece of appendPieces as a view: a literal's size is known from its type.
+template <std::size_t N>
+std::string_view asPiece(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
+}
+std::string_view asPiece(std::string_view piece) { return piece; }
+
 }  // namespace
+
+// Each piece is a std::string, a std::string_view or a literal.
+template <class... Pieces>
+bool XmlStreamWriter::appendPieces(const Pieces&... pieces) {
+    std::string& out = *output;
+    const char* const bufferBegin = out.data();
+    const char* const bufferEnd = bufferBegin + out.capacity();
+    const std::less<const char*> before;
+    // A piece of the output itself would change while it is written: the caller
+    // writes step by step instead.
+    const auto inOutput = [&](std::string_view piece) {
+        return !piece.empty() && before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
+    };
+    if ((inOutput(asPiece(pieces)) || ...)) return false;
+    const std::size_t total = (asPiece(pieces).size() + ...);
+    const std::size_t size = out.size();
+    out.resize(size + total);
+    char* target = &out[size];
+    const auto put = [&target](std::string_view piece) {
+        if (!piece.empty()) {
+            std::memcpy(target, piece.data(), piece.size());
+            target += piece.size();
+        }
+    };
+    (put(asPiece(pieces)), ...);
+    anythingWritten = true;
+    return true;
+}
 
 XmlStreamWriter::XmlStreamWriter(std::string& output, const std::string& encoding, bool prettyPrint)
     : encoding(encoding), output(&output), prettyPrint(prettyPrint) {}
@@ -68,7 +105,7 @@ void XmlStreamWriter::writeStartDocument(const std::string& version, const std::
     if (version.find("?>") == std::string::npos && encodingName.find("?>") == std::string::npos &&
         lineStart(openStarts.size(), line) &&
         // The declaration as writeProcessingInstruction writes it, without building its data.
-        appendPieces({pendingTagEnd(), line, "<?xml version=\"", version, "\" encoding=\"", encodingName, "\"?>"})) {
+        appendPieces(pendingTagEnd(), line, "<?xml version=\"", version, "\" encoding=\"", encodingName, "\"?>")) {
         pendingTag = noTag;
         return;
     }
@@ -116,7 +153,7 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 void XmlStreamWriter::writeEndElement() {
     std::string_view line;
     if (!openStarts.empty() && (!breakBeforeEndTag || lineStart(openStarts.size() - 1, line)) &&
-        appendPieces({pendingTagEnd(), line, "</", std::string_view(openNames).substr(openStarts.back()), ">"})) {
+        appendPieces(pendingTagEnd(), line, "</", std::string_view(openNames).substr(openStarts.back()), ">")) {
         const std::size_t start = openStarts.back();
         pendingTag = noTag;
         openStarts.pop_back();
@@ -187,7 +224,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
     std::string_view line;
     if (defaultNamespaceDeclared && firstSpecial(text.data(), text.size(), false) == text.size() &&
         lineStart(openStarts.size(), line) &&
-        appendPieces({pendingTagEnd(), line, "<", name, ">", text, "</", name, ">"})) {
+        appendPieces(pendingTagEnd(), line, "<", name, ">", text, "</", name, ">")) {
         pendingTag = noTag;
         breakBeforeEndTag = true;
         return;
@@ -285,30 +322,6 @@ void XmlStreamWriter::append(const char* bytes, std::size_t length) {
     anythingWritten = true;
 }
 
-bool XmlStreamWriter::appendPieces(std::initializer_list<std::string_view> pieces) {
-    std::string& out = *output;
-    const char* const bufferBegin = out.data();
-    const char* const bufferEnd = bufferBegin + out.capacity();
-    std::size_t total = 0;
-    for (const std::string_view piece : pieces) {
-        // A piece of the output itself would change while it is written: the caller
-        // writes step by step instead.
-        if (piece.data() < bufferEnd && piece.data() + piece.size() > bufferBegin) return false;
-        total += piece.size();
-    }
-    const std::size_t before = out.size();
-    out.resize(before + total);
-    char* target = &out[before];
-    for (const std::string_view piece : pieces) {
-        if (!piece.empty()) {
-            std::memcpy(target, piece.data(), piece.size());
-            target += piece.size();
-        }
-    }
-    anythingWritten = true;
-    return true;
-}
-
 std::string_view XmlStreamWriter::pendingTagEnd() const {
     if (pendingTag == startTagOpen) return ">";
     if (pendingTag == emptyTagOpen) return "/>";
@@ -352,7 +365,7 @@ void XmlStreamWriter::declareDefaultNamespaceIfDue() {
 
 void XmlStreamWriter::beginTag(const std::string& name) {
     std::string_view line;
-    if (lineStart(openStarts.size(), line) && appendPieces({pendingTagEnd(), line, "<", name})) {
+    if (lineStart(openStarts.size(), line) && appendPieces(pendingTagEnd(), line, "<", name)) {
         pendingTag = noTag;
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -106,7 +105,8 @@ private:
     void append(const std::string& bytes) { append(bytes.data(), bytes.size()); }
     // The pieces one after the other, with one growth of the output; false (nothing
     // written) when a piece lies in the output itself.
-    bool appendPieces(std::initializer_list<std::string_view> pieces);
+    template <class... Pieces>
+    bool appendPieces(const Pieces&... pieces);
     // What closes the pending tag ("", ">" or "/>").
     std::string_view pendingTagEnd() const;
     // The line break and indentation that lineBreak() and indent() write at the given
