@@ -27,9 +27,11 @@ ZRVDaten::ZRVDaten(const std::string& namensPraefix) : namensPraefix_(namensPrae
 ZRVDaten::~ZRVDaten() = default;
 
 std::string ZRVDaten::getWert(const IIdentifier& feld) const {
+    if (const ZRVIdentifier* eigener = alsZrvIdentifier(feld)) {
+        return getWertZu(*eigener);
+    }
     pruefeIndizes(feld);
-    const ZRVIdentifier* eigener = alsZrvIdentifier(feld);
-    const auto it = eigener != nullptr ? werte_.find(*eigener) : werte_.find(feld);
+    const auto it = werte_.find(feld);
     return it == werte_.end() ? std::string() : it->second;
 }
 
@@ -40,16 +42,11 @@ std::string ZRVDaten::getFeldname(const IIdentifier& feld) const {
 varnokrules_35_0::IDatenIterator* ZRVDaten::getIterator() const { return new ZRVDatenIterator(werte_); }
 
 void ZRVDaten::setWert(const IIdentifier& feld, const std::string& wert) {
-    pruefeIndizes(feld);
     if (const ZRVIdentifier* eigener = alsZrvIdentifier(feld)) {
-        const auto stelle = werte_.lower_bound(*eigener);
-        if (stelle != werte_.end() && !(*eigener < stelle->first)) {
-            stelle->second = wert;
-        } else {
-            werte_.emplace_hint(stelle, *eigener, wert);
-        }
+        setWertZu(*eigener, wert);
         return;
     }
+    pruefeIndizes(feld);
     const auto stelle = werte_.lower_bound(feld);
     if (stelle != werte_.end() && !werte_.key_comp()(feld, stelle->first)) {
         stelle->second = wert;
