@@ -16,7 +16,11 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -125,29 +129,66 @@ constexpr Wort kWoerter[] = {
     wort(v::DatenTeil, Element::DatenTeil),
 };
 
-constexpr std::size_t kLaengsterName = 32;
+constexpr std::size_t kAnzahlWoerter = sizeof kWoerter / sizeof kWoerter[0];
+constexpr std::size_t kLaengsterName = 31;
 
-// For each length, the positions of the words of that length in kWoerter
-// (at most six words share a length).
-struct Fach {
-    unsigned char anzahl = 0;
-    unsigned char stellen[6] = {};
+// The words as the parser's units, in an open table over length, first and
+// last unit (128 places, linear probing; 0 marks a free place, otherwise the
+// position in kWoerter plus one).
+struct Wort16 {
+    XMLCh text[kLaengsterName + 1] = {};
+    std::size_t laenge = 0;
+    Element element = Element::Unbekannt;
 };
 
-struct Faecher {
-    Fach fach[kLaengsterName + 1];
+struct WortTabelle {
+    Wort16 woerter[kAnzahlWoerter];
+    unsigned char platz[128] = {};
 };
 
-constexpr Faecher baueFaecher() {
-    Faecher f{};
-    for (std::size_t i = 0; i < sizeof kWoerter / sizeof kWoerter[0]; ++i) {
-        Fach& fach = f.fach[kWoerter[i].laenge];
-        fach.stellen[fach.anzahl++] = static_cast<unsigned char>(i);
-    }
-    return f;
+constexpr unsigned platzVon(std::size_t laenge, unsigned erstes, unsigned letztes) {
+    return static_cast<unsigned>(laenge * 13 + erstes * 7 + letztes) & 127u;
 }
 
-constexpr Faecher kFaecher = baueFaecher();
+constexpr WortTabelle baueTabelle() {
+    WortTabelle t{};
+    for (std::size_t i = 0; i < kAnzahlWoerter; ++i) {
+        Wort16& w = t.woerter[i];
+        w.laenge = kWoerter[i].laenge;
+        w.element = kWoerter[i].element;
+        for (std::size_t k = 0; k < w.laenge; ++k) {
+            w.text[k] = static_cast<XMLCh>(kWoerter[i].text[k]);
+        }
+        unsigned p = platzVon(w.laenge, w.text[0], w.text[w.laenge - 1]);
+        while (t.platz[p] != 0) {
+            p = (p + 1) & 127u;
+        }
+        t.platz[p] = static_cast<unsigned char>(i + 1);
+    }
+    return t;
+}
+
+constexpr WortTabelle kTabelle = baueTabelle();
+
+// Whether the first `laenge` units of both texts are equal; four units at a time.
+bool gleicheEinheiten(const XMLCh* a, const XMLCh* b, std::size_t laenge) {
+    std::size_t k = 0;
+    for (; k + 4 <= laenge; k += 4) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + k, sizeof x);
+        std::memcpy(&y, b + k, sizeof y);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; k < laenge; ++k) {
+        if (a[k] != b[k]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Appends the text when every unit is ASCII (its UTF-8 form is the units
 // themselves) and answers true; otherwise leaves `ziel` as it was. Names and
@@ -220,30 +261,168 @@ ErklHandler::Element ErklHandler::elementVon(const XMLCh* name, bool& ascii) {
     if (name == nullptr) {
         return Element::Unbekannt;
     }
-    XMLCh oder = 0;
     std::size_t laenge = 0;
-    for (; name[laenge] != 0; ++laenge) {
-        oder |= name[laenge];
+    while (name[laenge] != 0) {
+        ++laenge;
     }
-    if (oder >= 0x80) {
-        ascii = false;
-        return Element::Unbekannt;
-    }
-    if (laenge > kLaengsterName) {
-        return Element::Unbekannt;
-    }
-    const Fach& fach = kFaecher.fach[laenge];
-    for (unsigned char k = 0; k < fach.anzahl; ++k) {
-        const Wort& w = kWoerter[fach.stellen[k]];
-        std::size_t i = 0;
-        while (i < laenge && name[i] == static_cast<XMLCh>(w.text[i])) {
-            ++i;
+    if (laenge != 0 && laenge <= kLaengsterName) {
+        for (unsigned p = platzVon(laenge, name[0], name[laenge - 1]);; p = (p + 1) & 127u) {
+            const unsigned stelle = kTabelle.platz[p];
+            if (stelle == 0) {
+                break;
+            }
+            const Wort16& w = kTabelle.woerter[stelle - 1];
+            if (w.laenge == laenge && gleicheEinheiten(w.text, name, laenge)) {
+                return w.element;
+            }
         }
-        if (i == laenge) {
-            return w.element;
+    }
+    // A name that is none of the words: only now is it asked whether it is ASCII.
+    for (std::size_t i = 0; i < laenge; ++i) {
+        if (name[i] >= 0x80) {
+            ascii = false;
+            break;
         }
     }
     return Element::Unbekannt;
+}
+
+std::size_t ZeilenOffsets::naechstesZeilenende(std::size_t ab, std::size_t& laenge) {
+    const auto suche = [this](std::size_t von, char zeichen) {
+        const void* fund = von < groesse_ ? std::memchr(text_ + von, zeichen, groesse_ - von) : nullptr;
+        return fund == nullptr ? groesse_ : static_cast<std::size_t>(static_cast<const char*>(fund) - text_);
+    };
+    if (!gesucht_ || lf_ < ab) {
+        lf_ = suche(ab, '\n');
+    }
+    if (!gesucht_ || cr_ < ab) {
+        cr_ = suche(ab, '\r');
+    }
+    gesucht_ = true;
+    if (cr_ < lf_) {
+        laenge = cr_ + 1 == lf_ ? 2 : 1;
+        return cr_;
+    }
+    laenge = 1;
+    return lf_;
+}
+
+std::size_t ZeilenOffsets::offset(std::uint64_t zeile, std::uint64_t spalte) {
+    if (zeile < zeile_) {
+        zeile_ = 1;
+        zeilenAnfang_ = 0;
+        gesucht_ = false;
+    }
+    while (zeile_ < zeile) {
+        std::size_t laenge = 0;
+        const std::size_t ende = naechstesZeilenende(zeilenAnfang_, laenge);
+        if (ende >= groesse_) {
+            return groesse_;
+        }
+        zeilenAnfang_ = ende + laenge;
+        ++zeile_;
+    }
+    // The columns before the place, as UTF-16 units of the UTF-8 sequences.
+    std::size_t i = zeilenAnfang_;
+    for (std::uint64_t einheiten = spalte > 1 ? spalte - 1 : 0; einheiten > 0 && i < groesse_;) {
+        const auto byte = static_cast<unsigned char>(text_[i]);
+        if (byte < 0x80) {
+            i += 1;
+            einheiten -= 1;
+        } else if (byte < 0xE0) {
+            i += 2;
+            einheiten -= 1;
+        } else if (byte < 0xF0) {
+            i += 3;
+            einheiten -= 1;
+        } else {
+            i += 4;
+            einheiten -= einheiten >= 2 ? 2 : 1;
+        }
+    }
+    return i < groesse_ ? i : groesse_;
+}
+
+bool ErklHandler::offsetsAusZeilen(const std::string& input) {
+    // "<" followed by zero bytes would be UTF-16 or UCS-4.
+    if (input.empty() || input[0] != '<') {
+        return false;
+    }
+    for (std::size_t i = 1; i < input.size() && i < 4; ++i) {
+        if (input[i] == '\0') {
+            return false;
+        }
+    }
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (input.compare(0, 5, "<?xml") == 0 && input.size() > 5 && leer(input[5])) {
+        const std::size_t ende = input.find("?>");
+        if (ende == std::string::npos) {
+            return false;
+        }
+        const std::string deklaration = input.substr(0, ende);
+        // The value of a pseudo-attribute of the declaration; false when it is absent.
+        const auto wert = [&deklaration, &leer](const char* name, std::string& ergebnis) {
+            std::size_t i = deklaration.find(name);
+            if (i == std::string::npos) {
+                return false;
+            }
+            i += std::char_traits<char>::length(name);
+            while (i < deklaration.size() && leer(deklaration[i])) {
+                ++i;
+            }
+            if (i >= deklaration.size() || deklaration[i] != '=') {
+                return false;
+            }
+            ++i;
+            while (i < deklaration.size() && leer(deklaration[i])) {
+                ++i;
+            }
+            if (i >= deklaration.size() || (deklaration[i] != '"' && deklaration[i] != '\'')) {
+                return false;
+            }
+            const std::size_t schluss = deklaration.find(deklaration[i], i + 1);
+            if (schluss == std::string::npos) {
+                return false;
+            }
+            ergebnis = deklaration.substr(i + 1, schluss - i - 1);
+            return true;
+        };
+        std::string version;
+        if (!wert("version", version) || version != "1.0") {
+            return false;
+        }
+        std::string kodierung;
+        if (deklaration.find("encoding") != std::string::npos) {
+            if (!wert("encoding", kodierung) || kodierung.size() != 5) {
+                return false;
+            }
+            for (char& c : kodierung) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            if (kodierung != "UTF-8") {
+                return false;
+            }
+        }
+    }
+    return input.find("<!DOCTYPE") == std::string::npos;
+}
+
+ErklHandler::Stand ErklHandler::stand() const {
+    Stand s;
+    if (!zeilen_) {
+        s.offset = reader_.getSrcOffset();
+    } else if (locator_ != nullptr) {
+        s.zeile = locator_->getLineNumber();
+        s.spalte = locator_->getColumnNumber();
+    }
+    return s;
+}
+
+XMLFilePos ErklHandler::offsetVon(const Stand& stand) {
+    if (stand.zeile == 0 || !zeilen_) {
+        return stand.offset;
+    }
+    return zeilen_->offset(stand.zeile, stand.spalte);
 }
 
 const std::string& ErklHandler::startName() {
@@ -258,8 +437,15 @@ const std::string& ErklHandler::startName() {
 
 void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attrs) {
-    previousStartOffset_ = startOffset_;
-    startOffset_ = reader_.getSrcOffset();
+    // A start position is used only up to the first "Nutzdatenblock" (the span
+    // begins after the start tag before it) and for the fields whose progress
+    // is reported (the last start before such a field's end lies within it).
+    const bool berichteterFeld =
+        progress_ != nullptr && (feld_.seen ? (feld_.count - 1) % 128 == 0 : feld_.count % 128 == 0);
+    if (nutzdatenblock_.count == 0 || berichteterFeld) {
+        previousStartStand_ = startStand_;
+        startStand_ = stand();
+    }
     bool ascii = true;
     startWort_ = elementVon(localname, ascii);
     startLocalname_ = localname;
@@ -272,6 +458,8 @@ void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localn
     }
     text_.clear();
     raiseIfRefused(grenzen_.enterElement());
+    // Within the depth bound now: the end of this element names the same element.
+    offeneElemente_[grenzen_.depth()] = startWort_;
     if (grenzen_.depth() == 1) {
         checkRoot(uri);
     }
@@ -283,7 +471,7 @@ void ErklHandler::startElement(const XMLCh* const uri, const XMLCh* const localn
                        "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
         }
         acceptNoAttributes(attrs);
-        datenteilBegin_ = previousStartOffset_;
+        datenteilBegin_ = offsetVon(previousStartStand_);
     } else if (r == 2) {
         if (!startHeaderLevel(attrs) && !startNutzdatenLevel(attrs)) {
             warne("Unbekanntes Element ", startName(), " in Nutzdatenblock wird ignoriert");
@@ -600,7 +788,7 @@ void ErklHandler::storeVorsatzText(const std::string& text) {
 
 void ErklHandler::storeFeld() {
     if (progress_ != nullptr && (feld_.count - 1) % 128 == 0) {
-        progress_->progress(10, static_cast<int>(static_cast<unsigned int>(startOffset_ & 0xFFFFFFFFu)),
+        progress_->progress(10, static_cast<int>(static_cast<unsigned int>(offsetVon(startStand_) & 0xFFFFFFFFu)),
                             inputLength_);
     }
     const std::string& feldId = feldNr_;
@@ -788,18 +976,15 @@ std::string ErklHandler::transcode(const XMLCh* text, long length) {
     return ergebnis;
 }
 
-void ErklHandler::endElementBase(const XMLCh* localname) {
+void ErklHandler::endElementBase(const XMLCh*) {
+    // The parser ends only the element it started last, whose name was told apart
+    // (and, where it was not ASCII, converted) at its start.
+    endWort_ = offeneElemente_[grenzen_.depth()];
     grenzen_.leaveElement();
-    previousEndOffset_ = endOffset_;
-    endOffset_ = reader_.getSrcOffset();
-    bool ascii = true;
-    endWort_ = elementVon(localname, ascii);
-    if (!ascii) {
-        // Converted as a start name is: a name that cannot be converted ends the read here.
-        transcode(localname, -1);
-    }
+    previousEndStand_ = endStand_;
+    endStand_ = stand();
     if (endWort_ == Element::DatenTeil) {
-        datenteilEnd_ = previousEndOffset_;
+        datenteilEnd_ = offsetVon(previousEndStand_);
     }
 }
 

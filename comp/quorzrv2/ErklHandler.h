@@ -10,8 +10,11 @@
 
 #include <boost/any.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,32 @@ class IMetaDatenartVZApp;
 }
 
 namespace quor::zrv2 {
+
+// Byte offsets in a UTF-8 text from line and column as the parser counts them:
+// a line ends at LF, CR LF or a lone CR, and a column is one UTF-16 unit (a
+// character beyond U+FFFF takes two). Asked for places in increasing order it
+// walks the text once; an earlier place starts it again from the beginning.
+class ZeilenOffsets {
+public:
+    // Over `groesse` bytes at `text` (not owned).
+    ZeilenOffsets(const char* text, std::size_t groesse) : text_(text), groesse_(groesse) {}
+    // The offset of line `zeile`, column `spalte` (both from 1); the end of the
+    // text for a place beyond it.
+    std::size_t offset(std::uint64_t zeile, std::uint64_t spalte);
+
+private:
+    // The offset of the next line end from `ab`, or groesse_; `laenge` its bytes.
+    std::size_t naechstesZeilenende(std::size_t ab, std::size_t& laenge);
+
+    const char* text_;
+    std::size_t groesse_;
+    std::uint64_t zeile_ = 1;
+    std::size_t zeilenAnfang_ = 0;
+    // The next LF and CR at or after the line start (groesse_ when there is none), found once each.
+    std::size_t lf_ = 0;
+    std::size_t cr_ = 0;
+    bool gesucht_ = false;
+};
 
 // Common part of the SAX handlers that read a declaration into a block: the
 // levels from "Nutzdatenblock" down to "Jahressteuererklaerung", the payload
@@ -59,6 +88,16 @@ public:
     // Logs one line for each kind of warning of which some were left out:
     // how many. Call it once the parse has ended.
     void logAusgelasseneWarnungen();
+    // Whether the byte offsets of a document can be found from the parser's
+    // line and column, so that the parser need not count them: a document
+    // that starts with "<" (no byte order mark, no UTF-16 or UCS-4), is UTF-8
+    // by its declaration or by default, of version 1.0 (whose only line ends
+    // are LF, CR LF and CR), and has no document type declaration (so no
+    // entity of its own, whose text the parser would count apart).
+    static bool offsetsAusZeilen(const std::string& input);
+    // Finds offsets from line and column in `input` (which must outlive the
+    // handler) instead of asking the parser; for a document that offsetsAusZeilen admits.
+    void setZeilenText(const std::string& input) { zeilen_.emplace(input.data(), input.size()); }
     // Start of the payload text span: after the start tag before "Nutzdatenblock".
     XMLFilePos getDatenteilBegin() const { return datenteilBegin_; }
     // End of the payload text span: after the last end tag inside "DatenTeil".
@@ -165,6 +204,17 @@ protected:
     // Ends the read with 610301006 and `refusal` unless it is empty.
     void raiseIfRefused(const std::string& refusal);
 
+    // Where the parser stood after an event: its offset, or (with a line above
+    // 0) the line and column that give the offset where one is used.
+    struct Stand {
+        XMLFilePos offset = 0;
+        XMLFileLoc zeile = 0;
+        XMLFileLoc spalte = 0;
+    };
+    // Where the parser stands now.
+    Stand stand() const;
+    // The byte offset of a place; asked in document order, the lines are walked once.
+    XMLFilePos offsetVon(const Stand& stand);
     XMLFilePos datenteilBegin_ = 0;
     XMLFilePos datenteilEnd_ = 0;
     const varnokrules_35_0::IMetaDatenartVZApp* meta_ = nullptr;
@@ -174,10 +224,12 @@ protected:
     xercesc::SAX2XMLReader& reader_;
     quor::util::TranscoderHandle transcoder_;
     const xercesc::Locator* locator_ = nullptr;
-    XMLFilePos startOffset_ = 0;
-    XMLFilePos previousStartOffset_ = 0;
-    XMLFilePos endOffset_ = 0;
-    XMLFilePos previousEndOffset_ = 0;
+    Stand startStand_;
+    Stand previousStartStand_;
+    Stand endStand_;
+    Stand previousEndStand_;
+    // Offsets from lines where setZeilenText was called.
+    std::optional<ZeilenOffsets> zeilen_;
     Ebene nutzdatenblock_;
     Ebene nutzdatenHeader_;
     Ebene hersteller_;
@@ -197,6 +249,8 @@ protected:
     std::string startName_;
     // What the ending element names.
     Element endWort_ = Element::Unbekannt;
+    // What the open elements name, by depth (1 for the root).
+    Element offeneElemente_[quor::util::xml::DocumentBounds::kMaxDepth + 1] = {};
     std::string lfdNr_;
     std::string feldNr_;
     std::string index_;

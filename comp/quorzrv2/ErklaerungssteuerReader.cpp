@@ -44,7 +44,9 @@ std::unique_ptr<xercesc::SAX2XMLReader> neuerParser() {
         xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, true);
+    // Offsets are counted only for the documents whose offsets cannot be found
+    // from lines (see ErklHandler::offsetsAusZeilen), and only while one is read.
+    reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, false);
     // A schema location in the document must not make the parser load anything.
     reader->setFeature(xercesc::XMLUni::fgXercesSchema, false);
     reader->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
@@ -122,6 +124,12 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
         handler = std::make_unique<ErklFdsHandler>(block, inputLength, progress.get(), *reader);
     }
     handler->setMeta(meta);
+    const bool offsetsAusZeilen = ErklHandler::offsetsAusZeilen(input);
+    if (offsetsAusZeilen) {
+        handler->setZeilenText(input);
+    } else {
+        reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, true);
+    }
 
     reader->setContentHandler(handler.get());
     reader->setErrorHandler(handler.get());
@@ -130,6 +138,8 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
 
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(input.data()), input.size(),
                                       "FDS (in memory)", false);
+    // The input outlives the parse: the parser reads it in place instead of a copy.
+    source.setCopyBufToStream(false);
     try {
         reader->parse(source);
         datenteilBegin_ = handler->getDatenteilBegin();
@@ -140,6 +150,9 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
             reader->setContentHandler(nullptr);
             reader->setErrorHandler(nullptr);
             reader->setDeclarationHandler(nullptr);
+            if (!offsetsAusZeilen) {
+                reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, false);
+            }
             pool_->giveBack(std::move(reader));
         }
         if (progress) {

@@ -144,6 +144,88 @@ TEST_F(ReaderTest, PayloadSpanRunsFromAfterTheDatenTeilTagToAfterTheLastEndTagIn
     EXPECT_EQ(span.size() - span.rfind("</Nutzdatenblock>"), std::string("</Nutzdatenblock>").size());
 }
 
+// The span is the same text whether its offsets come from the parser or from
+// lines and columns: line ends of every kind, characters of several UTF-8
+// lengths before, inside and after it, a document type declaration or another
+// encoding (the parser counts offsets), and parsers taken from the pool in turn.
+TEST_F(ReaderTest, PayloadSpanIsTheSameTextWhereverItsOffsetsComeFrom) {
+    const auto ersetze = [](std::string s, const std::string& a, const std::string& b) {
+        for (std::size_t i = s.find(a); i != std::string::npos; i = s.find(a, i + b.size())) {
+            s.replace(i, a.size(), b);
+        }
+        return s;
+    };
+    std::string zeilen = ersetze(kFds, "><", ">\n  <");
+    zeilen = ersetze(zeilen, "<AbsOrt>Ort", "<AbsOrt>\xC3\x84\xE2\x82\xAC\xF0\x9F\x98\x80\tOrt");
+    zeilen = ersetze(zeilen, "wert=\"Anna\"", "wert=\"\xF0\x9F\x98\x80>\"");
+    zeilen = ersetze(zeilen, "<TransferHeader", "<!-- \xF0\x9F\x98\x80 <x/> -->\r<?pi \xC3\xA4?><TransferHeader");
+    const std::string latin = ersetze(ersetze(kFds, "wert=\"Anna\"", "wert=\"\xC4\"\r\n"), "<Verfahren>", "\r\n<Verfahren>\xE4");
+    const std::string faelle[] = {
+        kFds,
+        zeilen,
+        ersetze(zeilen, "\n", "\r\n"),
+        ersetze(zeilen, "\n", "\r"),
+        "<?xml version='1.0' encoding='utf-8'?>\r\n" + zeilen,
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + latin,
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE Varnok>\r\n" + zeilen,
+        "<!DOCTYPE Varnok [<!ENTITY e \"\xC3\xA4\">]>" + ersetze(zeilen, "<AbsOrt>", "<AbsOrt>&e;\n"),
+    };
+    for (const bool pool : {false, true, true}) {
+        mitPool_ = pool;
+        for (const std::string& doc : faelle) {
+            ASSERT_EQ(lies(doc, false), 0) << doc;
+            const std::size_t anfang = doc.find("<DatenTeil>") + std::string("<DatenTeil>").size();
+            const std::size_t ende = doc.find("</Nutzdatenblock>") + std::string("</Nutzdatenblock>").size();
+            EXPECT_EQ(request_->getDatenteil(), doc.substr(anfang, ende - anfang)) << doc;
+        }
+    }
+}
+
+// Which documents have their offsets found from lines instead of the parser's count.
+TEST(ErklHandlerTest, OffsetsComeFromLinesOnlyForUtf8DocumentsOfVersionOneWithoutDoctype) {
+    using quor::zrv2::ErklHandler;
+    const std::pair<std::string, bool> faelle[] = {
+        {"<Varnok/>", true},
+        {"<?xml version=\"1.0\"?><Varnok/>", true},
+        {"<?xml version='1.0' encoding='utf-8' standalone='yes'?><Varnok/>", true},
+        {"<?xml\tversion = \"1.0\"\nencoding=\"UTF-8\" ?><Varnok/>", true},
+        {"<?xml-stylesheet href=\"a\"?><Varnok/>", true},
+        {"<?xml version=\"1.1\"?><Varnok/>", false},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Varnok/>", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF8\"?><Varnok/>", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><Varnok/>", false},
+        {"<?xml encoding=\"UTF-8\"?><Varnok/>", false},
+        {"<?xml version=\"1.0\"<Varnok/>", false},
+        {"\xEF\xBB\xBF<Varnok/>", false},
+        {std::string("<\0V\0", 4), false},
+        {" <Varnok/>", false},
+        {"", false},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE Varnok>\n<Varnok/>", false},
+    };
+    for (const auto& [doc, erwartet] : faelle) {
+        EXPECT_EQ(ErklHandler::offsetsAusZeilen(doc), erwartet) << doc;
+    }
+}
+
+// Offsets from line and column, checked against what the parser itself counts
+// for this text: LF, CR LF and a lone CR end lines; a column is a UTF-16 unit.
+TEST(ErklHandlerTest, OffsetsFromLinesAndColumnsAsTheParserCountsThem) {
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>\r<b x=\"\xC3\xA4\xF0\x9F\x98\x80y\"/>\t<c>"
+                             "\xE2\x82\xAC</c>\n\r\n<d/></a>";
+    const struct {
+        std::uint64_t zeile;
+        std::uint64_t spalte;
+        std::size_t offset;
+    } faelle[] = {{2, 4, 43}, {3, 14, 60}, {3, 18, 64}, {3, 23, 71}, {5, 5, 78}, {5, 9, 82}, {1, 1, 0}, {2, 1, 40},
+                  {4, 1, 72}, {6, 1, text.size()}, {5, 40, text.size()}};
+    quor::zrv2::ZeilenOffsets zeilen(text.data(), text.size());
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const auto& f : faelle) {
+            EXPECT_EQ(zeilen.offset(f.zeile, f.spalte), f.offset) << f.zeile << ":" << f.spalte;
+        }
+    }
+}
+
 TEST_F(ReaderTest, NdsTeleNummerIsStoredFdsTeleNummerIsRefusedWithTwoWarnings) {
     const std::string doc = erkl(vorsatz("<TeleNummer>42</TeleNummer>"));
     ASSERT_EQ(lies(doc, true), 0);
