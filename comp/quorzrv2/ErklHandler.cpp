@@ -228,7 +228,7 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
                          xercesc::SAX2XMLReader& reader)
     : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_(),
-      grenzen_(static_cast<std::size_t>(inputLength)) {}
+      letzterWert_(block.getWerte().end()), grenzen_(static_cast<std::size_t>(inputLength)) {}
 
 ErklHandler::~ErklHandler() = default;
 
@@ -827,13 +827,19 @@ void ErklHandler::storeFeld() {
         return;
     }
     // The value's text is not needed here any more: the block takes it over.
-    if (!block_.addWert(std::move(identifier), std::move(wert_), eintrag.zuletzt)) {
+    // A field met before is tried next to its last value; a new one next to the
+    // value stored last, as values mostly come in the order of the block.
+    const auto ende = block_.getWerte().end();
+    ZRVDaten::Werte::const_iterator nahe = eintrag.zuletzt != ende ? eintrag.zuletzt : letzterWert_;
+    if (!block_.addWert(std::move(identifier), std::move(wert_), nahe)) {
         const std::string u = usbText_.empty() ? std::string() : "Usb " + usbText_;
         raiseError(RC_XML_UNLESBAR,
                    "Feld " + feldId + u + " lfdNr " + lfdNr_ + " Index " + index_ + " doppelt vorhanden");
     }
+    eintrag.zuletzt = nahe;
+    letzterWert_ = nahe;
     if (!privateKennnummer_.empty()) {
-        block_.setPrivateKennnummer(eintrag.zuletzt->first, privateKennnummer_);
+        block_.setPrivateKennnummer(nahe->first, privateKennnummer_);
     }
 }
 

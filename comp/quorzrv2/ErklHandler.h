@@ -285,6 +285,8 @@ protected:
     std::shared_ptr<std::deque<std::string>> pfade_;
     // Asks the metadata about a field id met for the first time in this read.
     FeldEintrag sucheFeld(const std::string& feldId);
+    // Where the value stored last went in the block (end() before the first).
+    ZRVDaten::Werte::const_iterator letzterWert_;
     Warnungsarten warnungsarten_;
     // Depth, entity text and attribute text of the document.
     quor::util::xml::DocumentBounds grenzen_;
