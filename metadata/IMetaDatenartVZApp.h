@@ -7,6 +7,8 @@
 
 namespace varnokrules_35_0 {
 
+class IMetaFeld;
+
 // The metadata of one data kind and assessment year.
 class IMetaDatenartVZApp : public IMetaEntity {
 public:
@@ -16,6 +18,11 @@ public:
 
     // A yes/no query that every data kind of this runtime answers with false.
     virtual bool isFlag5() const = 0;
+
+    // The field under a path (a text beginning with "/") or a field id, or null:
+    // what getWertParams("MetaFeld", {name}) answers, without a boxed parameter
+    // and answer. By default it asks exactly that.
+    virtual const IMetaFeld* findFeld(const std::string& name) const;
 };
 
 } // namespace varnokrules_35_0

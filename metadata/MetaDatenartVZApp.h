@@ -92,7 +92,7 @@ public:
     // The field with this internal number, or null.
     const IMetaFeld* findFeldByNummer(int nummer) const;
     // The field by path (text beginning with "/") or field id, or null.
-    const IMetaFeld* findFeld(const std::string& name) const;
+    const IMetaFeld* findFeld(const std::string& name) const override;
     // The field by unique name (field id), or null.
     const IMetaFeld* findFeldEindeutig(const std::string& uniqueName) const;
     // The container with this path, or null.

@@ -848,16 +848,7 @@ ErklHandler::FeldEintrag ErklHandler::sucheFeld(const std::string& feldId) {
     eintrag.zuletzt = block_.getWerte().end();
     const varnokrules_35_0::IMetaFeld* metaFeld = nullptr;
     if (meta_ != nullptr) {
-        // One parameter list serves every field of the read; its text is
-        // overwritten in place, without a new holder per field.
-        if (metaParameter_.empty()) {
-            metaParameter_.emplace_back(std::string());
-        }
-        boost::any_cast<std::string&>(metaParameter_[0]) = feldId;
-        const boost::any antwort = meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, metaParameter_);
-        if (const auto* gefunden = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(&antwort)) {
-            metaFeld = *gefunden;
-        }
+        metaFeld = meta_->findFeld(feldId);
     }
     // The field's path, or its id where the metadata gives none.
     const std::string* pfadText = nullptr;

@@ -257,7 +257,6 @@ protected:
     std::string usbText_;
     std::string wert_;
     std::string privateKennnummer_;
-    std::vector<boost::any> metaParameter_;
     // What the read learnt of one field id from the metadata, asked once per id:
     // the path of its values (the id itself where the metadata gives none), the
     // warning each of its values draws (null: none), and where its last value

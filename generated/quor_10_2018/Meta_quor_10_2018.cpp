@@ -85,6 +85,10 @@ boost::any Meta_quor_10_2018::getWertParams(const std::string& key, const std::v
 
 bool Meta_quor_10_2018::isFlag5() const { return false; }
 
+const varnokrules_35_0::IMetaFeld* Meta_quor_10_2018::findFeld(const std::string& name) const {
+    return meta_.findFeld(name);
+}
+
 MetaDataValidierungIntern* Meta_quor_10_2018::getMetaDataValidierung() const {
     return meta_.getMetaDataValidierung();
 }

@@ -43,6 +43,8 @@ public:
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override;
     // Always false.
     bool isFlag5() const override;
+    // The embedded model's field by path or field id, or null.
+    const varnokrules_35_0::IMetaFeld* findFeld(const std::string& name) const override;
 
     // The validation view of the embedded model, holding the legal character set; not owned.
     varnokrules_35_0::MetaDataValidierungIntern* getMetaDataValidierung() const;
