@@ -11,15 +11,31 @@ namespace {
 
 const char kNull[] = "null";
 
-// Every key this representation reads; a map without any of them counts as
-// no settings at all.
-const char* const kSchluessel[] = {"DezimalTrenner",          "WertWahr",          "WertFalsch",
-                                   "KonvertiereSteuernummer", "KonvertiereEnumerationen", "DatumTrenner",
-                                   "DatumBereichTrenner",     "DatumReihenfolge",  "DatumNullenOptional"};
+// Every key this representation reads, made once; a map without any of them
+// counts as no settings at all.
+struct Schluessel {
+    const std::string dezimalTrenner{"DezimalTrenner"};
+    const std::string wertWahr{"WertWahr"};
+    const std::string wertFalsch{"WertFalsch"};
+    const std::string konvertiereSteuernummer{"KonvertiereSteuernummer"};
+    const std::string konvertiereEnumerationen{"KonvertiereEnumerationen"};
+    const std::string datumTrenner{"DatumTrenner"};
+    const std::string datumBereichTrenner{"DatumBereichTrenner"};
+    const std::string datumReihenfolge{"DatumReihenfolge"};
+    const std::string datumNullenOptional{"DatumNullenOptional"};
+};
+
+const Schluessel& schluessel() {
+    static const Schluessel keys;
+    return keys;
+}
 
 bool hatEinstellungen(const DarstellungsInformation& settings) {
-    for (const char* schluessel : kSchluessel) {
-        if (settings.getWert(schluessel) != kNull) {
+    const Schluessel& k = schluessel();
+    for (const std::string* key : {&k.dezimalTrenner, &k.wertWahr, &k.wertFalsch, &k.konvertiereSteuernummer,
+                                   &k.konvertiereEnumerationen, &k.datumTrenner, &k.datumBereichTrenner,
+                                   &k.datumReihenfolge, &k.datumNullenOptional}) {
+        if (settings.getWert(*key) != kNull) {
             return true;
         }
     }
@@ -46,15 +62,15 @@ std::vector<DatumsBestandteil> leseReihenfolge(const std::string& wert) {
 }
 
 DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings, int ergaenzungsjahr) {
-    const std::string& reihenfolgeText = settings.getWert("DatumReihenfolge");
+    const std::string& reihenfolgeText = settings.getWert(schluessel().datumReihenfolge);
     std::vector<DatumsBestandteil> reihenfolge = leseReihenfolge(reihenfolgeText);
 
-    const std::string& nullenOptional = settings.getWert("DatumNullenOptional");
+    const std::string& nullenOptional = settings.getWert(schluessel().datumNullenOptional);
     if (nullenOptional != kNull && nullenOptional != "j" && nullenOptional != "n") {
         ungueltig("Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + nullenOptional + "'");
     }
 
-    const std::string& trenner = settings.getWert("DatumTrenner");
+    const std::string& trenner = settings.getWert(schluessel().datumTrenner);
     if (trenner != kNull) {
         if (trenner == " ") {
             ungueltig("Datumstrenner darf nicht das Leerzeichen sein");
@@ -64,7 +80,7 @@ DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings,
         }
     }
 
-    const std::string& bereichTrenner = settings.getWert("DatumBereichTrenner");
+    const std::string& bereichTrenner = settings.getWert(schluessel().datumBereichTrenner);
     if (bereichTrenner != kNull && bereichTrenner.size() != 1) {
         ungueltig("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
@@ -97,7 +113,7 @@ WertDarstellung::WertDarstellung(char standardDezimalTrenner, const Darstellungs
       datum_(leseDatumsDarstellung(settings, ergaenzungsjahr)),
       standardDezimalTrenner_(standardDezimalTrenner),
       dezimalTrenner_(standardDezimalTrenner) {
-    const std::string& dezimalTrenner = settings.getWert("DezimalTrenner");
+    const std::string& dezimalTrenner = settings.getWert(schluessel().dezimalTrenner);
     if (dezimalTrenner != kNull) {
         if (dezimalTrenner != "." && dezimalTrenner != ",") {
             ungueltig("Ungueltiger Dezimaltrenner '" + dezimalTrenner + "' in Darstellungsinformation.");
@@ -105,10 +121,10 @@ WertDarstellung::WertDarstellung(char standardDezimalTrenner, const Darstellungs
         dezimalTrenner_ = dezimalTrenner[0];
         hatDezimalTrenner_ = true;
     }
-    wertWahr_ = settings.getWert("WertWahr");
-    wertFalsch_ = settings.getWert("WertFalsch");
-    konvertiereSteuernummer_ = settings.getWert("KonvertiereSteuernummer") == "j";
-    konvertiereEnumerationen_ = settings.getWert("KonvertiereEnumerationen") == "j";
+    wertWahr_ = settings.getWert(schluessel().wertWahr);
+    wertFalsch_ = settings.getWert(schluessel().wertFalsch);
+    konvertiereSteuernummer_ = settings.getWert(schluessel().konvertiereSteuernummer) == "j";
+    konvertiereEnumerationen_ = settings.getWert(schluessel().konvertiereEnumerationen) == "j";
 }
 
 const char* WertDarstellung::dezimalTrennerRegex(int index) {

@@ -26,11 +26,13 @@ void ValidationCommand::checkAll(IDaten* daten, const ApplikationsBedingungen& b
     checkFormal(nullptr, ergebnis);
     if (weiterNachFormalerPruefung(ergebnis)) {
         MainValidatorController kontext(&ergebnis, &getStore(), &logger, &modus(), meta(), this);
-        logger.info("Starte alleRegeln");
+        static const std::string starte("Starte alleRegeln");
+        logger.info(starte);
         regelmenge()->prepare(kontext);
         regelmenge()->checkAll(kontext, getModus());
     }
-    logger.logElapsed("Die Validierung der neuen Schnittstelle benoetigt ", start);
+    static const std::string dauer("Die Validierung der neuen Schnittstelle benoetigt ");
+    logger.logElapsed(dauer, start);
 }
 
 void ValidationCommand::expandiereGruppe(const RtInternalIdentifier& gruppe, std::set<RtInternalIdentifier>& ziel,

@@ -61,8 +61,11 @@ std::string composeRandomId(const std::function<int()>& drawIndex, int length,
         id += randomIdAlphabet[index];
         if (static_cast<int>(id.size()) < length)
             continue;
-        for (const std::string& part : excluded)
-            id = eraseAll(id, part);
+        for (const std::string& part : excluded) {
+            // Most parts do not occur: the identifier then stays as it is.
+            if (!part.empty() && id.find(part) != std::string::npos)
+                id = eraseAll(id, part);
+        }
         if (static_cast<int>(id.size()) == length)
             return id;
     }

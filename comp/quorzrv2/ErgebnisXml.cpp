@@ -72,11 +72,15 @@ const Namen& namenHinweis() {
     return namen;
 }
 
-void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const Namen& namen, std::size_t ab) {
-    const auto felder = texte(meldung);
-    for (std::size_t i = ab; i < felder.size(); ++i) {
-        writer.writeTextElementIfNotEmpty(namen[i], *felder[i]);
+// The texts of a finding that are not empty, from the first on; `ticket` stands for
+// the first text when given.
+void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const Namen& namen,
+                   const std::string* ticket = nullptr) {
+    auto felder = texte(meldung);
+    if (ticket != nullptr) {
+        felder[0] = ticket;
     }
+    writer.writeTextElementsIfNotEmpty(namen.data(), felder.data(), felder.size());
 }
 
 // Room for the document: its fixed parts and the texts of the findings written,
@@ -185,15 +189,15 @@ void writeFehlerRegelpruefung(XmlStreamWriter& writer, const Meldung& meldung) {
     static const std::string strich("-");
     const Namen& namen = namenFehler();
     writer.writeStartElement(element);
-    writer.writeTextElement(namen[0], meldung.Nutzdatenticket.empty() ? strich : meldung.Nutzdatenticket);
-    schreibeTexte(writer, meldung, namen, 1);
+    // The ticket is always written: "-" when the finding has none.
+    schreibeTexte(writer, meldung, namen, meldung.Nutzdatenticket.empty() ? &strich : &meldung.Nutzdatenticket);
     writer.writeEndElement();
 }
 
 void writeHinweis(XmlStreamWriter& writer, const Meldung& meldung) {
     static const std::string element(kHinweisElement);
     writer.writeStartElement(element);
-    schreibeTexte(writer, meldung, namenHinweis(), 0);
+    schreibeTexte(writer, meldung, namenHinweis());
     writer.writeEndElement();
 }
 

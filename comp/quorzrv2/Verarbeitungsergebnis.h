@@ -16,13 +16,13 @@ class ProcessingContext;
 class Verarbeitungsergebnis {
 public:
     // Appends a copy to the errors.
-    void addFehler(const Meldung& meldung) { fehler_.push_back(meldung); }
+    void addFehler(const Meldung& meldung) { platz(fehler_).push_back(meldung); }
     // Appends to the errors, taking the texts over.
-    void addFehler(Meldung&& meldung) { fehler_.push_back(std::move(meldung)); }
+    void addFehler(Meldung&& meldung) { platz(fehler_).push_back(std::move(meldung)); }
     // Appends a copy to the hints.
-    void addHinweis(const Meldung& meldung) { hinweise_.push_back(meldung); }
+    void addHinweis(const Meldung& meldung) { platz(hinweise_).push_back(meldung); }
     // Appends to the hints, taking the texts over.
-    void addHinweis(Meldung&& meldung) { hinweise_.push_back(std::move(meldung)); }
+    void addHinweis(Meldung&& meldung) { platz(hinweise_).push_back(std::move(meldung)); }
     // Removes the errors for which `weg(meldung)` is true; the others keep their order.
     template <class Praedikat>
     void entferneFehler(Praedikat weg) {
@@ -49,6 +49,14 @@ public:
     const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
 
 private:
+    // Room for the first few findings at once: they are not moved while the list grows.
+    static std::vector<Meldung>& platz(std::vector<Meldung>& meldungen) {
+        if (meldungen.capacity() == 0) {
+            meldungen.reserve(8);
+        }
+        return meldungen;
+    }
+
     std::vector<Meldung> fehler_;
     std::vector<Meldung> hinweise_;
     std::string telenummer_;

@@ -18,14 +18,27 @@ const char kUnknownNamespaceMessage[] = "Namensraum nicht gefunden";
 constexpr char kLineStart[] = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 constexpr std::size_t kMaxLineStartDepth = sizeof kLineStart - 3;
 
+// Which bytes need escaping: 1 in text and attribute values ('&', '<', '>'),
+// 2 in attribute values only ('"').
+struct SpecialBytes {
+    unsigned char kind[256] = {};
+    constexpr SpecialBytes() {
+        kind[static_cast<unsigned char>('&')] = 1;
+        kind[static_cast<unsigned char>('<')] = 1;
+        kind[static_cast<unsigned char>('>')] = 1;
+        kind[static_cast<unsigned char>('"')] = 2;
+    }
+};
+constexpr SpecialBytes kSpecialBytes;
+
 // Where the first character that needs escaping is, or `length` when none does. Short
 // texts are scanned directly; longer ones by memchr per character kind, each search
 // ending at the earliest found so far.
 std::size_t firstSpecial(const char* text, std::size_t length, bool attributeValue) {
-    if (length <= 32) {
+    if (length <= 48) {
+        const unsigned char mask = attributeValue ? 3 : 1;
         for (std::size_t i = 0; i < length; ++i) {
-            const char c = text[i];
-            if (c == '&' || c == '<' || c == '>' || (attributeValue && c == '"')) return i;
+            if (kSpecialBytes.kind[static_cast<unsigned char>(text[i])] & mask) return i;
         }
         return length;
     }
@@ -253,6 +266,74 @@ void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const st
 
 void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const std::string& text) {
     if (!text.empty()) writeTextElement(name, text);
+}
+
+void XmlStreamWriter::writeTextElementsIfNotEmpty(const std::string* names, const std::string* const* texts,
+                                                  std::size_t count) {
+    // All elements in one growth of the output when none needs more than one piece:
+    // the first closes the pending tag and begins its line as lineStart says, every
+    // later one begins a line at the same depth.
+    std::string& out = *output;
+    const std::size_t depth = openStarts.size();
+    std::string_view firstLine;
+    bool inOnePiece = defaultNamespaceDeclared && lineStart(depth, firstLine) &&
+                      (!prettyPrint || depth <= kMaxLineStartDepth);
+    const std::string_view laterLine = prettyPrint && inOnePiece ? std::string_view(kLineStart, 2 + depth)
+                                                                 : std::string_view();
+    const std::string_view close = pendingTagEnd();
+    const char* const bufferBegin = out.data();
+    const char* const bufferEnd = bufferBegin + out.capacity();
+    const std::less<const char*> before;
+    const auto inOutput = [&](const std::string& piece) {
+        return before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
+    };
+    std::size_t total = close.size();
+    bool any = false;
+    for (std::size_t i = 0; inOnePiece && i < count; ++i) {
+        const std::string& text = *texts[i];
+        if (text.empty()) continue;
+        const std::string& name = names[i];
+        if (inOutput(name) || inOutput(text) || firstSpecial(text.data(), text.size(), false) != text.size()) {
+            inOnePiece = false;
+            break;
+        }
+        total += (any ? laterLine.size() : firstLine.size()) + 2 * name.size() + text.size() + 5;
+        any = true;
+    }
+    if (!inOnePiece) {
+        for (std::size_t i = 0; i < count; ++i) writeTextElementIfNotEmpty(names[i], *texts[i]);
+        return;
+    }
+    if (!any) return;
+    const std::size_t size = out.size();
+    out.resize(size + total);
+    char* target = &out[size];
+    const auto put = [&target](std::string_view piece) {
+        if (!piece.empty()) {
+            std::memcpy(target, piece.data(), piece.size());
+            target += piece.size();
+        }
+    };
+    put(close);
+    bool first = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& text = *texts[i];
+        if (text.empty()) continue;
+        const std::string& name = names[i];
+        put(first ? firstLine : laterLine);
+        *target++ = '<';
+        put(name);
+        *target++ = '>';
+        put(text);
+        *target++ = '<';
+        *target++ = '/';
+        put(name);
+        *target++ = '>';
+        first = false;
+    }
+    pendingTag = noTag;
+    breakBeforeEndTag = true;
+    anythingWritten = true;
 }
 
 void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri,

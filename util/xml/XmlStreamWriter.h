@@ -82,6 +82,8 @@ public:
     // The same in a namespace.
     void writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& name,
                                     const std::string& text);
+    // writeTextElementIfNotEmpty(names[i], *texts[i]) for i from 0 to count - 1.
+    void writeTextElementsIfNotEmpty(const std::string* names, const std::string* const* texts, std::size_t count);
 
     // CDATA section(s); a "]]>" in the text splits it into two sections.
     void writeCData(const std::string& text);

@@ -100,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"AlreadyEscaped", "&amp;", "&amp;amp;", "&amp;amp;"},
         EscapeCase{"LongPlain", std::string(40, 'x'), std::string(40, 'x'), std::string(40, 'x')},
         EscapeCase{"LongSpecialsLate", std::string(40, 'x') + "\">&<", std::string(40, 'x') + "\"&gt;&amp;&lt;",
-                   std::string(40, 'x') + "&quot;&gt;&amp;&lt;"}),
+                   std::string(40, 'x') + "&quot;&gt;&amp;&lt;"},
+        EscapeCase{"SpecialEndsFirstWord", "abcdefg>ijk", "abcdefg&gt;ijk", "abcdefg&gt;ijk"},
+        EscapeCase{"SpecialInLastBytesOnly", "abcdefghij\"&", "abcdefghij\"&amp;", "abcdefghij&quot;&amp;"},
+        EscapeCase{"SpecialLastOf32", std::string(31, 'z') + "<", std::string(31, 'z') + "&lt;",
+                   std::string(31, 'z') + "&lt;"},
+        EscapeCase{"HighBytesAroundSpecial", "\xC3\xA4\xFF\x80<\x7F\xC3\xB6\x01", "\xC3\xA4\xFF\x80&lt;\x7F\xC3\xB6\x01",
+                   "\xC3\xA4\xFF\x80&lt;\x7F\xC3\xB6\x01"},
+        EscapeCase{"VeryLongSpecialLate", std::string(100, 'y') + "&", std::string(100, 'y') + "&amp;",
+                   std::string(100, 'y') + "&amp;"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlStreamWriter, LayoutOfEndTags) {
@@ -137,6 +145,44 @@ TEST(XmlStreamWriter, IndentationOfDeepNesting) {
     EXPECT_EQ(expected, out);
 }
 
+TEST(XmlStreamWriter, TextElementsInOneCallAsOneByOne) {
+    // Every state the writer can be in before the call, and texts that are empty,
+    // plain or need escaping: the same bytes and the same state after it.
+    struct Lage {
+        const char* name;
+        bool prettyPrint;
+        std::function<void(XmlStreamWriter&)> vorher;
+    };
+    const std::vector<Lage> lagen = {
+        {"Fresh", true, [](XmlStreamWriter&) {}},
+        {"FreshFlat", false, [](XmlStreamWriter&) {}},
+        {"OpenStartTag", true, [](XmlStreamWriter& w) { w.writeStartElement("R"); }},
+        {"OpenEmptyTag", true, [](XmlStreamWriter& w) { w.writeStartElement("R"); w.writeEmptyElement("E"); }},
+        {"AfterText", false, [](XmlStreamWriter& w) { w.writeStartElement("R"); w.writeCharacters("x"); }},
+        {"UndeclaredNamespace", true, [](XmlStreamWriter& w) { w.setDefaultNamespace("urn:n"); }},
+        {"Deep", true, [](XmlStreamWriter& w) { for (int i = 0; i < 70; ++i) w.writeStartElement("d"); }},
+    };
+    const std::string names[4] = {"A", "Bb", "C", "D"};
+    const std::vector<std::vector<std::string>> textListen = {
+        {"1", "zwei", "", "vier"}, {"", "", "", ""}, {"a<b", "", "c", "d&e"}, {"", "", "", "nur"}};
+    for (const Lage& lage : lagen) {
+        for (const auto& texte : textListen) {
+            std::string einzeln, zusammen;
+            XmlStreamWriter a(einzeln, "UTF-8", lage.prettyPrint), b(zusammen, "UTF-8", lage.prettyPrint);
+            lage.vorher(a);
+            lage.vorher(b);
+            const std::string* zeiger[4] = {&texte[0], &texte[1], &texte[2], &texte[3]};
+            for (int i = 0; i < 4; ++i) a.writeTextElementIfNotEmpty(names[i], texte[i]);
+            b.writeTextElementsIfNotEmpty(names, zeiger, 4);
+            a.writeStartElement("F");
+            b.writeStartElement("F");
+            a.writeEndDocument();
+            b.writeEndDocument();
+            EXPECT_EQ(einzeln, zusammen) << lage.name << " " << texte[0] << texte[1] << texte[2] << texte[3];
+        }
+    }
+}
+
 TEST(XmlStreamWriter, NameOrTextTakenFromTheOutputItself) {
     // Read as they stand when they are written: after what the same call wrote before them.
     for (const bool reserved : {false, true}) {
@@ -149,6 +195,15 @@ TEST(XmlStreamWriter, NameOrTextTakenFromTheOutputItself) {
         EXPECT_EQ("ab<ab<><n>ab&lt;ab&lt;&gt;&lt;n&gt;</n>", out) << reserved;
         w.writeEndElement();
         EXPECT_EQ("ab<ab<><n>ab&lt;ab&lt;&gt;&lt;n&gt;</n></ab<ab<>", out) << reserved;
+        // Several elements in one call read such a text as the calls one by one do.
+        std::string other = out;
+        if (reserved) other.reserve(256);
+        XmlStreamWriter v(other, "UTF-8", false);
+        const std::string name[1] = {"m"};
+        const std::string* text[1] = {&out};
+        w.writeTextElementsIfNotEmpty(name, text, 1);
+        v.writeTextElementIfNotEmpty("m", other);
+        EXPECT_EQ(other, out) << reserved;
     }
 }
 
