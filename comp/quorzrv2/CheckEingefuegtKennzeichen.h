@@ -4,9 +4,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <shared_mutex>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace varnokrules_35_0 {
@@ -32,12 +33,17 @@ public:
             Verarbeitungsergebnis& ergebnis) override;
 
 private:
-    // Paths differ mostly in their last characters: only those are hashed.
+    // Paths differ mostly in their last characters (the field id): the last eight
+    // bytes and the length are mixed, shorter paths are hashed whole.
     struct PfadHash {
         std::size_t operator()(const std::string& pfad) const {
-            constexpr std::size_t kEnde = 16;
-            const std::size_t n = pfad.size() < kEnde ? pfad.size() : kEnde;
-            return std::hash<std::string_view>()(std::string_view(pfad.data() + pfad.size() - n, n)) ^ pfad.size();
+            if (pfad.size() < 8) {
+                return std::hash<std::string>()(pfad);
+            }
+            std::uint64_t ende;
+            std::memcpy(&ende, pfad.data() + pfad.size() - 8, 8);
+            const std::uint64_t x = (ende ^ (static_cast<std::uint64_t>(pfad.size()) << 56)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<std::size_t>(x ^ (x >> 29));
         }
     };
 

@@ -14,6 +14,7 @@
 #include <boost/any.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -75,10 +76,10 @@ int ZrvValidator::run(iface::IControlData& controlData, ZRVDaten& daten, const P
     ValidierungsModus modus;
     // Without a tax-number service the runtime gets no definition data rather
     // than an adapter that would call through a null service.
-    std::unique_ptr<DefdatenSteuernummerImpl> defdaten;
+    std::optional<DefdatenSteuernummerImpl> defdaten;
     if (context.getSteuernummerService() != nullptr) {
-        defdaten.reset(new DefdatenSteuernummerImpl(context.getSteuernummerService()));
-        modus.setDefdatenSteuernummer(defdaten.get());
+        defdaten.emplace(context.getSteuernummerService());
+        modus.setDefdatenSteuernummer(&*defdaten);
     }
     if (controlData.isHinweiseGewuenscht()) {
         modus.setRegelart(controlData.isFehlerGewuenscht() ? ValidierungsModus::ALLE : ValidierungsModus::HINWEIS);
@@ -90,7 +91,8 @@ int ZrvValidator::run(iface::IControlData& controlData, ZRVDaten& daten, const P
     if (meta == nullptr) {
         throw std::invalid_argument("ZrvValidator: der Validator hat keine Metadaten");
     }
-    const bool kurzeNamen = boost::any_cast<bool>(meta->getWert("Feldnamen_Eindeutig"));
+    static const std::string feldnamenEindeutig("Feldnamen_Eindeutig");
+    const bool kurzeNamen = boost::any_cast<bool>(meta->getWert(feldnamenEindeutig));
     ZrvErgebnisAdapter adapter(controlData, daten, ergebnis, kurzeNamen);
 
     for (const auto& bedingung : bedingungsListe_) {
