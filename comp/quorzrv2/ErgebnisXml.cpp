@@ -72,15 +72,15 @@ const Namen& namenHinweis() {
     return namen;
 }
 
-// The texts of a finding that are not empty, from the first on; `ticket` stands for
+// The element of a finding with its texts that are not empty; `ticket` stands for
 // the first text when given.
-void schreibeTexte(XmlStreamWriter& writer, const Meldung& meldung, const Namen& namen,
-                   const std::string* ticket = nullptr) {
+void schreibeMeldung(XmlStreamWriter& writer, const std::string& element, const Meldung& meldung, const Namen& namen,
+                     const std::string* ticket = nullptr) {
     auto felder = texte(meldung);
     if (ticket != nullptr) {
         felder[0] = ticket;
     }
-    writer.writeTextElementsIfNotEmpty(namen.data(), felder.data(), felder.size());
+    writer.writeElementOfTexts(element, namen.data(), felder.data(), felder.size());
 }
 
 // Room for the document: its fixed parts and the texts of the findings written,
@@ -188,17 +188,14 @@ void writeFehlerRegelpruefung(XmlStreamWriter& writer, const Meldung& meldung) {
     static const std::string element(kFehlerElement);
     static const std::string strich("-");
     const Namen& namen = namenFehler();
-    writer.writeStartElement(element);
     // The ticket is always written: "-" when the finding has none.
-    schreibeTexte(writer, meldung, namen, meldung.Nutzdatenticket.empty() ? &strich : &meldung.Nutzdatenticket);
-    writer.writeEndElement();
+    schreibeMeldung(writer, element, meldung, namen,
+                    meldung.Nutzdatenticket.empty() ? &strich : &meldung.Nutzdatenticket);
 }
 
 void writeHinweis(XmlStreamWriter& writer, const Meldung& meldung) {
     static const std::string element(kHinweisElement);
-    writer.writeStartElement(element);
-    schreibeTexte(writer, meldung, namenHinweis());
-    writer.writeEndElement();
+    schreibeMeldung(writer, element, meldung, namenHinweis());
 }
 
 void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer, const std::string& ordnungsbegriff) {

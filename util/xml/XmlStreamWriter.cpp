@@ -270,16 +270,36 @@ void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const 
 
 void XmlStreamWriter::writeTextElementsIfNotEmpty(const std::string* names, const std::string* const* texts,
                                                   std::size_t count) {
-    // All elements in one growth of the output when none needs more than one piece:
-    // the first closes the pending tag and begins its line as lineStart says, every
-    // later one begins a line at the same depth.
+    if (!writeTextsInOnePiece(nullptr, names, texts, count)) {
+        for (std::size_t i = 0; i < count; ++i) writeTextElementIfNotEmpty(names[i], *texts[i]);
+    }
+}
+
+void XmlStreamWriter::writeElementOfTexts(const std::string& name, const std::string* names,
+                                          const std::string* const* texts, std::size_t count) {
+    if (!writeTextsInOnePiece(&name, names, texts, count)) {
+        writeStartElement(name);
+        writeTextElementsIfNotEmpty(names, texts, count);
+        writeEndElement();
+    }
+}
+
+bool XmlStreamWriter::writeTextsInOnePiece(const std::string* element, const std::string* names,
+                                           const std::string* const* texts, std::size_t count) {
+    // Everything in one growth of the output when nothing needs more than one piece.
+    // The first tag closes the pending tag and begins its line as lineStart says; every
+    // later tag begins a line (something has been written by then). The text elements
+    // stand one level below the enclosing element, whose end tag has a line of its own
+    // after them.
     std::string& out = *output;
     const std::size_t depth = openStarts.size();
+    const std::size_t textDepth = element != nullptr ? depth + 1 : depth;
     std::string_view firstLine;
-    bool inOnePiece = defaultNamespaceDeclared && lineStart(depth, firstLine) &&
-                      (!prettyPrint || depth <= kMaxLineStartDepth);
-    const std::string_view laterLine = prettyPrint && inOnePiece ? std::string_view(kLineStart, 2 + depth)
-                                                                 : std::string_view();
+    if (!defaultNamespaceDeclared || !lineStart(depth, firstLine) || (prettyPrint && textDepth > kMaxLineStartDepth)) {
+        return false;
+    }
+    const std::string_view textLine = prettyPrint ? std::string_view(kLineStart, 2 + textDepth) : std::string_view();
+    const std::string_view endLine = prettyPrint ? std::string_view(kLineStart, 2 + depth) : std::string_view();
     const std::string_view close = pendingTagEnd();
     const char* const bufferBegin = out.data();
     const char* const bufferEnd = bufferBegin + out.capacity();
@@ -288,23 +308,23 @@ void XmlStreamWriter::writeTextElementsIfNotEmpty(const std::string* names, cons
         return before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
     };
     std::size_t total = close.size();
+    if (element != nullptr) {
+        if (inOutput(*element)) return false;
+        total += firstLine.size() + 2 * element->size() + 5;
+    }
     bool any = false;
-    for (std::size_t i = 0; inOnePiece && i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::string& text = *texts[i];
         if (text.empty()) continue;
         const std::string& name = names[i];
         if (inOutput(name) || inOutput(text) || firstSpecial(text.data(), text.size(), false) != text.size()) {
-            inOnePiece = false;
-            break;
+            return false;
         }
-        total += (any ? laterLine.size() : firstLine.size()) + 2 * name.size() + text.size() + 5;
+        total += (any || element != nullptr ? textLine.size() : firstLine.size()) + 2 * name.size() + text.size() + 5;
         any = true;
     }
-    if (!inOnePiece) {
-        for (std::size_t i = 0; i < count; ++i) writeTextElementIfNotEmpty(names[i], *texts[i]);
-        return;
-    }
-    if (!any) return;
+    if (element != nullptr && any) total += endLine.size();
+    if (element == nullptr && !any) return true;
     const std::size_t size = out.size();
     out.resize(size + total);
     char* target = &out[size];
@@ -315,12 +335,18 @@ void XmlStreamWriter::writeTextElementsIfNotEmpty(const std::string* names, cons
         }
     };
     put(close);
-    bool first = true;
+    bool first = element == nullptr;
+    if (element != nullptr) {
+        put(firstLine);
+        *target++ = '<';
+        put(*element);
+        *target++ = '>';
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& text = *texts[i];
         if (text.empty()) continue;
         const std::string& name = names[i];
-        put(first ? firstLine : laterLine);
+        put(first ? firstLine : textLine);
         *target++ = '<';
         put(name);
         *target++ = '>';
@@ -331,9 +357,17 @@ void XmlStreamWriter::writeTextElementsIfNotEmpty(const std::string* names, cons
         *target++ = '>';
         first = false;
     }
+    if (element != nullptr) {
+        if (any) put(endLine);
+        *target++ = '<';
+        *target++ = '/';
+        put(*element);
+        *target++ = '>';
+    }
     pendingTag = noTag;
     breakBeforeEndTag = true;
     anythingWritten = true;
+    return true;
 }
 
 void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri,

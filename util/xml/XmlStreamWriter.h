@@ -84,6 +84,9 @@ public:
                                     const std::string& text);
     // writeTextElementIfNotEmpty(names[i], *texts[i]) for i from 0 to count - 1.
     void writeTextElementsIfNotEmpty(const std::string* names, const std::string* const* texts, std::size_t count);
+    // writeStartElement(name), writeTextElementsIfNotEmpty(names, texts, count), writeEndElement().
+    void writeElementOfTexts(const std::string& name, const std::string* names, const std::string* const* texts,
+                             std::size_t count);
 
     // CDATA section(s); a "]]>" in the text splits it into two sections.
     void writeCData(const std::string& text);
@@ -109,6 +112,11 @@ private:
     // written) when a piece lies in the output itself.
     template <class... Pieces>
     bool appendPieces(const Pieces&... pieces);
+    // The text elements (in `element` when given) as writeElementOfTexts or
+    // writeTextElementsIfNotEmpty write them, in one growth of the output; false
+    // (nothing written) when that is not possible.
+    bool writeTextsInOnePiece(const std::string* element, const std::string* names, const std::string* const* texts,
+                              std::size_t count);
     // What closes the pending tag ("", ">" or "/>").
     std::string_view pendingTagEnd() const;
     // The line break and indentation that lineBreak() and indent() write at the given

@@ -161,24 +161,34 @@ TEST(XmlStreamWriter, TextElementsInOneCallAsOneByOne) {
         {"AfterText", false, [](XmlStreamWriter& w) { w.writeStartElement("R"); w.writeCharacters("x"); }},
         {"UndeclaredNamespace", true, [](XmlStreamWriter& w) { w.setDefaultNamespace("urn:n"); }},
         {"Deep", true, [](XmlStreamWriter& w) { for (int i = 0; i < 70; ++i) w.writeStartElement("d"); }},
+        {"DeepestInOnePiece", true, [](XmlStreamWriter& w) { for (int i = 0; i < 64; ++i) w.writeStartElement("d"); }},
     };
     const std::string names[4] = {"A", "Bb", "C", "D"};
     const std::vector<std::vector<std::string>> textListen = {
         {"1", "zwei", "", "vier"}, {"", "", "", ""}, {"a<b", "", "c", "d&e"}, {"", "", "", "nur"}};
     for (const Lage& lage : lagen) {
         for (const auto& texte : textListen) {
-            std::string einzeln, zusammen;
-            XmlStreamWriter a(einzeln, "UTF-8", lage.prettyPrint), b(zusammen, "UTF-8", lage.prettyPrint);
-            lage.vorher(a);
-            lage.vorher(b);
-            const std::string* zeiger[4] = {&texte[0], &texte[1], &texte[2], &texte[3]};
-            for (int i = 0; i < 4; ++i) a.writeTextElementIfNotEmpty(names[i], texte[i]);
-            b.writeTextElementsIfNotEmpty(names, zeiger, 4);
-            a.writeStartElement("F");
-            b.writeStartElement("F");
-            a.writeEndDocument();
-            b.writeEndDocument();
-            EXPECT_EQ(einzeln, zusammen) << lage.name << " " << texte[0] << texte[1] << texte[2] << texte[3];
+            for (const bool umschlossen : {false, true}) {
+                std::string einzeln, zusammen;
+                XmlStreamWriter a(einzeln, "UTF-8", lage.prettyPrint), b(zusammen, "UTF-8", lage.prettyPrint);
+                lage.vorher(a);
+                lage.vorher(b);
+                const std::string* zeiger[4] = {&texte[0], &texte[1], &texte[2], &texte[3]};
+                if (umschlossen) a.writeStartElement("G");
+                for (int i = 0; i < 4; ++i) a.writeTextElementIfNotEmpty(names[i], texte[i]);
+                if (umschlossen) {
+                    a.writeEndElement();
+                    b.writeElementOfTexts("G", names, zeiger, 4);
+                } else {
+                    b.writeTextElementsIfNotEmpty(names, zeiger, 4);
+                }
+                a.writeStartElement("F");
+                b.writeStartElement("F");
+                a.writeEndDocument();
+                b.writeEndDocument();
+                EXPECT_EQ(einzeln, zusammen) << lage.name << " " << umschlossen << " " << texte[0] << texte[1]
+                                             << texte[2] << texte[3];
+            }
         }
     }
 }
