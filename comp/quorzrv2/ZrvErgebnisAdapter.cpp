@@ -14,7 +14,7 @@ const char* const ZrvErgebnisAdapter::TEST_ID_NUMMER = "testIDNummer";
 ZrvErgebnisAdapter::ZrvErgebnisAdapter(const quor::plugin2::iface::IControlData& controlData, const ZRVDaten& daten,
                                        Verarbeitungsergebnis& ergebnis, bool kurzeNamen)
     : kurzeNamen_(kurzeNamen), testNummernErlaubt_(controlData.isTestIdNrErlaubt()), daten_(&daten),
-      ergebnis_(&ergebnis) {}
+      erklaerung_(dynamic_cast<const ZRVErklDaten*>(&daten)), ergebnis_(&ergebnis) {}
 
 bool ZrvErgebnisAdapter::addHinweis(const std::string& regelName, const std::string& schluessel,
                                     const IIdentifier& feld, const std::string& meldung, int,
@@ -79,20 +79,29 @@ Meldung ZrvErgebnisAdapter::meldung(const std::string& regelName, const std::str
     // with fewer than two would read outside its indices.
     pruefeIndizes(feld);
     const std::vector<int>& indizes = feld.getIndizes();
-    std::string usb;
-    if (feld.getUsb() == ZRVIdentifier::USB_LITERAL_MINUS_2) {
-        usb = "-2";
-    } else if (feld.getUsb() != ZRVIdentifier::KEIN_USB) {
-        usb = quor::util::toString(feld.getUsb());
+    // The texts are made in place: nothing is copied twice.
+    Meldung m;
+    m.Nutzdatenticket = daten_->getNutzdatenticket();
+    if (kurzeNamen_) {
+        m.Feldidentifikator = ZRVIdentifier::getFeldidentifikator(feld);
+    } else {
+        m.Feldidentifikator = feld.getFeldId();
     }
-    std::string privateKennnummer;
-    if (const auto* erklaerung = dynamic_cast<const ZRVErklDaten*>(daten_)) {
-        privateKennnummer = erklaerung->getPrivateKennnummer(feld);
+    m.Mehrfachzeilenindex = quor::util::toString(indizes.back());
+    m.LfdNrVordruck = quor::util::toString(indizes.front());
+    const int usb = feld.getUsb();
+    if (usb == ZRVIdentifier::USB_LITERAL_MINUS_2) {
+        m.Untersachbereich = "-2";
+    } else if (usb != ZRVIdentifier::KEIN_USB) {
+        m.Untersachbereich = quor::util::toString(usb);
     }
-    return Meldung(daten_->getNutzdatenticket(),
-                   kurzeNamen_ ? ZRVIdentifier::getFeldidentifikator(feld) : feld.getFeldId(),
-                   quor::util::toString(indizes.back()), quor::util::toString(indizes.front()), usb, privateKennnummer,
-                   regelName, schluessel, text);
+    if (erklaerung_ != nullptr) {
+        m.PrivateKennnummer = erklaerung_->getPrivateKennnummer(feld);
+    }
+    m.RegelName = regelName;
+    m.FachlicheFehlerId = schluessel;
+    m.Text = text;
+    return m;
 }
 
 } // namespace quor::zrv2

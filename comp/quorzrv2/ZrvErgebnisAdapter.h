@@ -8,6 +8,8 @@
 
 namespace quor::zrv2 {
 
+class ZRVErklDaten;
+
 // Turns the rules runtime's findings into finding records of the request's
 // result collection and counts them: hints, and errors of category 0 and 1.
 // An error with the id "testIDNummer" is dropped when the request allows test
@@ -61,6 +63,8 @@ private:
     bool kurzeNamen_;
     bool testNummernErlaubt_;
     const ZRVDaten* daten_;
+    // The block as a declaration (private reference numbers), or null.
+    const ZRVErklDaten* erklaerung_;
     Verarbeitungsergebnis* ergebnis_;
     int hinweise_ = 0;
     int fehlerKategorie0_ = 0;
