@@ -227,7 +227,7 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
 
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
                          xercesc::SAX2XMLReader& reader)
-    : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader), transcoder_(),
+    : block_(block), inputLength_(inputLength), progress_(progress), reader_(reader),
       letzterWert_(block.getWerte().end()), grenzen_(static_cast<std::size_t>(inputLength)) {}
 
 ErklHandler::~ErklHandler() = default;
@@ -354,6 +354,7 @@ bool ErklHandler::offsetsAusZeilen(const std::string& input) {
         }
     }
     const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t stelle = 0;
     if (input.compare(0, 5, "<?xml") == 0 && input.size() > 5 && leer(input[5])) {
         const std::size_t ende = input.find("?>");
         if (ende == std::string::npos) {
@@ -403,8 +404,36 @@ bool ErklHandler::offsetsAusZeilen(const std::string& input) {
                 return false;
             }
         }
+        stelle = ende + 2;
     }
-    return input.find("<!DOCTYPE") == std::string::npos;
+    // A document type declaration stands in the prolog, among blanks, comments
+    // and processing instructions, before the root element: the prolog is
+    // walked up to the first other markup, and anything unexpected in it
+    // leaves the offsets to the parser.
+    while (true) {
+        while (stelle < input.size() && leer(input[stelle])) {
+            ++stelle;
+        }
+        if (stelle >= input.size() || input[stelle] != '<') {
+            return false;
+        }
+        if (input.compare(stelle, 4, "<!--") == 0) {
+            const std::size_t ende = input.find("-->", stelle + 4);
+            if (ende == std::string::npos) {
+                return false;
+            }
+            stelle = ende + 3;
+        } else if (input.compare(stelle, 2, "<?") == 0) {
+            const std::size_t ende = input.find("?>", stelle + 2);
+            if (ende == std::string::npos) {
+                return false;
+            }
+            stelle = ende + 2;
+        } else {
+            // The root element, or a declaration ("<!DOCTYPE" or anything else after "<!").
+            return stelle + 1 < input.size() && input[stelle + 1] != '!';
+        }
+    }
 }
 
 ErklHandler::Stand ErklHandler::stand() const {
@@ -492,7 +521,7 @@ void ErklHandler::checkRoot(const XMLCh* uri) {
 }
 
 void ErklHandler::internalEntityDecl(const XMLCh* const name, const XMLCh* const value) {
-    raiseIfRefused(grenzen_.internalEntityDecl(name, value, transcoder_));
+    raiseIfRefused(grenzen_.internalEntityDecl(name, value, transcoder()));
 }
 
 void ErklHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const,
@@ -514,7 +543,7 @@ void ErklHandler::fatalError(const xercesc::SAXParseException& exc) {
     // The parser's own message is taken as well as it converts: it must not
     // turn one error into another.
     const std::string meldung =
-        quor::util::transcodeToString(exc.getMessage(), -1, transcoder_, quor::util::transcodeFallback);
+        quor::util::transcodeToString(exc.getMessage(), -1, transcoder(), quor::util::transcodeFallback);
     throw ReaderException(RC_XML_UNLESBAR, position(exc.getLineNumber(), exc.getColumnNumber()) + " : " + meldung);
 }
 
@@ -960,13 +989,20 @@ void ErklHandler::assignText(std::string& ziel, const XMLCh* text) {
     }
 }
 
+const quor::util::TranscoderHandle& ErklHandler::transcoder() {
+    if (!transcoder_) {
+        transcoder_.emplace();
+    }
+    return *transcoder_;
+}
+
 std::string ErklHandler::transcode(const XMLCh* text, long length) {
     std::string ergebnis;
     if (haengeAsciiAn(ergebnis, text, length)) {
         return ergebnis;
     }
     try {
-        ergebnis = quor::util::transcodeToString(text, length, transcoder_, quor::util::transcodeRaise);
+        ergebnis = quor::util::transcodeToString(text, length, transcoder(), quor::util::transcodeRaise);
     } catch (const std::runtime_error& e) {
         raiseError(RC_XML_UNLESBAR, e.what());
     }

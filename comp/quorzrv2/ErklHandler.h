@@ -222,7 +222,9 @@ protected:
     int inputLength_;
     quor::plugin2::iface::IFortschritt* progress_;
     xercesc::SAX2XMLReader& reader_;
-    quor::util::TranscoderHandle transcoder_;
+    // The UTF-8 transcoder, made when a text that is not ASCII first needs it.
+    const quor::util::TranscoderHandle& transcoder();
+    std::optional<quor::util::TranscoderHandle> transcoder_;
     const xercesc::Locator* locator_ = nullptr;
     Stand startStand_;
     Stand previousStartStand_;

@@ -136,8 +136,10 @@ int ErklaerungssteuerReader::readErklXmlDaten(ZRVErklDaten& block, bool nds, con
     // The handler bounds what the document type declaration can add.
     reader->setDeclarationHandler(handler.get());
 
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(input.data()), input.size(),
-                                      "FDS (in memory)", false);
+    // The name of the input in the parser's own units: no conversion per read.
+    static const XMLCh kQuellName[] = u"FDS (in memory)";
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(input.data()), input.size(), kQuellName,
+                                      false);
     // The input outlives the parse: the parser reads it in place instead of a copy.
     source.setCopyBufToStream(false);
     try {

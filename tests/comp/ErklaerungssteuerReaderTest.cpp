@@ -201,6 +201,10 @@ TEST(ErklHandlerTest, OffsetsComeFromLinesOnlyForUtf8DocumentsOfVersionOneWithou
         {" <Varnok/>", false},
         {"", false},
         {"<?xml version=\"1.0\"?>\n<!DOCTYPE Varnok>\n<Varnok/>", false},
+        {"<!-- a -->\n<?pi x?>\n<!DOCTYPE Varnok><Varnok/>", false},
+        {"<!-- <!DOCTYPE x> -->\r\n<Varnok><!-- <!DOCTYPE y> --></Varnok>", true},
+        {"<!-- offen", false},
+        {"<?xml version=\"1.0\"?>Text<Varnok/>", false},
     };
     for (const auto& [doc, erwartet] : faelle) {
         EXPECT_EQ(ErklHandler::offsetsAusZeilen(doc), erwartet) << doc;
