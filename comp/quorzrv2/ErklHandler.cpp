@@ -21,6 +21,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 #include <vector>
 
@@ -198,6 +201,27 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
     if (length < 0 && text == nullptr) {
         return true;
     }
+    if (length > 0) {
+        // A text of known length: first whether every unit is ASCII, then the
+        // units narrowed in pieces; both loops run over whole vectors of units.
+        const auto anzahl = static_cast<std::size_t>(length);
+        XMLCh oder = 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            oder |= text[i];
+        }
+        if (oder >= 0x80) {
+            return false;
+        }
+        char puffer[256];
+        for (std::size_t anfang = 0; anfang < anzahl; anfang += sizeof puffer) {
+            const std::size_t stueck = std::min(anzahl - anfang, sizeof puffer);
+            for (std::size_t i = 0; i < stueck; ++i) {
+                puffer[i] = static_cast<char>(text[anfang + i]);
+            }
+            ziel.append(puffer, stueck);
+        }
+        return true;
+    }
     // One pass over the units, gathered in a small buffer and appended in pieces;
     // a unit that is not ASCII takes back what was appended.
     const std::size_t alt = ziel.size();
@@ -287,40 +311,50 @@ ErklHandler::Element ErklHandler::elementVon(const XMLCh* name, bool& ascii) {
     return Element::Unbekannt;
 }
 
-std::size_t ZeilenOffsets::naechstesZeilenende(std::size_t ab, std::size_t& laenge) {
-    const auto suche = [this](std::size_t von, char zeichen) {
-        const void* fund = von < groesse_ ? std::memchr(text_ + von, zeichen, groesse_ - von) : nullptr;
-        return fund == nullptr ? groesse_ : static_cast<std::size_t>(static_cast<const char*>(fund) - text_);
-    };
-    if (!gesucht_ || lf_ < ab) {
-        lf_ = suche(ab, '\n');
-    }
-    if (!gesucht_ || cr_ < ab) {
-        cr_ = suche(ab, '\r');
-    }
-    gesucht_ = true;
-    if (cr_ < lf_) {
-        laenge = cr_ + 1 == lf_ ? 2 : 1;
-        return cr_;
-    }
-    laenge = 1;
-    return lf_;
-}
-
 std::size_t ZeilenOffsets::offset(std::uint64_t zeile, std::uint64_t spalte) {
     if (zeile < zeile_) {
         zeile_ = 1;
         zeilenAnfang_ = 0;
-        gesucht_ = false;
     }
-    while (zeile_ < zeile) {
-        std::size_t laenge = 0;
-        const std::size_t ende = naechstesZeilenende(zeilenAnfang_, laenge);
-        if (ende >= groesse_) {
+    if (zeile > zeile_) {
+        // The line ends up to the line asked for: LF, CR LF (counted at its LF) and a lone CR.
+        std::uint64_t fehlend = zeile - zeile_;
+        std::size_t p = zeilenAnfang_;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: the line ends among them as bits.
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        while (fehlend > 0 && p + 16 <= groesse_) {
+            const __m128i stueck = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_ + p));
+            const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(stueck, lf)));
+            const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(stueck, cr)));
+            unsigned enden = lfs | (crs & ~(lfs >> 1));
+            if ((crs & 0x8000u) != 0 && p + 16 < groesse_ && text_[p + 16] == '\n') {
+                enden &= ~0x8000u;
+            }
+            // Most pieces hold no line end; the others one or two.
+            for (; enden != 0 && fehlend > 1; enden &= enden - 1) {
+                --fehlend;
+            }
+            if (enden == 0) {
+                p += 16;
+                continue;
+            }
+            p += static_cast<std::size_t>(__builtin_ctz(enden)) + 1;
+            fehlend = 0;
+        }
+#endif
+        while (fehlend > 0 && p < groesse_) {
+            const char c = text_[p++];
+            if (c == '\n' || (c == '\r' && !(p < groesse_ && text_[p] == '\n'))) {
+                --fehlend;
+            }
+        }
+        if (fehlend > 0) {
             return groesse_;
         }
-        zeilenAnfang_ = ende + laenge;
-        ++zeile_;
+        zeile_ = zeile;
+        zeilenAnfang_ = p;
     }
     // The columns before the place, as UTF-16 units of the UTF-8 sequences.
     std::size_t i = zeilenAnfang_;

@@ -37,17 +37,11 @@ public:
     std::size_t offset(std::uint64_t zeile, std::uint64_t spalte);
 
 private:
-    // The offset of the next line end from `ab`, or groesse_; `laenge` its bytes.
-    std::size_t naechstesZeilenende(std::size_t ab, std::size_t& laenge);
-
     const char* text_;
     std::size_t groesse_;
+    // The line reached last and where it starts.
     std::uint64_t zeile_ = 1;
     std::size_t zeilenAnfang_ = 0;
-    // The next LF and CR at or after the line start (groesse_ when there is none), found once each.
-    std::size_t lf_ = 0;
-    std::size_t cr_ = 0;
-    bool gesucht_ = false;
 };
 
 // Common part of the SAX handlers that read a declaration into a block: the

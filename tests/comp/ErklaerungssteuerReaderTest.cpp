@@ -228,6 +228,25 @@ TEST(ErklHandlerTest, OffsetsFromLinesAndColumnsAsTheParserCountsThem) {
             EXPECT_EQ(zeilen.offset(f.zeile, f.spalte), f.offset) << f.zeile << ":" << f.spalte;
         }
     }
+    // Line ends of every kind at every place of the pieces the text is searched in,
+    // against the line starts found byte by byte.
+    std::string lang;
+    for (int i = 0; i < 120; ++i) {
+        lang += std::string(static_cast<std::size_t>(i % 17), 'x');
+        lang += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n";
+    }
+    std::vector<std::size_t> anfaenge{0};
+    for (std::size_t i = 0; i < lang.size(); ++i) {
+        if (lang[i] == '\n' || (lang[i] == '\r' && (i + 1 == lang.size() || lang[i + 1] != '\n'))) {
+            anfaenge.push_back(i + 1);
+        }
+    }
+    quor::zrv2::ZeilenOffsets weiter(lang.data(), lang.size());
+    for (std::size_t z = 0; z < anfaenge.size(); ++z) {
+        EXPECT_EQ(weiter.offset(z + 1, 1), anfaenge[z]) << z + 1;
+        quor::zrv2::ZeilenOffsets neu(lang.data(), lang.size());
+        EXPECT_EQ(neu.offset(z + 1, 2), std::min(anfaenge[z] + 1, lang.size())) << z + 1;
+    }
 }
 
 TEST_F(ReaderTest, NdsTeleNummerIsStoredFdsTeleNummerIsRefusedWithTwoWarnings) {
