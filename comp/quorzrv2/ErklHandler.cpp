@@ -321,26 +321,31 @@ std::size_t ZeilenOffsets::offset(std::uint64_t zeile, std::uint64_t spalte) {
         std::uint64_t fehlend = zeile - zeile_;
         std::size_t p = zeilenAnfang_;
 #if defined(__SSE2__)
-        // Sixteen bytes at a time: the line ends among them as bits.
+        // Sixty-four bytes at a time: the line ends among them as bits.
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
-        while (fehlend > 0 && p + 16 <= groesse_) {
-            const __m128i stueck = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_ + p));
-            const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(stueck, lf)));
-            const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(stueck, cr)));
-            unsigned enden = lfs | (crs & ~(lfs >> 1));
-            if ((crs & 0x8000u) != 0 && p + 16 < groesse_ && text_[p + 16] == '\n') {
-                enden &= ~0x8000u;
+        const auto maske = [this](std::size_t von, __m128i zeichen) {
+            const __m128i stueck = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_ + von));
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(stueck, zeichen))));
+        };
+        while (fehlend > 0 && p + 64 <= groesse_) {
+            const std::uint64_t lfs = maske(p, lf) | maske(p + 16, lf) << 16 | maske(p + 32, lf) << 32 |
+                                      maske(p + 48, lf) << 48;
+            const std::uint64_t crs = maske(p, cr) | maske(p + 16, cr) << 16 | maske(p + 32, cr) << 32 |
+                                      maske(p + 48, cr) << 48;
+            // A CR ends a line unless an LF follows it, which then ends the line.
+            std::uint64_t enden = lfs | (crs & ~(lfs >> 1));
+            if ((crs >> 63) != 0 && p + 64 < groesse_ && text_[p + 64] == '\n') {
+                enden &= ~(std::uint64_t{1} << 63);
             }
-            // Most pieces hold no line end; the others one or two.
             for (; enden != 0 && fehlend > 1; enden &= enden - 1) {
                 --fehlend;
             }
             if (enden == 0) {
-                p += 16;
+                p += 64;
                 continue;
             }
-            p += static_cast<std::size_t>(__builtin_ctz(enden)) + 1;
+            p += static_cast<std::size_t>(__builtin_ctzll(enden)) + 1;
             fehlend = 0;
         }
 #endif

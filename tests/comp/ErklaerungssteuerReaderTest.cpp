@@ -231,8 +231,8 @@ TEST(ErklHandlerTest, OffsetsFromLinesAndColumnsAsTheParserCountsThem) {
     // Line ends of every kind at every place of the pieces the text is searched in,
     // against the line starts found byte by byte.
     std::string lang;
-    for (int i = 0; i < 120; ++i) {
-        lang += std::string(static_cast<std::size_t>(i % 17), 'x');
+    for (int i = 0; i < 400; ++i) {
+        lang += std::string(static_cast<std::size_t>(i % 67), 'x');
         lang += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n";
     }
     std::vector<std::size_t> anfaenge{0};
