@@ -568,11 +568,7 @@ void ErklHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XM
     grenzen_.attributeDecl(value);
 }
 
-void ErklHandler::raiseIfRefused(const std::string& refusal) {
-    if (!refusal.empty()) {
-        raiseError(RC_XML_UNLESBAR, refusal);
-    }
-}
+void ErklHandler::raiseRefusal(const std::string& refusal) { raiseError(RC_XML_UNLESBAR, refusal); }
 
 void ErklHandler::warning(const xercesc::SAXParseException&) {}
 
@@ -586,16 +582,9 @@ void ErklHandler::fatalError(const xercesc::SAXParseException& exc) {
     throw ReaderException(RC_XML_UNLESBAR, position(exc.getLineNumber(), exc.getColumnNumber()) + " : " + meldung);
 }
 
-int ErklHandler::checkElement(Element element, const char* name, Ebene& ebene, int max, bool quiet) {
-    if (startWort_ != element) {
-        if (ebene.seen) {
-            return 2;
-        }
-        if (!quiet) {
-            warne("Unbekanntes Element : ", startName(), " wird ignoriert");
-        }
-        return 0;
-    }
+void ErklHandler::warneUnbekanntesElement() { warne("Unbekanntes Element : ", startName(), " wird ignoriert"); }
+
+int ErklHandler::betrete(const char* name, Ebene& ebene, int max) {
     if (ebene.seen) {
         raiseError(RC_XML_UNLESBAR, std::string("Element ") + name + " darf nicht verschachtelt werden");
     }

@@ -163,7 +163,23 @@ protected:
     // Element rule: 1 when the current element is `element`, named `name`
     // (counted, limited to `max` when > 0, never nested in itself), 2 when it
     // lies inside that level, 0 otherwise (with a warning unless quiet).
-    int checkElement(Element element, const char* name, Ebene& ebene, int max, bool quiet);
+    // Most elements differ from the level asked about: that answer is decided here, inline.
+    int checkElement(Element element, const char* name, Ebene& ebene, int max, bool quiet) {
+        if (startWort_ != element) {
+            if (ebene.seen) {
+                return 2;
+            }
+            if (!quiet) {
+                warneUnbekanntesElement();
+            }
+            return 0;
+        }
+        return betrete(name, ebene, max);
+    }
+    // The current element opens the level: counted, bounded, never nested in itself; 1.
+    int betrete(const char* name, Ebene& ebene, int max);
+    // Warns that the current element is unknown and ignored.
+    void warneUnbekanntesElement();
     // The local name of the current start element as UTF-8; only valid during its startElement.
     const std::string& startName();
 
@@ -196,7 +212,12 @@ protected:
     // Refuses a root element that is not "Varnok" in the namespace of the formats.
     void checkRoot(const XMLCh* uri);
     // Ends the read with 610301006 and `refusal` unless it is empty.
-    void raiseIfRefused(const std::string& refusal);
+    void raiseIfRefused(const std::string& refusal) {
+        if (!refusal.empty()) {
+            raiseRefusal(refusal);
+        }
+    }
+    [[noreturn]] void raiseRefusal(const std::string& refusal);
 
     // Where the parser stood after an event: its offset, or (with a line above
     // 0) the line and column that give the offset where one is used.

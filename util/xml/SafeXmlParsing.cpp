@@ -35,13 +35,11 @@ DocumentBounds::DocumentBounds(std::size_t inputLength)
     // Without defaults, attribute text comes from the input and from entities.
     : attributeTextLimit(inputLength + kMaxEntityExpansions * kMaxEntityLength) {}
 
-std::string DocumentBounds::enterElement() {
-    if (++openElements > kMaxDepth) return "Elemente sind tiefer als " + std::to_string(kMaxDepth) + " Ebenen verschachtelt";
-    return std::string();
+std::string DocumentBounds::depthRefusal() const {
+    return "Elemente sind tiefer als " + std::to_string(kMaxDepth) + " Ebenen verschachtelt";
 }
 
-std::string DocumentBounds::countAttributes(const xercesc::Attributes& attributes) {
-    if (!attributeDefaults) return std::string();
+std::string DocumentBounds::countDefaultedAttributes(const xercesc::Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
         attributeText += xercesc::XMLString::stringLen(attributes.getValue(i));
     if (attributeText > attributeTextLimit)

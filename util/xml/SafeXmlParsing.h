@@ -44,7 +44,10 @@ public:
     explicit DocumentBounds(std::size_t inputLength);
 
     // A start tag: refused past kMaxDepth open elements.
-    std::string enterElement();
+    std::string enterElement() {
+        if (++openElements > kMaxDepth) return depthRefusal();
+        return std::string();
+    }
     // The end tag of an element that enterElement let pass.
     void leaveElement() { --openElements; }
     // Elements open now.
@@ -53,7 +56,10 @@ public:
     // element that lacks the attribute, however many there are: from then on
     // attribute text is counted and refused past the input length plus what
     // entities can add.
-    std::string countAttributes(const xercesc::Attributes& attributes);
+    std::string countAttributes(const xercesc::Attributes& attributes) {
+        if (!attributeDefaults) return std::string();
+        return countDefaultedAttributes(attributes);
+    }
     // Each expansion yields at most one replacement text, and the parser
     // allows kMaxEntityExpansions of them: an internal entity longer than
     // kMaxEntityLength is refused, so that entities add a bounded amount of
@@ -65,6 +71,9 @@ public:
     }
 
 private:
+    std::string depthRefusal() const;
+    std::string countDefaultedAttributes(const xercesc::Attributes& attributes);
+
     int openElements = 0;
     bool attributeDefaults = false;
     std::size_t attributeText = 0;
