@@ -118,47 +118,47 @@ public:
 
 protected:
     // Level "NutzdatenHeader" and its children; true when handled.
-    virtual bool startHeaderLevel(const xercesc::Attributes& attrs);
+    bool startHeaderLevel(const xercesc::Attributes& attrs);
     // Level "Nutzdaten"; true when handled.
-    virtual bool startNutzdatenLevel(const xercesc::Attributes& attrs);
+    bool startNutzdatenLevel(const xercesc::Attributes& attrs);
     // Level "Jahressteuererklaerung"; true when handled.
-    virtual bool startJahressteuerLevel(const xercesc::Attributes& attrs);
+    bool startJahressteuerLevel(const xercesc::Attributes& attrs);
     // Level "Vorsatz" and its children; true when handled.
     virtual bool startVorsatzLevel(const xercesc::Attributes& attrs) = 0;
     // The value elements of the form; true when handled.
     virtual bool startFeldLevel(const xercesc::Attributes& attrs) = 0;
     // Warns about every attribute of the current element, which takes none.
-    virtual void acceptNoAttributes(const xercesc::Attributes& attrs);
+    void acceptNoAttributes(const xercesc::Attributes& attrs);
     // Attribute "id" of "Empfaenger".
-    virtual void readEmpfaengerAttributes(const xercesc::Attributes& attrs);
+    void readEmpfaengerAttributes(const xercesc::Attributes& attrs);
     // Text of an element ending inside "Vorsatz".
     virtual void storeVorsatzText(const std::string& text);
     // Text of an element ending inside "Rueckuebermittlung".
-    virtual void storeRueckuebermittlungText(const std::string& text);
+    void storeRueckuebermittlungText(const std::string& text);
     // Text of an element ending inside "NutzdatenHeader".
-    virtual void storeHeaderText(const std::string& text);
+    void storeHeaderText(const std::string& text);
     // Text of an element ending inside "Hersteller".
-    virtual void storeHerstellerText(const std::string& text);
+    void storeHerstellerText(const std::string& text);
     // The attributes of a value element of the form.
     virtual void readFeldAttributes(const xercesc::Attributes& attrs) = 0;
     // Attribute "bescheid".
-    virtual void readRueckuebermittlungAttributes(const xercesc::Attributes& attrs);
+    void readRueckuebermittlungAttributes(const xercesc::Attributes& attrs);
     // Attributes "unterfallart", "ordNrArt", "vorgang".
-    virtual void readVorsatzAttributes(const xercesc::Attributes& attrs);
+    void readVorsatzAttributes(const xercesc::Attributes& attrs);
     // Attribute "version" of the declaration.
-    virtual void readJahressteuerAttributes(const xercesc::Attributes& attrs);
+    void readJahressteuerAttributes(const xercesc::Attributes& attrs);
     // Attribute "nr" of "Usb".
-    virtual void readUsbAttributes(const xercesc::Attributes& attrs);
+    void readUsbAttributes(const xercesc::Attributes& attrs);
     // Attribute "version" of "NutzdatenHeader".
-    virtual void readHeaderAttributes(const xercesc::Attributes& attrs);
+    void readHeaderAttributes(const xercesc::Attributes& attrs);
     // Stores the value of the field that just ended.
-    virtual void storeFeld();
+    void storeFeld();
     // Logs "Zeile L (Spalte C): " + message at level 3; the parse goes on.
-    virtual void logWarning(const std::string& message);
+    void logWarning(const std::string& message);
     // Ends the parse: ReaderException(code, "Zeile L (Spalte C): " + message).
-    [[noreturn]] virtual void raiseError(int code, const std::string& message);
+    [[noreturn]] void raiseError(int code, const std::string& message);
     // A parser text as UTF-8 (length -1: up to its 0 unit); an unconvertible text ends the parse.
-    virtual std::string transcode(const XMLCh* text, long length);
+    std::string transcode(const XMLCh* text, long length);
 
     // Element rule: 1 when the current element is `element`, named `name`
     // (counted, limited to `max` when > 0, never nested in itself), 2 when it
