@@ -247,6 +247,37 @@ bool haengeAsciiAn(std::string& ziel, const XMLCh* text, long length) {
     return true;
 }
 
+// Appends the UTF-8 form of a text of characters and whole surrogate pairs
+// (the one form any UTF-8 transcoder gives them) and answers true; a lone
+// surrogate leaves `ziel` as it was and the text to the transcoder.
+bool haengeUtf8An(std::string& ziel, const XMLCh* text, std::size_t anzahl) {
+    const std::size_t alt = ziel.size();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        std::uint32_t c = text[i];
+        if (c < 0x80) {
+            ziel += static_cast<char>(c);
+        } else if (c < 0x800) {
+            ziel += static_cast<char>(0xC0 | (c >> 6));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            ziel += static_cast<char>(0xE0 | (c >> 12));
+            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c <= 0xDBFF && i + 1 < anzahl && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(text[i + 1]) - 0xDC00);
+            ++i;
+            ziel += static_cast<char>(0xF0 | (c >> 18));
+            ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ziel.resize(alt);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ErklHandler::ErklHandler(ZRVErklDaten& block, int inputLength, quor::plugin2::iface::IFortschritt* progress,
@@ -1027,6 +1058,9 @@ const quor::util::TranscoderHandle& ErklHandler::transcoder() {
 std::string ErklHandler::transcode(const XMLCh* text, long length) {
     std::string ergebnis;
     if (haengeAsciiAn(ergebnis, text, length)) {
+        return ergebnis;
+    }
+    if (haengeUtf8An(ergebnis, text, length >= 0 ? static_cast<std::size_t>(length) : std::char_traits<XMLCh>::length(text))) {
         return ergebnis;
     }
     try {

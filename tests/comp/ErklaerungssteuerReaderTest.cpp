@@ -68,6 +68,13 @@ const std::string kNds = erkl(vorsatz() +
                               "<Vordruck lfdNr=\"2\" name=\"Kinder\"><Feld index=\"1\" nr=\"0200001\" wert=\"Kind2\"/>"
                               "</Vordruck>");
 
+std::string ersetzeAlle(std::string s, const std::string& a, const std::string& b) {
+    for (std::size_t i = s.find(a); i != std::string::npos; i = s.find(a, i + b.size())) {
+        s.replace(i, a.size(), b);
+    }
+    return s;
+}
+
 class ReaderTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { session_ = new standin::XercesSession(); }
@@ -453,6 +460,20 @@ TEST_F(ReaderTest, DeclaredEncodingDecidesAndTextsArriveAsUtf8) {
     EXPECT_EQ(block().getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {1, 1})), "Stra\xC3\x9F" "e");
     // The same bytes without the declaration are not UTF-8.
     EXPECT_EQ(lies(doc, false), 610301006);
+}
+
+// Characters of every UTF-8 length arrive as the same UTF-8, in values, header
+// texts and the text kept around them.
+TEST_F(ReaderTest, CharactersOfEveryLengthArriveAsTheSameUtf8) {
+    const std::string zeichen = "a\xC3\xA4\xCE\xA9\xE2\x82\xAC\xEF\xBF\xBD\xF0\x9F\x98\x80\xF4\x8F\xBF\xBD z";
+    std::string doc = erkl(vorsatz() + "<Feld nr=\"0100001\" lfdNr=\"1\" index=\"1\" wert=\"" + zeichen + "\"/>");
+    doc.replace(doc.find("<AbsName>Muster"), 15, "<AbsName>" + zeichen);
+    for (const bool nds : {false, true}) {
+        const std::string text = nds ? ersetzeAlle(ersetzeAlle(doc, " lfdNr=\"1\"", ""), "<Feld", "<Vordruck lfdNr=\"1\"><Feld") : doc;
+        ASSERT_EQ(lies(nds ? ersetzeAlle(text, "/></Jahressteuererklaerung>", "/></Vordruck></Jahressteuererklaerung>") : text, nds), 0);
+        EXPECT_EQ(block().getAbsName(), zeichen);
+        EXPECT_EQ(block().getWert(ZRVIdentifier("/ESt1A/Allgemeine_Angaben/0100001", {1, 1})), zeichen);
+    }
 }
 
 // A document type declaration within the bounds still reads: its entities
