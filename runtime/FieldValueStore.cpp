@@ -255,7 +255,7 @@ void FieldValueStore::addVorfahren(const std::string& pfadName, int usb, const i
         return;
     }
     RtInternalIdentifier naechster(pfadName.substr(0, laenge), IndexVector(ind, ind + behalten), usb);
-    merkePfad(naechster.getPath());
+    merkeGruppe(naechster.getPath());
     const auto eingefuegt = vorhandeneGruppen_.insert(std::move(naechster));
     const RtInternalIdentifier* gruppe = &*eingefuegt.first;
     if (bekannt == naechsteVorfahren_.end())
@@ -266,7 +266,7 @@ void FieldValueStore::addVorfahren(const std::string& pfadName, int usb, const i
         return;
     for (boost::optional<RtInternalIdentifier> vorfahr = gruppe->parent(gruppe->getPath()); vorfahr;
          vorfahr = vorfahr->parent(vorfahr->getPath())) {
-        merkePfad(vorfahr->getPath());
+        merkeGruppe(vorfahr->getPath());
         if (!vorhandeneGruppen_.insert(*vorfahr).second)
             break;
     }
@@ -402,12 +402,14 @@ std::size_t FieldValueStore::PfadHash::operator()(std::string_view pfad) const
 
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIdentifier& identifier) const
 {
-    ordne();
-    const std::string& pfad = identifier.getPath();
-    const int usb = identifier.getUsbIndex();
     const IndexVector& indices = identifier.getIndices();
-    const int* ind = indices.data();
-    const std::size_t n = indices.size();
+    return findEintrag(identifier.getPath(), identifier.getUsbIndex(), indices.data(), indices.size());
+}
+
+const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& pfad, int usb, const int* ind,
+                                                             std::size_t n) const
+{
+    ordne();
     const std::vector<int>& ueberlauf = ueberlauf_;
     // The entry found last or the one after it.
     for (std::size_t i = letzteStelle_; i < eintraege_.size() && i < letzteStelle_ + 2; ++i) {
@@ -501,12 +503,26 @@ bool FieldValueStore::isVorhanden(const RtInternalIdentifier& identifier, bool a
 
 bool FieldValueStore::hatWertOderIstVorhanden(const RtInternalIdentifier& identifier) const
 {
-    if (!vielleichtGemerkt(identifier.getPath()))
+    const std::size_t bit = pfadBit(identifier.getPath());
+    if (!gemerktePfade_.test(bit))
         return false;
     const Eintrag* eintrag = findEintrag(identifier);
     if (eintrag != nullptr && (eintrag->art & (kWert | kFeld)))
         return true;
-    return vorhandeneGruppen_.count(identifier) > 0;
+    return gruppenPfade_.test(bit) && vorhandeneGruppen_.count(identifier) > 0;
+}
+
+bool FieldValueStore::hatWertOderIstVorhanden(const RtIdentifierTemplate& tmpl, int usb, const int* ind,
+                                              std::size_t n) const
+{
+    if (!mayHold(tmpl))
+        return false;
+    const Eintrag* eintrag = findEintrag(tmpl.getId(), usb, ind, n);
+    if (eintrag != nullptr && (eintrag->art & (kWert | kFeld)))
+        return true;
+    if (!gruppenPfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits)))
+        return false;
+    return vorhandeneGruppen_.count(RtInternalIdentifier(tmpl.getId(), IndexVector(ind, ind + n), usb)) > 0;
 }
 
 bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const

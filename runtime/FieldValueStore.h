@@ -120,6 +120,9 @@ public:
     // hasWert(identifier) || isVorhanden(identifier, true) with one search, for an identifier
     // without a semantic index.
     bool hatWertOderIstVorhanden(const RtInternalIdentifier& identifier) const;
+    // hatWertOderIstVorhanden for the plain identifier of the template's path with sub-area `usb`
+    // and the `n` indices at `ind`, without building it.
+    bool hatWertOderIstVorhanden(const RtIdentifierTemplate& tmpl, int usb, const int* ind, std::size_t n) const;
     // The formal check dropped this value; with `lenient` also when the
     // identifier or one of its enclosing group instances holds a dropped value.
     bool isUngueltig(const RtInternalIdentifier& identifier, bool lenient) const;
@@ -203,6 +206,7 @@ private:
     };
 
     const Eintrag* findEintrag(const RtInternalIdentifier& identifier) const;
+    const Eintrag* findEintrag(const std::string& pfad, int usb, const int* ind, std::size_t n) const;
     // The internal (or the external) text of a stored value; null when there is none.
     const std::string* findWert(const RtInternalIdentifier& identifier, bool intern) const;
     // Sorts the entries recorded since the last read and merges those of one key (the first
@@ -220,6 +224,13 @@ private:
     static constexpr std::size_t kPfadBits = 8192;
     static std::size_t pfadBit(const std::string& pfad);
     void merkePfad(const std::string& pfad) { gemerktePfade_.set(pfadBit(pfad)); }
+    // A present group instance's path: both bit sets.
+    void merkeGruppe(const std::string& pfad)
+    {
+        const std::size_t bit = pfadBit(pfad);
+        gemerktePfade_.set(bit);
+        gruppenPfade_.set(bit);
+    }
     bool vielleichtGemerkt(const std::string& pfad) const { return gemerktePfade_.test(pfadBit(pfad)); }
     // Records the enclosing group instances of a field or group (path name `pfadName`, sub-area
     // `usb`, `n` indices at `ind`) as present.
@@ -297,6 +308,8 @@ private:
     std::set<RtInternalIdentifier> ungueltigeFelder_;
     std::set<RtInternalIdentifier> ungueltigeGruppen_;
     std::bitset<kPfadBits> gemerktePfade_;
+    // The same bits for present group instances alone: a clear bit spares the search of them.
+    std::bitset<kPfadBits> gruppenPfade_;
 };
 
 } // namespace varnokrules_35_0

@@ -6,20 +6,6 @@
 
 namespace varnokrules_35_0 {
 
-RtInternalIdentifier::RtInternalIdentifier() : usbIndex_(-2), pathHead_(0) {}
-
-RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex)
-    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_))
-{
-}
-
-RtInternalIdentifier::RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex,
-                                           std::string attribute, SemanticIndex semanticIndex)
-    : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_)),
-      semanticIndex_(std::move(semanticIndex)), attribute_(std::move(attribute))
-{
-}
-
 std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const
 {
     return std::unique_ptr<RtInternalIdentifier>(new RtInternalIdentifier(*this));

@@ -22,12 +22,19 @@ class IMetaDataValidierung;
 class RtInternalIdentifier {
 public:
     // The empty identifier: no path, no indices, sub-area -2.
-    RtInternalIdentifier();
+    RtInternalIdentifier() : usbIndex_(-2), pathHead_(0) {}
     // No semantic index, no attribute.
-    RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex);
+    RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex)
+        : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_))
+    {
+    }
     // All fields given; the semantic index is deep-copied.
     RtInternalIdentifier(std::string path, IndexVector indices, int usbIndex, std::string attribute,
-                         SemanticIndex semanticIndex);
+                         SemanticIndex semanticIndex)
+        : usbIndex_(usbIndex), indices_(std::move(indices)), path_(std::move(path)), pathHead_(headOf(path_)),
+          semanticIndex_(std::move(semanticIndex)), attribute_(std::move(attribute))
+    {
+    }
 
     // A deep copy on the heap.
     std::unique_ptr<RtInternalIdentifier> clone() const;

@@ -210,11 +210,12 @@ private:
     template <typename Visit>
     bool walk(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
               bool heldFieldsOnly = false) const;
-    // As walk; where absence is plain, a plain template of a field the store holds nothing of
-    // is answered by `visitAbsent()` instead of building and looking up its one identifier.
-    template <typename Visit, typename VisitAbsent>
-    bool walkPlain(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
-                   VisitAbsent&& visitAbsent) const;
+    // As walk, for a presence test: `visit(state)` gets, for each identifier, `state(strict)`
+    // answering presenceState(identifier, strict). Where absence is plain, the one identifier of
+    // a plain template is looked up in the store without being built.
+    template <typename Visit>
+    bool walkPresence(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
+                      bool heldFieldsOnly = false) const;
     // The identifiers of one template of a walk.
     template <typename Visit>
     bool walkTemplate(const IterationState& state, const RtIdentifierTemplate& tmpl, Narrowing narrowing,

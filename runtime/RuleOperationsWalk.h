@@ -15,20 +15,33 @@ namespace varnokrules_35_0 {
 const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& store, const std::string& path,
                                                       FieldValueStore::FormInstanzen& scratch);
 
+// The parts of the one plain identifier a template names at a point: sub-area and indices.
+struct EinPunkt {
+    static constexpr std::size_t kEbenen = 4;
+    int usb;
+    std::size_t anzahl;
+    int indizes[kEbenen];
+};
+
 // The template names one plain identifier at the point: no repeatable, keyed or wildcard level,
-// no semantic index, every level the point refers to present in it.
-inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
+// no semantic index, every level the point refers to present in it. Its sub-area and indices
+// (as toIdentifier gives them) go to `punkt`; a template of more levels than it holds counts as
+// not plain.
+inline bool einPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state, EinPunkt& punkt)
 {
     if (tmpl.isWiederholbar())
         return false;
     const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
     if (semantic && !semantic->isNone())
         return false;
+    const IndexRangeVector& bereiche = tmpl.getEbenenBereiche();
+    if (bereiche.size() > EinPunkt::kEbenen)
+        return false;
     const IndexVector& werte = state.getValues();
-    const auto schlicht = [&](const IndexRange& bereich, std::size_t ebene) {
+    const auto schlicht = [&](const IndexRange& bereich, std::size_t ebene, int& wert) {
         if (bereich.von != bereich.bis)
             return false;
-        int wert = bereich.von;
+        wert = bereich.von;
         if (wert == -1) {
             if (ebene >= werte.size())
                 return false;
@@ -36,13 +49,19 @@ inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationSta
         }
         return wert != -4 && wert != -6;
     };
-    if (!schlicht(tmpl.getUsbBereich(), 0))
+    if (!schlicht(tmpl.getUsbBereich(), 0, punkt.usb))
         return false;
-    const IndexRangeVector& bereiche = tmpl.getEbenenBereiche();
     for (std::size_t i = 0; i < bereiche.size(); ++i)
-        if (!schlicht(bereiche[i], i + 1))
+        if (!schlicht(bereiche[i], i + 1, punkt.indizes[i]))
             return false;
+    punkt.anzahl = bereiche.size();
     return true;
+}
+
+inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
+{
+    EinPunkt punkt;
+    return einPunkt(tmpl, state, punkt);
 }
 
 // Visits every identifier of the list at the point, in list order: a single
@@ -63,22 +82,6 @@ bool RuleOperations::walk(const IterationState& state, const TemplateList& list,
     return false;
 }
 
-template <typename Visit, typename VisitAbsent>
-bool RuleOperations::walkPlain(const IterationState& state, const TemplateList& list, Narrowing narrowing,
-                               Visit&& visit, VisitAbsent&& visitAbsent) const
-{
-    for (const RtIdentifierTemplate& tmpl : list) {
-        if (leerOhneLesen(state, tmpl)) {
-            if (visitAbsent())
-                return true;
-            continue;
-        }
-        if (walkTemplate(state, tmpl, narrowing, visit))
-            return true;
-    }
-    return false;
-}
-
 template <typename Visit>
 bool RuleOperations::walkTemplate(const IterationState& state, const RtIdentifierTemplate& tmpl,
                                   Narrowing narrowing, Visit&& visit) const
@@ -92,6 +95,31 @@ bool RuleOperations::walkTemplate(const IterationState& state, const RtIdentifie
     for (FieldGroupIterator it = group.iterator(); it.hasNext();)
         if (visit(it.nextIdentifier()))
             return true;
+    return false;
+}
+
+template <typename Visit>
+bool RuleOperations::walkPresence(const IterationState& state, const TemplateList& list, Narrowing narrowing,
+                                  Visit&& visit, bool heldFieldsOnly) const
+{
+    const bool schlicht = absentMeansAbsent();
+    for (const RtIdentifierTemplate& tmpl : list) {
+        if (heldFieldsOnly && !store_.mayHold(tmpl))
+            continue;
+        EinPunkt punkt;
+        if (schlicht && einPunkt(tmpl, state, punkt)) {
+            // Every such identifier is evaluable, strict or not: only the store's answer counts.
+            const int zustand = store_.hatWertOderIstVorhanden(tmpl, punkt.usb, punkt.indizes, punkt.anzahl) ? 0 : 1;
+            if (visit([zustand](bool) { return zustand; }))
+                return true;
+            continue;
+        }
+        const bool stop = walkTemplate(state, tmpl, narrowing, [&](const RtInternalIdentifier& id) {
+            return visit([&](bool strict) { return presenceState(id, strict); });
+        });
+        if (stop)
+            return true;
+    }
     return false;
 }
 

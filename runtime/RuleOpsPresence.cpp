@@ -117,8 +117,7 @@ int RuleOperations::allPresent(const IterationState& state, const TemplateList& 
     // Such an identifier reads as absent (1) or, not evaluable, as 2: either way not 0.
     if (singleAndNotHeld(store_, list))
         return 2;
-    bool failed = walk(state, list, Narrowing::None,
-                       [&](const RtInternalIdentifier& id) { return presenceState(id, false) != 0; });
+    bool failed = walkPresence(state, list, Narrowing::None, [](const auto& zustand) { return zustand(false) != 0; });
     return failed ? 2 : 0;
 }
 
@@ -126,17 +125,15 @@ int RuleOperations::nonePresent(const IterationState& state, const TemplateList&
 {
     // Where nothing held can be unevaluable, the fields the store holds nothing of read as
     // absent and cannot fail the test.
-    bool failed = walk(
-        state, list, Narrowing::Partial, [&](const RtInternalIdentifier& id) { return presenceState(id, true) != 1; },
-        absentMeansAbsent());
+    bool failed = walkPresence(
+        state, list, Narrowing::Partial, [](const auto& zustand) { return zustand(true) != 1; }, absentMeansAbsent());
     return failed ? 2 : 1;
 }
 
 int RuleOperations::anyPresent(const IterationState& state, const TemplateList& list) const
 {
-    bool found = walk(
-        state, list, Narrowing::PlainFiltered, [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0; },
-        true);
+    bool found = walkPresence(
+        state, list, Narrowing::PlainFiltered, [](const auto& zustand) { return zustand(false) == 0; }, true);
     return found ? 0 : 2;
 }
 
@@ -157,15 +154,12 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
         }
         return s != running;
     };
-    bool mixed = walkPlain(
-        state, list, Narrowing::None,
-        [&](const RtInternalIdentifier& id) {
-            int s = presenceState(id, false);
-            if (s == 1 && !einLesen)
-                s = presenceState(id, true);
-            return zustand(s);
-        },
-        [&] { return zustand(1); });
+    bool mixed = walkPresence(state, list, Narrowing::None, [&](const auto& zustandVon) {
+        int s = zustandVon(false);
+        if (s == 1 && !einLesen)
+            s = zustandVon(true);
+        return zustand(s);
+    });
     return mixed ? 1 : 2;
 }
 
@@ -173,17 +167,15 @@ int RuleOperations::anyAbsent(const IterationState& state, const TemplateList& l
 {
     if (absentMeansAbsent() && singleAndNotHeld(store_, list))
         return 1;
-    bool found = walk(state, list, Narrowing::None,
-                      [&](const RtInternalIdentifier& id) { return presenceState(id, true) == 1; });
+    bool found = walkPresence(state, list, Narrowing::None, [](const auto& zustand) { return zustand(true) == 1; });
     return found ? 1 : 2;
 }
 
 int RuleOperations::severalPresent(const IterationState& state, const TemplateList& list) const
 {
     int count = 0;
-    bool found = walk(
-        state, list, Narrowing::Plain,
-        [&](const RtInternalIdentifier& id) { return presenceState(id, false) == 0 && ++count == 2; }, true);
+    bool found = walkPresence(
+        state, list, Narrowing::Plain, [&](const auto& zustand) { return zustand(false) == 0 && ++count == 2; }, true);
     return found ? 0 : 2;
 }
 

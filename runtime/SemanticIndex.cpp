@@ -4,8 +4,6 @@
 
 namespace varnokrules_35_0 {
 
-SemanticIndex::SemanticIndex() : kind_(NONE) {}
-
 SemanticIndex::SemanticIndex(const RtInternalIdentifier& referenz)
     : kind_(REFERENCE), reference_(new RtInternalIdentifier(referenz))
 {
@@ -13,41 +11,14 @@ SemanticIndex::SemanticIndex(const RtInternalIdentifier& referenz)
 
 SemanticIndex::SemanticIndex(std::string key) : kind_(TEXT), key_(std::move(key)) {}
 
-SemanticIndex::SemanticIndex(const SemanticIndex& other)
-    : kind_(other.kind_),
-      reference_(other.reference_ ? new RtInternalIdentifier(*other.reference_) : nullptr),
-      key_(other.key_)
+void SemanticIndex::Loescher::operator()(RtInternalIdentifier* referenz) const noexcept
 {
+    delete referenz;
 }
 
-SemanticIndex::SemanticIndex(SemanticIndex&& other) noexcept
-    : kind_(other.kind_), reference_(std::move(other.reference_)), key_(std::move(other.key_))
+RtInternalIdentifier* SemanticIndex::kopie(const RtInternalIdentifier& referenz)
 {
-    other.kind_ = NONE;
-}
-
-SemanticIndex& SemanticIndex::operator=(const SemanticIndex& other)
-{
-    if (this != &other) {
-        SemanticIndex copy(other);
-        swap(copy);
-    }
-    return *this;
-}
-
-SemanticIndex& SemanticIndex::operator=(SemanticIndex&& other) noexcept
-{
-    swap(other);
-    return *this;
-}
-
-SemanticIndex::~SemanticIndex() = default;
-
-void SemanticIndex::swap(SemanticIndex& other) noexcept
-{
-    std::swap(kind_, other.kind_);
-    reference_.swap(other.reference_);
-    key_.swap(other.key_);
+    return new RtInternalIdentifier(referenz);
 }
 
 bool SemanticIndex::operator<(const SemanticIndex& other) const

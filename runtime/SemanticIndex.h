@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace varnokrules_35_0 {
 
@@ -16,19 +17,44 @@ public:
     static constexpr int TEXT = 2;
 
     // No key.
-    SemanticIndex();
+    SemanticIndex() noexcept : kind_(NONE) {}
     // The key is the value of `referenz`; a deep copy is kept.
     explicit SemanticIndex(const RtInternalIdentifier& referenz);
     // The key is the fixed text `key`.
     explicit SemanticIndex(std::string key);
-    SemanticIndex(const SemanticIndex& other);
-    SemanticIndex(SemanticIndex&& other) noexcept;
-    SemanticIndex& operator=(const SemanticIndex& other);
-    SemanticIndex& operator=(SemanticIndex&& other) noexcept;
-    ~SemanticIndex();
+    // Identifiers carry one of these everywhere and nearly always without a key: copying,
+    // moving and dropping one without a key costs no call.
+    SemanticIndex(const SemanticIndex& other)
+        : kind_(other.kind_), reference_(other.reference_ ? kopie(*other.reference_) : nullptr), key_(other.key_)
+    {
+    }
+    SemanticIndex(SemanticIndex&& other) noexcept
+        : kind_(other.kind_), reference_(std::move(other.reference_)), key_(std::move(other.key_))
+    {
+        other.kind_ = NONE;
+    }
+    SemanticIndex& operator=(const SemanticIndex& other)
+    {
+        if (this != &other) {
+            SemanticIndex copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    SemanticIndex& operator=(SemanticIndex&& other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    ~SemanticIndex() = default;
 
     // Exchanges the contents with `other`.
-    void swap(SemanticIndex& other) noexcept;
+    void swap(SemanticIndex& other) noexcept
+    {
+        std::swap(kind_, other.kind_);
+        reference_.swap(other.reference_);
+        key_.swap(other.key_);
+    }
 
     int getKind() const { return kind_; }
     bool isNone() const { return kind_ == NONE; }
@@ -45,8 +71,14 @@ public:
     bool operator!=(const SemanticIndex& other) const { return !(*this == other); }
 
 private:
+    // Deletes a reference where the identifier's type is complete.
+    struct Loescher {
+        void operator()(RtInternalIdentifier* referenz) const noexcept;
+    };
+    static RtInternalIdentifier* kopie(const RtInternalIdentifier& referenz);
+
     int kind_;
-    std::unique_ptr<RtInternalIdentifier> reference_;
+    std::unique_ptr<RtInternalIdentifier, Loescher> reference_;
     std::string key_;
 };
 
