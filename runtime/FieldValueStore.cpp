@@ -330,6 +330,7 @@ void FieldValueStore::markiereAlleUsb(const std::string& pfad)
 void FieldValueStore::markiereUngueltig(const RtInternalIdentifier& identifier)
 {
     ungueltigeFelder_.insert(identifier);
+    ungueltigePfade_.set(pfadBit(identifier.getPath()));
     addVorfahren(identifier, meta_->getPfadName(identifier.getPath()), ungueltigeGruppen_);
     // The walks narrow their rows and instances to the extents and skip
     // prefixes the data lack; a dropped value outside the extents of the

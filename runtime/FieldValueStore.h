@@ -135,6 +135,15 @@ public:
     }
     // The formal check dropped no value.
     bool hasNoDroppedValues() const { return ungueltigeFelder_.empty() && ungueltigeGruppen_.empty(); }
+    // False when the formal check dropped no value under the path (the template's): no identifier
+    // of it is dropped itself. True says only that one may be.
+    bool mayHoldDropped(const RtIdentifierTemplate& tmpl) const
+    {
+        return ungueltigePfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits));
+    }
+    bool mayHoldDropped(const std::string& pfad) const { return ungueltigePfade_.test(pfadBit(pfad)); }
+    // Some group instance holds a dropped value.
+    bool hasDroppedGroups() const { return !ungueltigeGruppen_.empty(); }
     // The form's instances per sub-area; null when the form has none.
     const FormInstanzen* getFormInstanzen(const std::string& form) const;
     bool hasFormInstanzen(const std::string& form) const;
@@ -310,6 +319,8 @@ private:
     std::bitset<kPfadBits> gemerktePfade_;
     // The same bits for present group instances alone: a clear bit spares the search of them.
     std::bitset<kPfadBits> gruppenPfade_;
+    // The same bits for the paths of dropped values.
+    std::bitset<kPfadBits> ungueltigePfade_;
 };
 
 } // namespace varnokrules_35_0

@@ -207,15 +207,18 @@ public:
 
 private:
     enum class Narrowing { None, Partial, Plain, PlainFiltered };
+    // Which templates a walk leaves out: none; those of fields the store holds nothing of; those
+    // of them whose identifiers read as absent and evaluable (absentMeansAbsent(tmpl)).
+    enum class Skip { Nothing, NotHeld, NotHeldAndPlain };
     template <typename Visit>
     bool walk(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
               bool heldFieldsOnly = false) const;
     // As walk, for a presence test: `visit(state)` gets, for each identifier, `state(strict)`
-    // answering presenceState(identifier, strict). Where absence is plain, the one identifier of
-    // a plain template is looked up in the store without being built.
+    // answering presenceState(identifier, strict). Where absence is plain for the template, its
+    // one identifier at the point, if plain, is looked up in the store without being built.
     template <typename Visit>
     bool walkPresence(const IterationState& state, const TemplateList& list, Narrowing narrowing, Visit&& visit,
-                      bool heldFieldsOnly = false) const;
+                      Skip skip = Skip::Nothing) const;
     // The identifiers of one template of a walk.
     template <typename Visit>
     bool walkTemplate(const IterationState& state, const RtIdentifierTemplate& tmpl, Narrowing narrowing,
@@ -223,6 +226,10 @@ private:
     // Every identifier of a template that the store holds nothing of reads as absent and
     // evaluable: a full check (no partial mask) with no dropped values.
     bool absentMeansAbsent() const;
+    // The same for the identifiers of one template: a full check in which no value of the
+    // template's path was dropped (for a template with a key: no value at all) and, where a
+    // strict test is lenient, no group instance holds a dropped value.
+    bool absentMeansAbsent(const RtIdentifierTemplate& tmpl) const;
     // The template's one identifier at the point reads as empty without a lookup: a plain
     // template of a field the store holds nothing of, where absence is plain.
     bool leerOhneLesen(const IterationState& state, const RtIdentifierTemplate& tmpl) const;

@@ -100,11 +100,14 @@ bool RuleOperations::walkTemplate(const IterationState& state, const RtIdentifie
 
 template <typename Visit>
 bool RuleOperations::walkPresence(const IterationState& state, const TemplateList& list, Narrowing narrowing,
-                                  Visit&& visit, bool heldFieldsOnly) const
+                                  Visit&& visit, Skip skip) const
 {
-    const bool schlicht = absentMeansAbsent();
     for (const RtIdentifierTemplate& tmpl : list) {
-        if (heldFieldsOnly && !store_.mayHold(tmpl))
+        const bool gehalten = store_.mayHold(tmpl);
+        if (!gehalten && skip == Skip::NotHeld)
+            continue;
+        const bool schlicht = absentMeansAbsent(tmpl);
+        if (!gehalten && schlicht && skip == Skip::NotHeldAndPlain)
             continue;
         EinPunkt punkt;
         if (schlicht && einPunkt(tmpl, state, punkt)) {

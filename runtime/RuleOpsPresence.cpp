@@ -41,8 +41,11 @@ bool RuleOperations::isRelevant(const RtInternalIdentifier& identifier) const
 
 bool RuleOperations::isEvaluable(const RtInternalIdentifier& identifier, bool lenient) const
 {
-    // A full check that dropped nothing finds every plain identifier evaluable.
-    if (identifier.getSemanticIndex().isNone() && absentMeansAbsent())
+    // A full check finds every plain identifier evaluable whose path holds no dropped value
+    // (leniently: when no group instance holds one either).
+    if (identifier.getSemanticIndex().isNone() && !isPartialCheck() &&
+        (store_.hasNoDroppedValues() ||
+         (!store_.mayHoldDropped(identifier.getPath()) && (!lenient || !store_.hasDroppedGroups()))))
         return true;
     if (store_.isUngueltig(identifier, lenient))
         return false;
@@ -99,6 +102,18 @@ bool RuleOperations::absentMeansAbsent() const
     return !isPartialCheck() && store_.hasNoDroppedValues();
 }
 
+bool RuleOperations::absentMeansAbsent(const RtIdentifierTemplate& tmpl) const
+{
+    if (isPartialCheck())
+        return false;
+    if (store_.hasNoDroppedValues())
+        return true;
+    const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
+    if (semantic && !semantic->isNone())
+        return false;
+    return !store_.mayHoldDropped(tmpl) && (!store_.hasDroppedGroups() || feldnamenEindeutig());
+}
+
 namespace {
 
 // A template naming one identifier at every point (no repeatable level), of a field the
@@ -126,14 +141,14 @@ int RuleOperations::nonePresent(const IterationState& state, const TemplateList&
     // Where nothing held can be unevaluable, the fields the store holds nothing of read as
     // absent and cannot fail the test.
     bool failed = walkPresence(
-        state, list, Narrowing::Partial, [](const auto& zustand) { return zustand(true) != 1; }, absentMeansAbsent());
+        state, list, Narrowing::Partial, [](const auto& zustand) { return zustand(true) != 1; }, Skip::NotHeldAndPlain);
     return failed ? 2 : 1;
 }
 
 int RuleOperations::anyPresent(const IterationState& state, const TemplateList& list) const
 {
     bool found = walkPresence(
-        state, list, Narrowing::PlainFiltered, [](const auto& zustand) { return zustand(false) == 0; }, true);
+        state, list, Narrowing::PlainFiltered, [](const auto& zustand) { return zustand(false) == 0; }, Skip::NotHeld);
     return found ? 0 : 2;
 }
 
@@ -165,7 +180,10 @@ int RuleOperations::partlyPresent(const IterationState& state, const TemplateLis
 
 int RuleOperations::anyAbsent(const IterationState& state, const TemplateList& list) const
 {
-    if (absentMeansAbsent() && singleAndNotHeld(store_, list))
+    // Such an identifier reads as absent, strictly as well, where absence is plain for it.
+    if (std::any_of(list.begin(), list.end(), [&](const RtIdentifierTemplate& tmpl) {
+            return !tmpl.isWiederholbar() && !store_.mayHold(tmpl) && absentMeansAbsent(tmpl);
+        }))
         return 1;
     bool found = walkPresence(state, list, Narrowing::None, [](const auto& zustand) { return zustand(true) == 1; });
     return found ? 1 : 2;
@@ -175,7 +193,7 @@ int RuleOperations::severalPresent(const IterationState& state, const TemplateLi
 {
     int count = 0;
     bool found = walkPresence(
-        state, list, Narrowing::Plain, [&](const auto& zustand) { return zustand(false) == 0 && ++count == 2; }, true);
+        state, list, Narrowing::Plain, [&](const auto& zustand) { return zustand(false) == 0 && ++count == 2; }, Skip::NotHeld);
     return found ? 0 : 2;
 }
 

@@ -39,7 +39,7 @@ bool RuleOperations::leerOhneLesen(const IterationState& state, const RtIdentifi
 {
     // Where absence is plain, the one identifier of a plain template of a field the store holds
     // nothing of reads as the empty value.
-    return !store_.mayHold(tmpl) && absentMeansAbsent() && nenntEinenPunkt(tmpl, state);
+    return !store_.mayHold(tmpl) && absentMeansAbsent(tmpl) && nenntEinenPunkt(tmpl, state);
 }
 
 ZRVString RuleOperations::getString(const IterationState& state, const RtIdentifierTemplate& tmpl) const
