@@ -10,6 +10,8 @@
 
 #include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
+#include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -309,7 +311,12 @@ void ErklHandler::endElement(const XMLCh* const, const XMLCh* const localname, c
     endElementBase(localname);
 }
 
-void ErklHandler::setDocumentLocator(const xercesc::Locator* const locator) { locator_ = locator; }
+void ErklHandler::setDocumentLocator(const xercesc::Locator* const locator) {
+    locator_ = locator;
+    // The parser's locator is its reader manager, which names the reader of the
+    // document itself; without one the locator answers.
+    leser_ = dynamic_cast<const xercesc::ReaderMgr*>(locator);
+}
 
 ErklHandler::Element ErklHandler::elementVon(const XMLCh* name, bool& ascii) {
     ascii = true;
@@ -510,6 +517,12 @@ ErklHandler::Stand ErklHandler::stand() const {
     Stand s;
     if (!zeilen_) {
         s.offset = reader_.getSrcOffset();
+    } else if (const xercesc::XMLReader* dokument = leser_ != nullptr ? leser_->getCurrentReader() : nullptr) {
+        // A document whose offsets come from lines has no entity of its own: the
+        // reader at work is the document's, whose line and column the locator
+        // would answer through two calls each.
+        s.zeile = dokument->getLineNumber();
+        s.spalte = dokument->getColumnNumber();
     } else if (locator_ != nullptr) {
         s.zeile = locator_->getLineNumber();
         s.spalte = locator_->getColumnNumber();

@@ -22,6 +22,10 @@ namespace varnokrules_35_0 {
 class IMetaDatenartVZApp;
 }
 
+namespace XERCES_CPP_NAMESPACE {
+class ReaderMgr;
+}
+
 namespace quor::zrv2 {
 
 // Byte offsets in a UTF-8 text from line and column as the parser counts them:
@@ -241,6 +245,7 @@ protected:
     const quor::util::TranscoderHandle& transcoder();
     std::optional<quor::util::TranscoderHandle> transcoder_;
     const xercesc::Locator* locator_ = nullptr;
+    const xercesc::ReaderMgr* leser_ = nullptr;
     Stand startStand_;
     Stand previousStartStand_;
     Stand endStand_;
