@@ -5,6 +5,7 @@
 
 #include <boost/any.hpp>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace quor::zrv2 {
@@ -85,10 +86,20 @@ int ZRVIdentifier::compare(const std::string& pfadA, int usbA, const std::vector
 
 bool ZRVIdentifier::operator<(const ZRVIdentifier& other) const {
     // Identifiers of one field share their path text: the paths need no comparison.
-    if (pfad_ == other.pfad_) {
-        return vergleicheNachPfad(usb_, indizes_, other.usb_, other.indizes_) < 0;
+    if (pfad_ != other.pfad_) {
+        // As std::string compares: unsigned bytes, then a proper prefix first.
+        const std::string& a = *pfad_;
+        const std::string& b = *other.pfad_;
+        const std::size_t gemeinsam = a.size() < b.size() ? a.size() : b.size();
+        const int bytes = gemeinsam == 0 ? 0 : std::memcmp(a.data(), b.data(), gemeinsam);
+        if (bytes != 0) {
+            return bytes < 0;
+        }
+        if (a.size() != b.size()) {
+            return a.size() < b.size();
+        }
     }
-    return compare(*pfad_, usb_, indizes_, *other.pfad_, other.usb_, other.indizes_) < 0;
+    return vergleicheNachPfad(usb_, indizes_, other.usb_, other.indizes_) < 0;
 }
 
 bool ZRVIdentifier::operator==(const ZRVIdentifier& other) const {
