@@ -27,6 +27,7 @@
 #include <emmintrin.h>
 #endif
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace quor::zrv2 {
@@ -437,14 +438,14 @@ bool ErklHandler::offsetsAusZeilen(const std::string& input) {
         if (ende == std::string::npos) {
             return false;
         }
-        const std::string deklaration = input.substr(0, ende);
+        const std::string_view deklaration(input.data(), ende);
         // The value of a pseudo-attribute of the declaration; false when it is absent.
-        const auto wert = [&deklaration, &leer](const char* name, std::string& ergebnis) {
+        const auto wert = [&deklaration, &leer](std::string_view name, std::string_view& ergebnis) {
             std::size_t i = deklaration.find(name);
-            if (i == std::string::npos) {
+            if (i == std::string_view::npos) {
                 return false;
             }
-            i += std::char_traits<char>::length(name);
+            i += name.size();
             while (i < deklaration.size() && leer(deklaration[i])) {
                 ++i;
             }
@@ -459,26 +460,26 @@ bool ErklHandler::offsetsAusZeilen(const std::string& input) {
                 return false;
             }
             const std::size_t schluss = deklaration.find(deklaration[i], i + 1);
-            if (schluss == std::string::npos) {
+            if (schluss == std::string_view::npos) {
                 return false;
             }
             ergebnis = deklaration.substr(i + 1, schluss - i - 1);
             return true;
         };
-        std::string version;
+        std::string_view version;
         if (!wert("version", version) || version != "1.0") {
             return false;
         }
-        std::string kodierung;
-        if (deklaration.find("encoding") != std::string::npos) {
+        if (deklaration.find("encoding") != std::string_view::npos) {
+            std::string_view kodierung;
             if (!wert("encoding", kodierung) || kodierung.size() != 5) {
                 return false;
             }
-            for (char& c : kodierung) {
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            }
-            if (kodierung != "UTF-8") {
-                return false;
+            const char utf8[] = "UTF-8";
+            for (std::size_t k = 0; k < 5; ++k) {
+                if (std::toupper(static_cast<unsigned char>(kodierung[k])) != utf8[k]) {
+                    return false;
+                }
             }
         }
         stelle = ende + 2;
