@@ -62,33 +62,24 @@ std::string_view asPiece(const char (&literal)[N]) {
 }
 std::string_view asPiece(std::string_view piece) { return piece; }
 
+// Copies the piece to `target` and moves `target` past it.
+void put(char*& target, std::string_view piece) {
+    if (!piece.empty()) {
+        std::memcpy(target, piece.data(), piece.size());
+        target += piece.size();
+    }
+}
+
 }  // namespace
 
 // Each piece is a std::string, a std::string_view or a literal.
 template <class... Pieces>
 bool XmlStreamWriter::appendPieces(const Pieces&... pieces) {
-    std::string& out = *output;
-    const char* const bufferBegin = out.data();
-    const char* const bufferEnd = bufferBegin + out.capacity();
-    const std::less<const char*> before;
     // A piece of the output itself would change while it is written: the caller
     // writes step by step instead.
-    const auto inOutput = [&](std::string_view piece) {
-        return !piece.empty() && before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
-    };
     if ((inOutput(asPiece(pieces)) || ...)) return false;
-    const std::size_t total = (asPiece(pieces).size() + ...);
-    const std::size_t size = out.size();
-    out.resize(size + total);
-    char* target = &out[size];
-    const auto put = [&target](std::string_view piece) {
-        if (!piece.empty()) {
-            std::memcpy(target, piece.data(), piece.size());
-            target += piece.size();
-        }
-    };
-    (put(asPiece(pieces)), ...);
-    anythingWritten = true;
+    char* target = grow((asPiece(pieces).size() + ...));
+    (put(target, asPiece(pieces)), ...);
     return true;
 }
 
@@ -291,7 +282,6 @@ bool XmlStreamWriter::writeTextsInOnePiece(const std::string* element, const std
     // later tag begins a line (something has been written by then). The text elements
     // stand one level below the enclosing element, whose end tag has a line of its own
     // after them.
-    std::string& out = *output;
     const std::size_t depth = openStarts.size();
     const std::size_t textDepth = element != nullptr ? depth + 1 : depth;
     std::string_view firstLine;
@@ -301,12 +291,6 @@ bool XmlStreamWriter::writeTextsInOnePiece(const std::string* element, const std
     const std::string_view textLine = prettyPrint ? std::string_view(kLineStart, 2 + textDepth) : std::string_view();
     const std::string_view endLine = prettyPrint ? std::string_view(kLineStart, 2 + depth) : std::string_view();
     const std::string_view close = pendingTagEnd();
-    const char* const bufferBegin = out.data();
-    const char* const bufferEnd = bufferBegin + out.capacity();
-    const std::less<const char*> before;
-    const auto inOutput = [&](const std::string& piece) {
-        return before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
-    };
     std::size_t total = close.size();
     if (element != nullptr) {
         if (inOutput(*element)) return false;
@@ -325,48 +309,39 @@ bool XmlStreamWriter::writeTextsInOnePiece(const std::string* element, const std
     }
     if (element != nullptr && any) total += endLine.size();
     if (element == nullptr && !any) return true;
-    const std::size_t size = out.size();
-    out.resize(size + total);
-    char* target = &out[size];
-    const auto put = [&target](std::string_view piece) {
-        if (!piece.empty()) {
-            std::memcpy(target, piece.data(), piece.size());
-            target += piece.size();
-        }
-    };
-    put(close);
+    char* target = grow(total);
+    put(target, close);
     bool first = element == nullptr;
     if (element != nullptr) {
-        put(firstLine);
+        put(target, firstLine);
         *target++ = '<';
-        put(*element);
+        put(target, *element);
         *target++ = '>';
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& text = *texts[i];
         if (text.empty()) continue;
         const std::string& name = names[i];
-        put(first ? firstLine : textLine);
+        put(target, first ? firstLine : textLine);
         *target++ = '<';
-        put(name);
+        put(target, name);
         *target++ = '>';
-        put(text);
+        put(target, text);
         *target++ = '<';
         *target++ = '/';
-        put(name);
+        put(target, name);
         *target++ = '>';
         first = false;
     }
     if (element != nullptr) {
-        if (any) put(endLine);
+        if (any) put(target, endLine);
         *target++ = '<';
         *target++ = '/';
-        put(*element);
+        put(target, *element);
         *target++ = '>';
     }
     pendingTag = noTag;
     breakBeforeEndTag = true;
-    anythingWritten = true;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -112,6 +113,20 @@ private:
     // written) when a piece lies in the output itself.
     template <class... Pieces>
     bool appendPieces(const Pieces&... pieces);
+    // Whether the bytes lie in the output's buffer (they would change while written).
+    bool inOutput(std::string_view piece) const {
+        const char* const bufferBegin = output->data();
+        const char* const bufferEnd = bufferBegin + output->capacity();
+        const std::less<const char*> before;
+        return !piece.empty() && before(piece.data(), bufferEnd) && before(bufferBegin, piece.data() + piece.size());
+    }
+    // `length` more bytes at the end of the output, for the caller to fill.
+    char* grow(std::size_t length) {
+        const std::size_t size = output->size();
+        output->resize(size + length);
+        anythingWritten = true;
+        return &(*output)[size];
+    }
     // The text elements (in `element` when given) as writeElementOfTexts or
     // writeTextElementsIfNotEmpty write them, in one growth of the output; false
     // (nothing written) when that is not possible.
