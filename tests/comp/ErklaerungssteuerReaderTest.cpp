@@ -235,6 +235,13 @@ TEST(ErklHandlerTest, OffsetsFromLinesAndColumnsAsTheParserCountsThem) {
             EXPECT_EQ(zeilen.offset(f.zeile, f.spalte), f.offset) << f.zeile << ":" << f.spalte;
         }
     }
+    // One line from the declaration on, as the parser counted it.
+    const std::string eineZeile =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- \xC3\xA4 --><a>\xF0\x9F\x98\x80<b/></a>";
+    quor::zrv2::ZeilenOffsets zeile1(eineZeile.data(), eineZeile.size());
+    EXPECT_EQ(zeile1.offset(1, 52), 52u);
+    EXPECT_EQ(zeile1.offset(1, 58), 60u);
+    EXPECT_EQ(zeile1.offset(1, 62), 64u);
     // Line ends of every kind at every place of the pieces the text is searched in,
     // against the line starts found byte by byte.
     std::string lang;
