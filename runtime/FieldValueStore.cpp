@@ -394,9 +394,14 @@ std::size_t FieldValueStore::PfadHash::operator()(std::string_view pfad) const
     const std::size_t n = pfad.size();
     std::uint64_t vorn = 0;
     std::uint64_t hinten = 0;
-    std::memcpy(&vorn, pfad.data(), std::min<std::size_t>(n, 8));
-    if (n > 8)
-        std::memcpy(&hinten, pfad.data() + n - 8, 8);
+    if (n >= 8) {
+        std::memcpy(&vorn, pfad.data(), 8);
+        if (n > 8)
+            std::memcpy(&hinten, pfad.data() + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            vorn |= static_cast<std::uint64_t>(static_cast<unsigned char>(pfad[i])) << (8 * i);
+    }
     std::uint64_t h = (vorn * 0x9E3779B97F4A7C15ULL) ^ ((hinten + n) * 0xC2B2AE3D27D4EB4FULL);
     return static_cast<std::size_t>(h ^ (h >> 31));
 }
@@ -416,7 +421,7 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& 
     for (std::size_t i = letzteStelle_; i < eintraege_.size() && i < letzteStelle_ + 2; ++i) {
         const WertSchluessel& s = eintraege_[i].schluessel;
         if (s.usb == usb && s.anzahl == n && std::equal(ind, ind + n, s.daten(ueberlauf)) &&
-            (s.pfad == &pfad || *s.pfad == pfad)) {
+            s.hatPfad(pfad, WertSchluessel::kopfVon(pfad))) {
             letzteStelle_ = i;
             return &eintraege_[i];
         }
@@ -462,12 +467,29 @@ const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identif
 
 const std::string& FieldValueStore::getWert(const RtInternalIdentifier& identifier) const
 {
-    const std::string* wert = findWert(identifier, true);
+    return attributWert(findWert(identifier, true), identifier.getPath(), identifier.getAttribute());
+}
+
+const std::string& FieldValueStore::getWert(const RtIdentifierTemplate& tmpl, int usb, const int* ind,
+                                           std::size_t n) const
+{
+    const std::string* wert = nullptr;
+    if (mayHold(tmpl)) {
+        const Eintrag* eintrag = findEintrag(tmpl.getId(), usb, ind, n);
+        if (eintrag != nullptr && (eintrag->art & kWert))
+            wert = &texte_[eintrag->intern];
+    }
+    return attributWert(wert, tmpl.getId(), tmpl.getAttribute());
+}
+
+const std::string& FieldValueStore::attributWert(const std::string* wert, const std::string& pfad,
+                                                 const std::string& attribut) const
+{
     if (!wert)
         return leererText_;
-    if (identifier.getAttribute().empty())
+    if (attribut.empty())
         return *wert;
-    const IFormatDefinition* format = meta_->getFormatDefinition(identifier.getPath());
+    const IFormatDefinition* format = meta_->getFormatDefinition(pfad);
     if (!format)
         return leererText_;
     const KategorieWerte* kategorien =
@@ -477,8 +499,8 @@ const std::string& FieldValueStore::getWert(const RtInternalIdentifier& identifi
     auto gefunden = kategorien->find(*wert);
     if (gefunden == kategorien->end())
         return leererText_;
-    auto attribut = gefunden->second.find(identifier.getAttribute());
-    return attribut == gefunden->second.end() ? leererText_ : attribut->second;
+    auto eintrag = gefunden->second.find(attribut);
+    return eintrag == gefunden->second.end() ? leererText_ : eintrag->second;
 }
 
 const std::string& FieldValueStore::getExternerWert(const RtInternalIdentifier& identifier) const
@@ -545,7 +567,7 @@ bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool l
     return false;
 }
 
-const FieldValueStore::FormInstanzen* FieldValueStore::getFormInstanzen(const std::string& form) const
+const FieldValueStore::FormInstanzen* FieldValueStore::getFormInstanzen(std::string_view form) const
 {
     auto found = formInstanzen_.find(form);
     return found == formInstanzen_.end() ? nullptr : &found->second;

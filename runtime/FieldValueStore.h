@@ -111,6 +111,9 @@ public:
     // Internal text of the value (the named attribute of it when the
     // identifier selects one); the same empty text object when absent.
     const std::string& getWert(const RtInternalIdentifier& identifier) const;
+    // getWert for the plain identifier of the template's path (and attribute) with sub-area `usb`
+    // and the `n` indices at `ind`, without building it.
+    const std::string& getWert(const RtIdentifierTemplate& tmpl, int usb, const int* ind, std::size_t n) const;
     // The value as the data gave it; the empty text when absent.
     const std::string& getExternerWert(const RtInternalIdentifier& identifier) const;
     // A value exists (after resolving a semantic index).
@@ -145,7 +148,7 @@ public:
     // Some group instance holds a dropped value.
     bool hasDroppedGroups() const { return !ungueltigeGruppen_.empty(); }
     // The form's instances per sub-area; null when the form has none.
-    const FormInstanzen* getFormInstanzen(const std::string& form) const;
+    const FormInstanzen* getFormInstanzen(std::string_view form) const;
     bool hasFormInstanzen(const std::string& form) const;
     // Number of the form's instances in the sub-area.
     int getInstanzAnzahl(const std::string& form, int usb) const;
@@ -218,6 +221,9 @@ private:
     const Eintrag* findEintrag(const std::string& pfad, int usb, const int* ind, std::size_t n) const;
     // The internal (or the external) text of a stored value; null when there is none.
     const std::string* findWert(const RtInternalIdentifier& identifier, bool intern) const;
+    // The value `wert` (null: none) of the path, or its attribute's text when `attribut` names one.
+    const std::string& attributWert(const std::string* wert, const std::string& pfad,
+                                    const std::string& attribut) const;
     // Sorts the entries recorded since the last read and merges those of one key (the first
     // value of a key wins).
     void ordne() const;

@@ -104,7 +104,7 @@ bool IterationSpace::visitPlainPoints(Visit&& visit) const
     for (std::size_t k = 0; k < levels; ++k)
         if (lower_[k] > upper_[k])
             return true;
-    IterationState point(lower_, std::string());
+    IterationState point(lower_);
     for (;;) {
         visit(static_cast<const IterationState&>(point));
         // Like an odometer, the last level fastest; past the first level's upper bound it ends.

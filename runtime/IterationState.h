@@ -15,6 +15,8 @@ public:
     // No values, empty key.
     IterationState() = default;
     IterationState(const IndexVector& values, const std::string& key) : values_(values), key_(key) {}
+    // A point without a key.
+    explicit IterationState(const IndexVector& values) : values_(values) {}
     IterationState(IndexVector&& values, std::string&& key) : values_(std::move(values)), key_(std::move(key)) {}
     IterationState(const IterationState&) = default;
     IterationState(IterationState&&) noexcept = default;

@@ -19,7 +19,9 @@ inline std::uint64_t pfadSchluessel(const std::string& pfad)
         std::memcpy(&vorn, pfad.data(), 8);
         std::memcpy(&hinten, pfad.data() + n - 8, 8);
     } else {
-        std::memcpy(&vorn, pfad.data(), n);
+        // Byte by byte: a copy of a variable length would be a call.
+        for (std::size_t i = 0; i < n; ++i)
+            vorn |= static_cast<std::uint64_t>(static_cast<unsigned char>(pfad[i])) << (8 * i);
     }
     std::uint64_t h = vorn * 0x9E3779B97F4A7C15ULL ^ (hinten + n) * 0xC2B2AE3D27D4EB4FULL;
     h ^= h >> 31;

@@ -233,6 +233,12 @@ private:
     // The template's one identifier at the point reads as empty without a lookup: a plain
     // template of a field the store holds nothing of, where absence is plain.
     bool leerOhneLesen(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    // The internal text (empty when absent) of the template's one identifier at the point, read
+    // without building it where absence is plain for the template and the identifier is plain;
+    // null otherwise.
+    const std::string* leseSchlicht(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
+    // The date a present text of the field `pfad` gives.
+    ZRVDate datumAus(const std::string& text, const std::string& pfad) const;
     bool narrow(FieldGroupTemplate& group, Narrowing narrowing) const;
     bool groupNotCovered(const FieldGroupTemplate& group, bool lenient) const;
     bool isRelevant(const RtInternalIdentifier& identifier) const;

@@ -210,7 +210,8 @@ const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& st
     const bool absolute = !path.empty() && path[0] == '/';
     const std::string::size_type inner = absolute ? path.find('/', 1) : std::string::npos;
     if (inner == std::string::npos) {
-        const FieldValueStore::FormInstanzen* forms = store.getFormInstanzen(absolute ? path.substr(1) : path);
+        const FieldValueStore::FormInstanzen* forms =
+            store.getFormInstanzen(absolute ? std::string_view(path).substr(1) : std::string_view(path));
         if (forms)
             return *forms;
         if (!absolute)

@@ -42,8 +42,18 @@ bool RuleOperations::leerOhneLesen(const IterationState& state, const RtIdentifi
     return !store_.mayHold(tmpl) && absentMeansAbsent(tmpl) && nenntEinenPunkt(tmpl, state);
 }
 
+const std::string* RuleOperations::leseSchlicht(const IterationState& state, const RtIdentifierTemplate& tmpl) const
+{
+    EinPunkt punkt;
+    if (!absentMeansAbsent(tmpl) || !einPunkt(tmpl, state, punkt))
+        return nullptr;
+    return &store_.getWert(tmpl, punkt.usb, punkt.indizes, punkt.anzahl);
+}
+
 ZRVString RuleOperations::getString(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const std::string* text = leseSchlicht(state, tmpl))
+        return text->empty() ? MainValidatorController::leererText() : ZRVString(*text, false, false);
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getString(*fixed);
     if (leerOhneLesen(state, tmpl))
@@ -63,6 +73,8 @@ ZRVString RuleOperations::getString(const RtInternalIdentifier& identifier) cons
 
 ZRVRationalNumber RuleOperations::getNumber(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const std::string* text = leseSchlicht(state, tmpl))
+        return text->empty() ? ZRVRationalNumber::ZAHL_LEER : ZRVRationalNumber(*text);
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getNumber(*fixed);
     if (leerOhneLesen(state, tmpl))
@@ -82,6 +94,8 @@ ZRVRationalNumber RuleOperations::getNumber(const RtInternalIdentifier& identifi
 
 ZRVDate RuleOperations::getDate(const IterationState& state, const RtIdentifierTemplate& tmpl) const
 {
+    if (const std::string* text = leseSchlicht(state, tmpl))
+        return text->empty() ? keinDatum(true, false) : datumAus(*text, tmpl.getId());
     if (const RtInternalIdentifier* fixed = tmpl.getFixedIdentifier())
         return getDate(*fixed);
     if (leerOhneLesen(state, tmpl))
@@ -94,10 +108,15 @@ ZRVDate RuleOperations::getDate(const RtInternalIdentifier& identifier) const
     ZRVString text = getString(identifier);
     if (text.isEmpty() || text.isInvalid())
         return keinDatum(text.isEmpty(), text.isInvalid());
-    const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta_.getFormatDefinition(identifier.getPath()));
+    return datumAus(text.getText(), identifier.getPath());
+}
+
+ZRVDate RuleOperations::datumAus(const std::string& text, const std::string& pfad) const
+{
+    const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta_.getFormatDefinition(pfad));
     if (!format)
         return keinDatum(false, false);
-    DatumsPaar paar{text.getText(), format->getDatumsFormat()};
+    DatumsPaar paar{text, format->getDatumsFormat()};
     if (format->getTeilBekanntArt() != Bekannt)
         completeDatumForGrenze(paar, DatumBereichGrenze::Anfang);
     return ZRVDate(parseDatumWithJahr(paar, meta_.getErgaenzungsjahr()), false, false);

@@ -27,11 +27,10 @@ struct WertSchluessel {
 
     static std::uint64_t kopfVon(const std::string& pfad)
     {
-        unsigned char b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-        std::memcpy(b, pfad.data(), std::min<std::size_t>(pfad.size(), 8));
+        const std::size_t n = std::min<std::size_t>(pfad.size(), 8);
         std::uint64_t k = 0;
-        for (unsigned char c : b)
-            k = (k << 8) | c;
+        for (std::size_t i = 0; i < 8; ++i)
+            k = (k << 8) | (i < n ? static_cast<unsigned char>(pfad[i]) : 0u);
         return k;
     }
 
@@ -52,6 +51,17 @@ struct WertSchluessel {
             ueberlauf.insert(ueberlauf.end(), ind, ind + n);
         }
         return s;
+    }
+
+    // The key's path is the text `pfad`, whose kopfVon is `kopf`: compared by address, head and
+    // length before any byte beyond the head.
+    bool hatPfad(const std::string& text, std::uint64_t textKopf) const
+    {
+        if (pfad == &text)
+            return true;
+        const std::size_t n = text.size();
+        return kopf == textKopf && pfad->size() == n &&
+               (n <= 8 || std::memcmp(pfad->data() + 8, text.data() + 8, n - 8) == 0);
     }
 
     const int* daten(const std::vector<int>& ueberlauf) const
