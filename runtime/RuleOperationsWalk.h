@@ -58,6 +58,30 @@ inline bool einPunkt(const RtIdentifierTemplate& tmpl, const IterationState& sta
     return true;
 }
 
+// A repeatable template without a semantic index whose group, as narrowed, has no keyed level:
+// each point of the group names the plain identifier of the sub-area (the point's first value)
+// and the indices (the rest), as the group builds it there.
+inline bool schlichteGruppe(const RtIdentifierTemplate& tmpl, const FieldGroupTemplate& group)
+{
+    const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
+    return (!semantic || semantic->isNone()) && group.getSpace().getKeyedLevel() < 0;
+}
+
+// Calls `lies(usb, indices, count)` at every point of such a group in its order until it answers
+// true; then answers true.
+template <typename Lies>
+bool jedenPunkt(const FieldGroupTemplate& group, Lies&& lies)
+{
+    for (IterationSpaceIterator it(group.getSpace()); it.hasNext();) {
+        const IterationState p = it.next();
+        const IndexVector& werte = p.getValues();
+        const bool leer = werte.empty();
+        if (lies(leer ? -2 : werte[0], leer ? nullptr : werte.data() + 1, leer ? std::size_t{0} : werte.size() - 1))
+            return true;
+    }
+    return false;
+}
+
 inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationState& state)
 {
     EinPunkt punkt;
@@ -109,13 +133,25 @@ bool RuleOperations::walkPresence(const IterationState& state, const TemplateLis
         const bool schlicht = absentMeansAbsent(tmpl);
         if (!gehalten && schlicht && skip == Skip::NotHeldAndPlain)
             continue;
+        // Every identifier below is evaluable, strict or not: only the store's answer counts.
+        const auto imSpeicher = [&](int usb, const int* ind, std::size_t n) {
+            const int zustand = store_.hatWertOderIstVorhanden(tmpl, usb, ind, n) ? 0 : 1;
+            return visit([zustand](bool) { return zustand; });
+        };
         EinPunkt punkt;
         if (schlicht && einPunkt(tmpl, state, punkt)) {
-            // Every such identifier is evaluable, strict or not: only the store's answer counts.
-            const int zustand = store_.hatWertOderIstVorhanden(tmpl, punkt.usb, punkt.indizes, punkt.anzahl) ? 0 : 1;
-            if (visit([zustand](bool) { return zustand; }))
+            if (imSpeicher(punkt.usb, punkt.indizes, punkt.anzahl))
                 return true;
             continue;
+        }
+        if (schlicht && tmpl.isWiederholbar()) {
+            FieldGroupTemplate group(tmpl, state);
+            narrow(group, narrowing);
+            if (schlichteGruppe(tmpl, group)) {
+                if (jedenPunkt(group, imSpeicher))
+                    return true;
+                continue;
+            }
         }
         const bool stop = walkTemplate(state, tmpl, narrowing, [&](const RtInternalIdentifier& id) {
             return visit([&](bool strict) { return presenceState(id, strict); });

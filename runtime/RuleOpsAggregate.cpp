@@ -94,17 +94,27 @@ ZRVRationalNumber RuleOperations::combiningWalk(const IterationState& state, con
         }
         if (group.narrowToData(store_, mask_, 0))
             incomplete = true;
+        const auto hinzu = [&](const std::string& text) {
+            if (text.empty()) {
+                incomplete = true;
+                return;
+            }
+            accumulated = combiner.combine(accumulated, ZRVRationalNumber(text), first);
+            first = false;
+        };
+        // Where absence is plain, the group's identifiers are read without being built.
+        if (absentMeansAbsent(tmpl) && schlichteGruppe(tmpl, group)) {
+            jedenPunkt(group, [&](int usb, const int* ind, std::size_t n) {
+                hinzu(store_.getWert(tmpl, usb, ind, n));
+                return false;
+            });
+            continue;
+        }
         for (FieldGroupIterator it = group.iterator(); it.hasNext();) {
             RtInternalIdentifier id = it.nextIdentifier();
             if (!isEvaluable(id, false))
                 return ZRVRationalNumber::ZAHL_UNGUELTIG;
-            const std::string& text = store_.getWert(id);
-            if (text.empty()) {
-                incomplete = true;
-                continue;
-            }
-            accumulated = combiner.combine(accumulated, ZRVRationalNumber(text), first);
-            first = false;
+            hinzu(store_.getWert(id));
         }
     }
     if (!incomplete)
