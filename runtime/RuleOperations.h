@@ -230,6 +230,8 @@ private:
     // template's path was dropped (for a template with a key: no value at all) and, where a
     // strict test is lenient, no group instance holds a dropped value.
     bool absentMeansAbsent(const RtIdentifierTemplate& tmpl) const;
+    // The same where the formal check dropped some value.
+    bool absentMeansAbsentTrotzVerworfener(const RtIdentifierTemplate& tmpl) const;
     // The template's one identifier at the point reads as empty without a lookup: a plain
     // template of a field the store holds nothing of, where absence is plain.
     bool leerOhneLesen(const IterationState& state, const RtIdentifierTemplate& tmpl) const;

@@ -88,6 +88,14 @@ inline bool nenntEinenPunkt(const RtIdentifierTemplate& tmpl, const IterationSta
     return einPunkt(tmpl, state, punkt);
 }
 
+// Asked for every template a walk meets: the usual full check that dropped nothing answers inline.
+inline bool RuleOperations::absentMeansAbsent(const RtIdentifierTemplate& tmpl) const
+{
+    if (!isPartialCheck() && store_.hasNoDroppedValues())
+        return true;
+    return absentMeansAbsentTrotzVerworfener(tmpl);
+}
+
 // Visits every identifier of the list at the point, in list order: a single
 // template once, a repeatable one over its (narrowed) field group. `visit`
 // answers true to stop; the walk then answers true. With `heldFieldsOnly` the

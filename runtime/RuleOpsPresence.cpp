@@ -102,12 +102,10 @@ bool RuleOperations::absentMeansAbsent() const
     return !isPartialCheck() && store_.hasNoDroppedValues();
 }
 
-bool RuleOperations::absentMeansAbsent(const RtIdentifierTemplate& tmpl) const
+bool RuleOperations::absentMeansAbsentTrotzVerworfener(const RtIdentifierTemplate& tmpl) const
 {
     if (isPartialCheck())
         return false;
-    if (store_.hasNoDroppedValues())
-        return true;
     const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
     if (semantic && !semantic->isNone())
         return false;
