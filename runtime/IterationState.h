@@ -16,12 +16,7 @@ public:
     IterationState() = default;
     IterationState(const IndexVector& values, const std::string& key) : values_(values), key_(key) {}
     // A point without a key.
-    explicit IterationState(const IndexVector& values)
-    {
-        // Value by value: the few levels of a point are not worth a call to copy them.
-        for (int v : values)
-            values_.push_back(v);
-    }
+    explicit IterationState(const IndexVector& values) : values_(values) {}
     IterationState(IndexVector&& values, std::string&& key) : values_(std::move(values)), key_(std::move(key)) {}
     IterationState(const IterationState&) = default;
     IterationState(IterationState&&) noexcept = default;
