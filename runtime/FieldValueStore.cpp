@@ -107,6 +107,7 @@ void FieldValueStore::ordne() const
 
 void FieldValueStore::ordneBereiche() const
 {
+    schluesselBereiche_.clear();
     pfadBereiche_.clear();
     std::size_t anfang = 0;
     for (std::size_t i = 1; i <= eintraege_.size(); ++i) {
@@ -415,6 +416,39 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtInternalIde
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& pfad, int usb, const int* ind,
                                                              std::size_t n) const
 {
+    return findEintrag(pfad, nullptr, usb, ind, n);
+}
+
+const FieldValueStore::PfadBereich* FieldValueStore::bereichNachSchluessel(const std::string& pfad,
+                                                                           std::uint64_t schluessel) const
+{
+    if (schluesselBereiche_.empty()) {
+        std::size_t groesse = 16;
+        while (groesse < 2 * pfadBereiche_.size())
+            groesse *= 2;
+        schluesselBereiche_.assign(groesse, SchluesselBereich{0, nullptr});
+        for (const auto& eintrag : pfadBereiche_) {
+            const std::uint64_t k = pfadSchluessel(*eintraege_[eintrag.second.first].schluessel.pfad);
+            std::size_t i = static_cast<std::size_t>(k) & (groesse - 1);
+            while (schluesselBereiche_[i].bereich != nullptr)
+                i = (i + 1) & (groesse - 1);
+            schluesselBereiche_[i] = SchluesselBereich{k, &eintrag.second};
+        }
+    }
+    const std::size_t maske = schluesselBereiche_.size() - 1;
+    const std::uint64_t kopf = WertSchluessel::kopfVon(pfad);
+    for (std::size_t i = static_cast<std::size_t>(schluessel) & maske;; i = (i + 1) & maske) {
+        const SchluesselBereich& platz = schluesselBereiche_[i];
+        if (platz.bereich == nullptr)
+            return nullptr;
+        if (platz.schluessel == schluessel && eintraege_[platz.bereich->first].schluessel.hatPfad(pfad, kopf))
+            return platz.bereich;
+    }
+}
+
+const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& pfad, const std::uint64_t* schluessel,
+                                                             int usb, const int* ind, std::size_t n) const
+{
     ordne();
     const std::vector<int>& ueberlauf = ueberlauf_;
     // The entry found last or the one after it.
@@ -426,8 +460,14 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& 
             return &eintraege_[i];
         }
     }
-    const auto bereich = pfadBereiche_.find(std::string_view(pfad));
-    if (bereich == pfadBereiche_.end())
+    const PfadBereich* bereich;
+    if (schluessel != nullptr) {
+        bereich = bereichNachSchluessel(pfad, *schluessel);
+    } else {
+        const auto gefunden = pfadBereiche_.find(std::string_view(pfad));
+        bereich = gefunden == pfadBereiche_.end() ? nullptr : &gefunden->second;
+    }
+    if (bereich == nullptr)
         return nullptr;
     // One path: sub-area and indices decide.
     const auto vergleich = [&](const Eintrag& e) {
@@ -441,8 +481,8 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& 
                 return a[i] < ind[i] ? -1 : 1;
         return s.anzahl == n ? 0 : (s.anzahl < n ? -1 : 1);
     };
-    const auto anfang = eintraege_.begin() + bereich->second.first;
-    const auto ende = eintraege_.begin() + bereich->second.second;
+    const auto anfang = eintraege_.begin() + bereich->first;
+    const auto ende = eintraege_.begin() + bereich->second;
     const auto stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
     if (stelle == ende || vergleich(*stelle) != 0)
         return nullptr;
@@ -475,7 +515,8 @@ const std::string& FieldValueStore::getWert(const RtIdentifierTemplate& tmpl, in
 {
     const std::string* wert = nullptr;
     if (mayHold(tmpl)) {
-        const Eintrag* eintrag = findEintrag(tmpl.getId(), usb, ind, n);
+        const std::uint64_t schluessel = tmpl.getPfadSchluessel();
+        const Eintrag* eintrag = findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
         if (eintrag != nullptr && (eintrag->art & kWert))
             wert = &texte_[eintrag->intern];
     }
@@ -540,7 +581,8 @@ bool FieldValueStore::hatWertOderIstVorhanden(const RtIdentifierTemplate& tmpl, 
 {
     if (!mayHold(tmpl))
         return false;
-    const Eintrag* eintrag = findEintrag(tmpl.getId(), usb, ind, n);
+    const std::uint64_t schluessel = tmpl.getPfadSchluessel();
+    const Eintrag* eintrag = findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
     if (eintrag != nullptr && (eintrag->art & (kWert | kFeld)))
         return true;
     if (!gruppenPfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits)))

@@ -219,6 +219,9 @@ private:
 
     const Eintrag* findEintrag(const RtInternalIdentifier& identifier) const;
     const Eintrag* findEintrag(const std::string& pfad, int usb, const int* ind, std::size_t n) const;
+    // The same with the path's key (pfadSchluessel) when the caller keeps it (null: not known).
+    const Eintrag* findEintrag(const std::string& pfad, const std::uint64_t* schluessel, int usb, const int* ind,
+                               std::size_t n) const;
     // The internal (or the external) text of a stored value; null when there is none.
     const std::string* findWert(const RtInternalIdentifier& identifier, bool intern) const;
     // The value `wert` (null: none) of the path, or its attribute's text when `attribut` names one.
@@ -275,7 +278,18 @@ private:
     struct PfadHash {
         std::size_t operator()(std::string_view pfad) const;
     };
-    mutable std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>, PfadHash> pfadBereiche_;
+    using PfadBereich = std::pair<std::uint32_t, std::uint32_t>;
+    mutable std::unordered_map<std::string_view, PfadBereich, PfadHash> pfadBereiche_;
+    // The same ranges by the key templates keep of their path (pfadSchluessel), open addressing
+    // in a power of two of places: a template's read needs no hash of its text. Built at the
+    // first such read after the order was made (empty: not yet).
+    struct SchluesselBereich {
+        std::uint64_t schluessel;
+        const PfadBereich* bereich;
+    };
+    mutable std::vector<SchluesselBereich> schluesselBereiche_;
+    // The range of `pfad`, whose key is `schluessel`; null when the store holds nothing of it.
+    const PfadBereich* bereichNachSchluessel(const std::string& pfad, std::uint64_t schluessel) const;
     mutable bool bereicheAktuell_ = true;
     // The entry a read found last: rules mostly read along the table.
     mutable std::size_t letzteStelle_ = 0;
