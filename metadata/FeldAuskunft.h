@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,18 @@ struct FeldAuskunft {
     IFormatDefinition* format = nullptr;            // getFormatDefinition(unique name)
     bool indexFeld = false;                         // isIndexFeld(unique name), when
     bool indexFeldBekannt = false;                  // this is set
+    // Facts the formal check and the store read for every value, derived from the above by
+    // ergaenze(): the length of the path name up to its last '/' (its whole length without
+    // one), the format's values are not checked (a text format without value validation),
+    // the format is an enumeration.
+    std::size_t gruppenLaenge = 0;
+    bool ohneInhalt = false;
+    bool enumeration = false;
     // The index maxima when the metadata answers them only by value.
     std::vector<long> eigeneMaxIndices;
+
+    // Sets the derived facts from pfadName and format.
+    void ergaenze();
 };
 
 } // namespace varnokrules_35_0

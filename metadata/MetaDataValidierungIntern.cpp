@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "formats/FormatDefinitionString.h"
 #include "metadata/IMetaContainer.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/IMetaRegel.h"
@@ -45,6 +46,21 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* da
     if (const bool* vzBasiert = boost::any_cast<bool>(&datenart_->getWert(MetaKey::VZbasiert))) {
         vzBasiert_ = *vzBasiert;
     }
+}
+
+MetaDataValidierungIntern::~MetaDataValidierungIntern() {
+    for (std::size_t i = 0; i < auskunftPlaetze_; ++i) {
+        delete auskuenfte_[i].load(std::memory_order_relaxed);
+    }
+}
+
+void FeldAuskunft::ergaenze() {
+    const std::size_t schraegstrich = pfadName != nullptr ? pfadName->rfind('/') : std::string::npos;
+    gruppenLaenge = schraegstrich != std::string::npos ? schraegstrich : (pfadName != nullptr ? pfadName->size() : 0);
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
+    ohneInhalt = text != nullptr && text->isNoValueValidation();
+    const auto* typ = format != nullptr ? boost::any_cast<std::string>(&format->getWert("Feldtyp")) : nullptr;
+    enumeration = typ != nullptr && *typ == "Enumeration";
 }
 
 void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& zeichen) {
@@ -142,7 +158,36 @@ bool MetaDataValidierungIntern::beschreibeFeld(const std::string& name, FeldAusk
     const int indexFeld = datenart_->istIndexfeld(daten.eindeutig);
     auskunft.indexFeld = indexFeld == 1;
     auskunft.indexFeldBekannt = indexFeld >= 0;
+    auskunft.ergaenze();
     return true;
+}
+
+const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string& name) const {
+    std::call_once(auskunftTabelle_, [this] {
+        auskunftPlaetze_ = datenart_->feldPlaetze();
+        auskuenfte_.reset(new std::atomic<const FeldAuskunft*>[auskunftPlaetze_]);
+        for (std::size_t i = 0; i < auskunftPlaetze_; ++i) {
+            auskuenfte_[i].store(nullptr, std::memory_order_relaxed);
+        }
+    });
+    const int platz = datenart_->feldPlatz(name);
+    if (platz < 0 || static_cast<std::size_t>(platz) >= auskunftPlaetze_) {
+        return nullptr;
+    }
+    std::atomic<const FeldAuskunft*>& gemerkt = auskuenfte_[static_cast<std::size_t>(platz)];
+    const FeldAuskunft* auskunft = gemerkt.load(std::memory_order_acquire);
+    if (auskunft != nullptr) {
+        return auskunft;
+    }
+    auto neu = std::make_unique<FeldAuskunft>();
+    if (!beschreibeFeld(name, *neu)) {
+        return nullptr;
+    }
+    // Two runs may describe the same field at once; the first description stays.
+    if (gemerkt.compare_exchange_strong(auskunft, neu.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
+        return neu.release();
+    }
+    return auskunft;
 }
 
 bool MetaDataValidierungIntern::hasMetaContainer(const std::string& pfad) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ class MetaDatenartVZApp;
 // immutable after setZeichensatz, so all runs of the process may read it at once.
 class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
+    ~MetaDataValidierungIntern() override;
     // Views the data kind; the pointed-to members belong to the data kind and outlive this view.
     MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                               const std::vector<std::string>* usbIndexFeldnamen, int vz,
@@ -66,6 +70,9 @@ public:
     // it, with two lookups of its texts; false (and `auskunft` unusable) when there is no such
     // field or its unique name yields none.
     bool beschreibeFeld(const std::string& name, FeldAuskunft& auskunft) const;
+    // The same description, built at the first question for the field and kept for every later
+    // run of the process; null where beschreibeFeld answers false.
+    const FeldAuskunft* beschreibeFeld(const std::string& name) const;
 
     // Declares the table incomplete: from now on an undescribed id of seven digits whose first
     // three digits are one of `bloecke` (the blocks of the data kind's forms) counts as an
@@ -93,6 +100,11 @@ private:
     boost::optional<bool> utf8_;
     boost::optional<bool> feldnamenEindeutig_;
     boost::optional<bool> vzBasiert_;
+    // The kept descriptions by the place MetaDatenartVZApp::feldPlatz answers (null: not built
+    // yet); made at the first question, filled by any run, each place written once.
+    mutable std::once_flag auskunftTabelle_;
+    mutable std::unique_ptr<std::atomic<const FeldAuskunft*>[]> auskuenfte_;
+    mutable std::size_t auskunftPlaetze_ = 0;
 };
 
 } // namespace varnokrules_35_0

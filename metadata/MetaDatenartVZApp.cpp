@@ -655,6 +655,14 @@ MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDatenNachName(const std::str
     return !pfad && *eindeutig == name ? feldDatenAn(p) : feldDaten(*eindeutig);
 }
 
+int MetaDatenartVZApp::feldPlatz(const std::string& name) const {
+    if (!name.empty() && name[0] == '/') {
+        return feldNachPfad(name);
+    }
+    const int p = feldNachId(name);
+    return p < 0 ? -1 : p + static_cast<int>(feldRecords_.size());
+}
+
 MetaDatenartVZApp::FeldDaten MetaDatenartVZApp::feldDatenAn(int p) const {
     FeldDaten daten;
     const auto position = static_cast<std::size_t>(p);

@@ -133,6 +133,10 @@ public:
     // findFeld(name), and feldDaten of its unique name, whose text `uniqueName` then points to;
     // the data of no field and a null `uniqueName` when there is no such field.
     FeldDaten feldDatenNachName(const std::string& name, const std::string*& uniqueName) const;
+    // A place per name that feldDatenNachName answers from one field (path and id of a field
+    // have different places), below feldPlaetze(); -1 when the name names no field.
+    int feldPlatz(const std::string& name) const;
+    std::size_t feldPlaetze() const { return 2 * feldRecords_.size(); }
 
 private:
     // The fields, in one block in record order; each is built on first use.

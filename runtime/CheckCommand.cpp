@@ -7,7 +7,6 @@
 
 #include "formats/FormalerFehlerReport.h"
 #include "formats/FormaleFehlerKeys.h"
-#include "formats/FormatDefinitionString.h"
 #include "formats/FormatPruefKontext.h"
 #include "formats/IFormatDefinition.h"
 #include "formats/Utf8CodePoints.h"
@@ -44,16 +43,6 @@ void ersetzeAlle(std::string& text, const std::string& von, const std::string& n
 }
 
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Enumerations take display texts when the representation converts them, so
-// their characters are not tested.
-bool istEnumeration(const IFormatDefinition* format) {
-    if (format == nullptr) {
-        return false;
-    }
-    const auto* typ = boost::any_cast<std::string>(&format->getWert("Feldtyp"));
-    return typ != nullptr && *typ == "Enumeration";
-}
 
 // Counts the findings that one formal check hands to the caller's sink.
 class ZaehlendesErgebnis : public IErgebnis {
@@ -254,6 +243,11 @@ const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
 }
 
 const FeldAuskunft* CheckCommand::beschreibe(const std::string& name) {
+    if (metaIntern_ != nullptr) {
+        if (const FeldAuskunft* gemerkt = metaIntern_->beschreibeFeld(name)) {
+            return gemerkt;
+        }
+    }
     auskuenfte_.emplace_back();
     FeldAuskunft& auskunft = auskuenfte_.back();
     if (metaIntern_ != nullptr && metaIntern_->beschreibeFeld(name, auskunft)) {
@@ -271,6 +265,7 @@ const FeldAuskunft* CheckCommand::beschreibe(const std::string& name) {
     auskunft.maxIndices = &auskunft.eigeneMaxIndices;
     auskunft.maxUsb = meta_->getMaxUsb(uniqueName);
     auskunft.format = meta_->getFormatDefinition(uniqueName);
+    auskunft.ergaenze();
     return &auskunft;
 }
 
@@ -308,7 +303,39 @@ void CheckCommand::markiereUngueltig(const RtInternalIdentifier& intern) {
     store_.markiereUngueltig(id);
 }
 
-std::deque<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(const WertSchluessel& schluessel) {
+std::size_t CheckCommand::Akzeptiert::hash(const WertSchluessel& schluessel) const {
+    std::uint64_t h = (schluessel.kopf ^ schluessel.pfad->size()) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ static_cast<std::uint32_t>(schluessel.usb)) * 0x100000001B3ULL;
+    const int* ind = schluessel.daten(ueberlauf);
+    for (std::uint32_t i = 0; i < schluessel.anzahl; ++i) {
+        h = (h ^ static_cast<std::uint32_t>(ind[i])) * 0x100000001B3ULL;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+void CheckCommand::Akzeptiert::trageEin() {
+    if (2 * ausserReihe.size() > plaetze.size()) {
+        std::size_t anzahl = 32;
+        while (anzahl < 4 * ausserReihe.size()) {
+            anzahl *= 2;
+        }
+        plaetze.assign(anzahl, 0);
+        for (std::size_t k = 0; k + 1 < ausserReihe.size(); ++k) {
+            std::size_t i = hash(ausserReihe[k].schluessel) & (plaetze.size() - 1);
+            while (plaetze[i] != 0) {
+                i = (i + 1) & (plaetze.size() - 1);
+            }
+            plaetze[i] = static_cast<std::uint32_t>(k + 1);
+        }
+    }
+    std::size_t i = hash(ausserReihe.back().schluessel) & (plaetze.size() - 1);
+    while (plaetze[i] != 0) {
+        i = (i + 1) & (plaetze.size() - 1);
+    }
+    plaetze[i] = static_cast<std::uint32_t>(ausserReihe.size());
+}
+
+std::vector<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(const WertSchluessel& schluessel) {
     // The data hand their values over in the order of their keys, mostly.
     if (inReihe.empty() || vergleiche(inReihe.back().schluessel, schluessel, ueberlauf) < 0) {
         // Behind every value in order; a value out of order before it was smaller than one of them.
@@ -321,27 +348,15 @@ std::deque<CheckCommand::AkzeptierterWert>* CheckCommand::Akzeptiert::platzFuer(
     if (stelle != inReihe.end() && vergleiche(stelle->schluessel, schluessel, u) == 0) {
         return nullptr;
     }
-    return ausserReiheSchluessel.insert(schluessel).second ? &ausserReihe : nullptr;
-}
-
-std::deque<CheckCommand::AkzeptierterWert> CheckCommand::Akzeptiert::geordnet() {
-    std::deque<AkzeptierterWert> alle;
-    if (ausserReihe.empty()) {
-        alle.swap(inReihe);
-        return alle;
+    if (!plaetze.empty()) {
+        for (std::size_t i = hash(schluessel) & (plaetze.size() - 1); plaetze[i] != 0;
+             i = (i + 1) & (plaetze.size() - 1)) {
+            if (vergleiche(ausserReihe[plaetze[i] - 1].schluessel, schluessel, u) == 0) {
+                return nullptr;
+            }
+        }
     }
-    const std::vector<int>& u = ueberlauf;
-    const auto kleiner = [&u](const AkzeptierterWert& a, const AkzeptierterWert& b) {
-        return vergleiche(a.schluessel, b.schluessel, u) < 0;
-    };
-    std::sort(ausserReihe.begin(), ausserReihe.end(), kleiner);
-    std::merge(std::make_move_iterator(inReihe.begin()), std::make_move_iterator(inReihe.end()),
-               std::make_move_iterator(ausserReihe.begin()), std::make_move_iterator(ausserReihe.end()),
-               std::back_inserter(alle), kleiner);
-    inReihe.clear();
-    ausserReihe.clear();
-    ausserReiheSchluessel.clear();
-    return alle;
+    return &ausserReihe;
 }
 
 RtInternalIdentifier CheckCommand::internVon(const IIdentifier& feld, const FeldAuskunft& auskunft) {
@@ -349,9 +364,11 @@ RtInternalIdentifier CheckCommand::internVon(const IIdentifier& feld, const Feld
     return RtInternalIdentifier(*auskunft.uniqueName, IndexVector(indizes.begin(), indizes.end()), feld.getUsb());
 }
 
-void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier* gruppe, std::string extern_,
-                              std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
-    WertSchluessel schluessel;
+std::vector<CheckCommand::AkzeptierterWert>* CheckCommand::platzFuer(const IIdentifier& feld,
+                                                                     const RtInternalIdentifier* gruppe,
+                                                                     const FeldAuskunft* auskunft,
+                                                                     Akzeptiert& akzeptiert,
+                                                                     WertSchluessel& schluessel) {
     if (gruppe == nullptr) {
         const std::vector<int>& indizes = feld.getIndizes();
         schluessel = WertSchluessel::aus(*auskunft->uniqueName, feld.getUsb(), indizes.data(), indizes.size(),
@@ -365,10 +382,12 @@ void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifie
         schluessel = WertSchluessel::aus(*gemerkt, gruppe->getUsbIndex(), indices.data(), indices.size(),
                                          akzeptiert.ueberlauf);
     }
-    std::deque<AkzeptierterWert>* liste = akzeptiert.platzFuer(schluessel);
-    if (liste == nullptr) {
-        return;
-    }
+    return akzeptiert.platzFuer(schluessel);
+}
+
+void CheckCommand::nimmAuf(const IIdentifier& feld, const RtInternalIdentifier* gruppe, const FeldAuskunft* auskunft,
+                           const WertSchluessel& schluessel, const std::string& internerText,
+                           std::uint32_t extern_, std::uint32_t intern, std::vector<AkzeptierterWert>& liste) {
     // A value of a described field is recorded present by the store as it takes the value over,
     // under the name the data gave it; any other through its external identifier.
     const std::string* feldId = nullptr;
@@ -387,15 +406,47 @@ void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifie
         store_.getRenumbering().registriereIndexfeld(gruppe == nullptr ? internVon(feld, *auskunft) : *gruppe,
                                                      internerText);
     }
-    liste->push_back(AkzeptierterWert{schluessel, std::move(extern_), std::move(internerText), auskunft, feldId});
+    liste.push_back(AkzeptierterWert{schluessel, extern_, intern, auskunft, feldId});
+}
+
+void CheckCommand::akzeptiere(const IIdentifier& feld, const RtInternalIdentifier* gruppe, std::string extern_,
+                              std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert) {
+    WertSchluessel schluessel;
+    std::vector<AkzeptierterWert>* liste = platzFuer(feld, gruppe, auskunft, akzeptiert, schluessel);
+    if (liste == nullptr) {
+        return;
+    }
+    const bool gleich = extern_ == internerText;
+    const std::uint32_t e = store_.behalteText(std::move(extern_));
+    const std::uint32_t i = gleich ? e : store_.behalteText(std::move(internerText));
+    nimmAuf(feld, gruppe, auskunft, schluessel, store_.text(i), e, i, *liste);
+    if (liste == &akzeptiert.ausserReihe) {
+        akzeptiert.trageEin();
+    }
+}
+
+void CheckCommand::akzeptiereOhneInhalt(const IIdentifier& feld, const FeldAuskunft& auskunft,
+                                        Akzeptiert& akzeptiert) {
+    WertSchluessel schluessel;
+    std::vector<AkzeptierterWert>* liste = platzFuer(feld, nullptr, &auskunft, akzeptiert, schluessel);
+    if (liste == nullptr) {
+        return;
+    }
+    if (akzeptiert.xText == Akzeptiert::kKeinText) {
+        akzeptiert.xText = store_.behalteText("X");
+    }
+    const std::uint32_t x = akzeptiert.xText;
+    nimmAuf(feld, nullptr, &auskunft, schluessel, store_.text(x), x, x, *liste);
+    if (liste == &akzeptiert.ausserReihe) {
+        akzeptiert.trageEin();
+    }
 }
 
 void CheckCommand::pruefeWert(const IIdentifier& feld, const FeldAuskunft& auskunft,
                               const FeldWerteIteratorWrapper& werte, Akzeptiert& akzeptiert, IErgebnis& ergebnis) {
     const IFormatDefinition* format = auskunft.format;
-    const auto* textFormat = dynamic_cast<const FormatDefinitionString*>(format);
-    if (textFormat != nullptr && textFormat->isNoValueValidation()) {
-        akzeptiere(feld, nullptr, "X", "X", &auskunft, akzeptiert);
+    if (auskunft.ohneInhalt) {
+        akzeptiereOhneInhalt(feld, auskunft, akzeptiert);
         return;
     }
     const IDaten& daten = *store_.getDaten();
@@ -406,12 +457,16 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const FeldAuskunft& ausku
         markiereUngueltig(internVon(feld, auskunft));
         return;
     }
-    ersetzeAlle(wert, "\r\n", "\n");
+    if (wert.find('\r') != std::string::npos) {
+        ersetzeAlle(wert, "\r\n", "\n");
+    }
 
+    // Enumerations take display texts when the representation converts them, so their
+    // characters are not tested.
     int antwort = FORMAT_FEHLER_GEMELDET;
     if (wert.empty()) {
         meldeMitId(ergebnis, feld, Keys::feldLeer, 74, true);
-    } else if (!(darstellung_.isKonvertiereEnumerationen() && istEnumeration(format)) &&
+    } else if (!(auskunft.enumeration && darstellung_.isKonvertiereEnumerationen()) &&
                !legalChars_.isLegal(wert)) {
         meldeMitId(ergebnis, feld, Keys::ZeichenNichtImZeichensatz, 79, true);
     } else if (istBlank(wert.front())) {
@@ -537,12 +592,19 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         const int* ind = s.daten(ueberlauf);
         return RtInternalIdentifier(*s.pfad, IndexVector(ind, ind + s.anzahl), s.usb);
     };
-    const auto kleiner = [&ueberlauf](const AkzeptierterWert& a, const AkzeptierterWert& b) {
-        return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
+    const auto kleiner = [&akzeptiert](const AkzeptierterWert& a, const AkzeptierterWert& b) {
+        return akzeptiert.kleiner(a, b);
     };
+    std::vector<AkzeptierterWert>& inReihe = akzeptiert.inReihe;
+    std::vector<AkzeptierterWert>& ausserReihe = akzeptiert.ausserReihe;
+    std::sort(ausserReihe.begin(), ausserReihe.end(), kleiner);
     // Enclosing group instances count as present values where field names are not unique.
     if (!eindeutig) {
-        std::deque<AkzeptierterWert> alle = akzeptiert.geordnet();
+        std::vector<AkzeptierterWert> alle;
+        alle.reserve(inReihe.size() + ausserReihe.size());
+        std::merge(inReihe.begin(), inReihe.end(), ausserReihe.begin(), ausserReihe.end(), std::back_inserter(alle),
+                   kleiner);
+        ausserReihe.clear();
         std::set<RtInternalIdentifier> vorhanden;
         for (const AkzeptierterWert& wert : alle) {
             vorhanden.insert(identifier(wert.schluessel));
@@ -557,44 +619,43 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
                  gruppe = gruppeUeber(*gruppe)) {
             }
         }
+        if (!gruppen.empty() && akzeptiert.xText == Akzeptiert::kKeinText) {
+            akzeptiert.xText = store_.behalteText("X");
+        }
         for (const RtInternalIdentifier& gruppe : gruppen) {
             const auto gemerkt = akzeptiert.pfade.insert(gruppe.getPath()).first;
             const IndexVector& indices = gruppe.getIndices();
             alle.push_back(AkzeptierterWert{WertSchluessel::aus(*gemerkt, gruppe.getUsbIndex(), indices.data(),
                                                                 indices.size(), akzeptiert.ueberlauf),
-                                            "X", "X", nullptr, nullptr});
+                                            akzeptiert.xText, akzeptiert.xText, nullptr, nullptr});
         }
-        std::stable_sort(alle.begin(), alle.end(), kleiner);
-        akzeptiert.inReihe.swap(alle);
-    } else {
-        std::sort(akzeptiert.ausserReihe.begin(), akzeptiert.ausserReihe.end(), kleiner);
-        akzeptiert.ausserReiheSchluessel.clear();
+        // Every key is there once.
+        std::sort(alle.begin(), alle.end(), kleiner);
+        inReihe.swap(alle);
     }
-    // Handed over in order (the values that came out of order merged in), the texts moved into
-    // the store, and let go one by one.
-    std::deque<AkzeptierterWert>& inReihe = akzeptiert.inReihe;
-    std::deque<AkzeptierterWert>& ausserReihe = akzeptiert.ausserReihe;
+    // Handed over in order (the values that came out of order merged in).
     store_.reserviere(inReihe.size() + ausserReihe.size());
-    while (!inReihe.empty() || !ausserReihe.empty()) {
-        std::deque<AkzeptierterWert>& liste =
-            ausserReihe.empty() || (!inReihe.empty() && kleiner(inReihe.front(), ausserReihe.front())) ? inReihe
-                                                                                                        : ausserReihe;
-        AkzeptierterWert& wert = liste.front();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < inReihe.size() || j < ausserReihe.size()) {
+        const AkzeptierterWert& wert = j == ausserReihe.size() || (i < inReihe.size() && kleiner(inReihe[i], ausserReihe[j]))
+                                           ? inReihe[i++]
+                                           : ausserReihe[j++];
         const WertSchluessel& s = wert.schluessel;
         if (wert.feld != nullptr) {
             int usb = s.usb;
             if (usb != 0 && usb != -2) {
                 usb = store_.getRenumbering().toInternalUsb(identifier(s));
             }
-            store_.addAkzeptiertenWert(s, ueberlauf, usb, std::move(wert.extern_), std::move(wert.intern), *wert.feld,
-                                       wert.feldId);
+            store_.addAkzeptiertenWert(s, ueberlauf, usb, wert.extern_, wert.intern, *wert.feld, wert.feldId);
         } else {
             RtInternalIdentifier id = identifier(s);
             id.setUsbIndex(store_.getRenumbering().toInternalUsb(id));
             store_.addWert(id, wert.extern_, wert.intern);
         }
-        liste.pop_front();
     }
+    std::vector<AkzeptierterWert>().swap(inReihe);
+    std::vector<AkzeptierterWert>().swap(ausserReihe);
     store_.uebernehmeExterneIdentifier();
     store_.ergaenzeIndexfelder();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
@@ -79,39 +80,40 @@ protected:
 
 private:
     // A value the formal check accepted, until it is handed to the store: its key (the data's
-    // sub-area), texts, the field's description (null for a group instance's value) and, where
-    // the store may record it present itself, the metadata's text of the name the data gave it.
+    // sub-area), its texts (kept by the store already), the field's description (null for a
+    // group instance's value) and, where the store may record it present itself, the metadata's
+    // text of the name the data gave it.
     struct AkzeptierterWert {
         WertSchluessel schluessel;
-        std::string extern_;
-        std::string intern;
+        std::uint32_t extern_;
+        std::uint32_t intern;
         const FeldAuskunft* feld;
         const std::string* feldId;
     };
     // The accepted values, each key once (the first value wins): those that came in the order
-    // of their keys, and the few that did not (with their keys in a set to find them).
+    // of their keys, and the few that did not (found again by a hash of their keys).
     struct Akzeptiert {
-        struct Kleiner {
-            const std::vector<int>* ueberlauf;
-            bool operator()(const WertSchluessel& a, const WertSchluessel& b) const
-            {
-                return vergleiche(a, b, *ueberlauf) < 0;
-            }
-        };
         std::vector<int> ueberlauf;
-        std::deque<AkzeptierterWert> inReihe;
-        std::deque<AkzeptierterWert> ausserReihe;
-        std::set<WertSchluessel, Kleiner> ausserReiheSchluessel{Kleiner{&ueberlauf}};
+        std::vector<AkzeptierterWert> inReihe;
+        std::vector<AkzeptierterWert> ausserReihe;
+        // Open table over ausserReihe: position + 1, 0 for a free place; at most half full.
+        std::vector<std::uint32_t> plaetze;
         // Paths of group instances' values, kept for their keys.
         std::set<std::string, std::less<>> pfade;
+        // The store's text "X" of values whose content is not checked, once it is kept.
+        std::uint32_t xText = kKeinText;
+        static constexpr std::uint32_t kKeinText = 0xFFFFFFFFu;
 
-        Akzeptiert() = default;
-        Akzeptiert(const Akzeptiert&) = delete;
-        Akzeptiert& operator=(const Akzeptiert&) = delete;
-        // Null when the key is taken already; otherwise the list it belongs to.
-        std::deque<AkzeptierterWert>* platzFuer(const WertSchluessel& schluessel);
-        // All of them in the order of their keys; leaves the lists empty.
-        std::deque<AkzeptierterWert> geordnet();
+        bool kleiner(const AkzeptierterWert& a, const AkzeptierterWert& b) const
+        {
+            return vergleiche(a.schluessel, b.schluessel, ueberlauf) < 0;
+        }
+        // Null when the key is taken already; otherwise the list it belongs to (the caller
+        // appends the value to it).
+        std::vector<AkzeptierterWert>* platzFuer(const WertSchluessel& schluessel);
+        std::size_t hash(const WertSchluessel& schluessel) const;
+        // Enters ausserReihe's last value in the table (rebuilt larger when half full).
+        void trageEin();
     };
     using Relevanz = std::map<std::string, std::set<RtInternalIdentifier>>;
 
@@ -125,6 +127,18 @@ private:
     // the group instance `gruppe` (`auskunft` null).
     void akzeptiere(const IIdentifier& feld, const RtInternalIdentifier* gruppe, std::string extern_,
                     std::string internerText, const FeldAuskunft* auskunft, Akzeptiert& akzeptiert);
+    // The same for a field whose values are not checked: recorded with the text "X".
+    void akzeptiereOhneInhalt(const IIdentifier& feld, const FeldAuskunft& auskunft, Akzeptiert& akzeptiert);
+    // The key of a value of the field `auskunft` describes, or of the group instance `gruppe`;
+    // null when a value of that key was accepted already, else the list the value goes to.
+    std::vector<AkzeptierterWert>* platzFuer(const IIdentifier& feld, const RtInternalIdentifier* gruppe,
+                                             const FeldAuskunft* auskunft, Akzeptiert& akzeptiert,
+                                             WertSchluessel& schluessel);
+    // Registers the value of an accepted key (external identifier, sub-area index field) and
+    // appends it to `liste`.
+    void nimmAuf(const IIdentifier& feld, const RtInternalIdentifier* gruppe, const FeldAuskunft* auskunft,
+                 const WertSchluessel& schluessel, const std::string& internerText, std::uint32_t extern_,
+                 std::uint32_t intern, std::vector<AkzeptierterWert>& liste);
     // The internal identifier of a value of the field `auskunft` describes (data's sub-area).
     static RtInternalIdentifier internVon(const IIdentifier& feld, const FeldAuskunft& auskunft);
     // What the metadata says of the field with this path or id; null when it names no field.

@@ -52,7 +52,7 @@ WertSchluessel FieldValueStore::schluesselVon(const RtInternalIdentifier& identi
     return WertSchluessel::aus(*gemerkt, identifier.getUsbIndex(), indices.data(), indices.size(), ueberlauf_);
 }
 
-std::uint32_t FieldValueStore::text(std::string text)
+std::uint32_t FieldValueStore::behalteText(std::string text)
 {
     texte_.push_back(std::move(text));
     return static_cast<std::uint32_t>(texte_.size() - 1);
@@ -127,6 +127,12 @@ void FieldValueStore::ordneBereiche() const
 void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
                               const std::string& intern)
 {
+    const std::uint32_t e = behalteText(extern_);
+    addWert(identifier, e, extern_ == intern ? e : behalteText(intern));
+}
+
+void FieldValueStore::addWert(const RtInternalIdentifier& identifier, std::uint32_t extern_, std::uint32_t intern)
+{
     const std::string& pfad = identifier.getPath();
     const bool indexFeld = meta_->isIndexFeld(pfad);
     addWert(identifier, extern_, intern, meta_->getPfadName(pfad), meta_->getMaxUsb(pfad),
@@ -137,41 +143,48 @@ void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std:
                               const std::string& intern, const FeldAuskunft& feld)
 {
     const bool indexFeld = feld.indexFeldBekannt ? feld.indexFeld : meta_->isIndexFeld(identifier.getPath());
-    addWert(identifier, extern_, intern, *feld.pfadName, feld.maxUsb, true, indexFeld);
+    const std::uint32_t e = behalteText(extern_);
+    addWert(identifier, e, extern_ == intern ? e : behalteText(intern), *feld.pfadName, feld.maxUsb, true,
+            indexFeld);
 }
 
-void FieldValueStore::addWert(const RtInternalIdentifier& identifier, const std::string& extern_,
-                              const std::string& intern, const std::string& pfadName, int maxUsb, bool feld,
-                              bool indexFeld)
+void FieldValueStore::addWert(const RtInternalIdentifier& identifier, std::uint32_t extern_, std::uint32_t intern,
+                              const std::string& pfadName, int maxUsb, bool feld, bool indexFeld)
 {
     const IndexVector& indices = identifier.getIndices();
-    erfasseWert(identifier.getUsbIndex(), indices.data(), indices.size(), intern, pfadName, maxUsb, feld,
+    erfasseWert(identifier.getUsbIndex(), indices.data(), indices.size(), texte_[intern], pfadName, maxUsb, feld,
                 indexFeld);
-    Eintrag eintrag{schluesselVon(identifier), nullptr, 0, 0, 0, kWert};
-    eintrag.extern_ = text(extern_);
-    eintrag.intern = extern_ == intern ? eintrag.extern_ : text(intern);
-    anhaengen(eintrag);
+    anhaengen(Eintrag{schluesselVon(identifier), nullptr, 0, extern_, intern, kWert});
 }
 
 void FieldValueStore::addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf,
                                           int usb, std::string extern_, std::string intern, const FeldAuskunft& feld,
                                           const std::string* feldId)
 {
+    const bool gleich = extern_ == intern;
+    const std::uint32_t e = behalteText(std::move(extern_));
+    addAkzeptiertenWert(schluessel, ueberlauf, usb, e, gleich ? e : behalteText(std::move(intern)), feld, feldId);
+}
+
+void FieldValueStore::addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf,
+                                          int usb, std::uint32_t extern_, std::uint32_t intern,
+                                          const FeldAuskunft& feld, const std::string* feldId)
+{
     const int* ind = schluessel.daten(ueberlauf);
     const std::size_t n = schluessel.anzahl;
     const bool indexFeld = feld.indexFeldBekannt ? feld.indexFeld : meta_->isIndexFeld(*schluessel.pfad);
-    erfasseWert(usb, ind, n, intern, *feld.pfadName, feld.maxUsb, true, indexFeld);
-    Eintrag eintrag{WertSchluessel::aus(*schluessel.pfad, usb, ind, n, ueberlauf_), nullptr, 0, 0, 0, kWert};
-    const bool gleich = extern_ == intern;
-    eintrag.extern_ = text(std::move(extern_));
-    eintrag.intern = gleich ? eintrag.extern_ : text(std::move(intern));
+    erfasseWert(usb, ind, n, texte_[intern], *feld.pfadName, feld.maxUsb, true, indexFeld);
+    Eintrag eintrag{WertSchluessel::aus(*schluessel.pfad, usb, ind, n, ueberlauf_), nullptr, 0, extern_, intern,
+                    kWert};
     if (feldId != nullptr) {
         // Present as the data named it, and so are its enclosing group instances.
         eintrag.art |= kFeld | kQuelle;
         eintrag.feldId = feldId;
         eintrag.datenUsb = schluessel.usb;
         alleExternenAktuell_ = false;
-        addVorfahren(*feld.pfadName, usb, ind, n);
+        // A description made by hand may lack the length (0 also for a group at the top).
+        addVorfahren(*feld.pfadName, feld.gruppenLaenge != 0 ? feld.gruppenLaenge : gruppenLaenge(*feld.pfadName),
+                     usb, ind, n);
         if (indexFeld)
             gruppenInstanzIndex_.recordIndexField(
                 RtInternalIdentifier(*schluessel.pfad, IndexVector(ind, ind + n), usb));
@@ -226,11 +239,16 @@ void FieldValueStore::erfasseAusdehnung(int usb, const int* ind, std::size_t n, 
     indexPraefixe_.record(usb, ind, n);
 }
 
-void FieldValueStore::addVorfahren(const std::string& pfadName, int usb, const int* ind, std::size_t n)
+std::size_t FieldValueStore::gruppenLaenge(const std::string& pfadName)
+{
+    const std::size_t schraegstrich = pfadName.rfind('/');
+    return schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
+}
+
+void FieldValueStore::addVorfahren(const std::string& pfadName, std::size_t laenge, int usb, const int* ind,
+                                   std::size_t n)
 {
     const std::size_t behalten = n > 1 ? n - 1 : n;
-    const std::size_t schraegstrich = pfadName.rfind('/');
-    const std::size_t laenge = schraegstrich == std::string::npos ? pfadName.size() : schraegstrich;
     if (laenge == 0)
         return;
     const auto istEs = [&](const RtInternalIdentifier& gruppe) {
@@ -293,7 +311,7 @@ void FieldValueStore::addVorhanden(const RtInternalIdentifier& identifier, const
 {
     anhaengen(Eintrag{schluesselVon(identifier), nullptr, 0, 0, 0, kFeld});
     const IndexVector& indices = identifier.getIndices();
-    addVorfahren(pfadName, identifier.getUsbIndex(), indices.data(), indices.size());
+    addVorfahren(pfadName, gruppenLaenge(pfadName), identifier.getUsbIndex(), indices.data(), indices.size());
 }
 
 void FieldValueStore::addVorhandenRelevant(const RtInternalIdentifier& identifier)

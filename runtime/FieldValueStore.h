@@ -80,6 +80,16 @@ public:
     void addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf, int usb,
                              std::string extern_, std::string intern, const FeldAuskunft& feld,
                              const std::string* feldId);
+    // The same with the texts kept already (behalteText).
+    void addAkzeptiertenWert(const WertSchluessel& schluessel, const std::vector<int>& ueberlauf, int usb,
+                             std::uint32_t extern_, std::uint32_t intern, const FeldAuskunft& feld,
+                             const std::string* feldId);
+    // addWert with the texts kept already.
+    void addWert(const RtInternalIdentifier& identifier, std::uint32_t extern_, std::uint32_t intern);
+    // Keeps a text for values recorded later and answers its number; the text stays where it is
+    // (text(number)) as long as the store lives.
+    std::uint32_t behalteText(std::string text);
+    const std::string& text(std::uint32_t nummer) const { return texte_[nummer]; }
     // Room for `anzahl` more values.
     void reserviere(std::size_t anzahl) { eintraege_.reserve(eintraege_.size() + anzahl); }
     // Marks the identifier present and all its enclosing group instances.
@@ -235,7 +245,6 @@ private:
     WertSchluessel schluesselVon(const RtInternalIdentifier& identifier);
     void anhaengen(const Eintrag& eintrag);
 
-    std::uint32_t text(std::string text);
     // One bit per hash of a path under which a value, a present field or a present group
     // instance is stored. A clear bit answers "nothing of that path" without searching the
     // tables; most reads of the rules ask for fields the declaration does not hold.
@@ -251,15 +260,17 @@ private:
     }
     bool vielleichtGemerkt(const std::string& pfad) const { return gemerktePfade_.test(pfadBit(pfad)); }
     // Records the enclosing group instances of a field or group (path name `pfadName`, sub-area
-    // `usb`, `n` indices at `ind`) as present.
-    void addVorfahren(const std::string& pfadName, int usb, const int* ind, std::size_t n);
+    // `usb`, `n` indices at `ind`) as present; `laenge`: the length of the path name up to its
+    // last '/' (its whole length without one).
+    void addVorfahren(const std::string& pfadName, std::size_t laenge, int usb, const int* ind, std::size_t n);
+    static std::size_t gruppenLaenge(const std::string& pfadName);
     // Inserts the enclosing group instances of `identifier` into `gruppen`, stopping at the
     // first one already there.
     static void addVorfahren(const RtInternalIdentifier& identifier, const std::string& pfadName,
                              std::set<RtInternalIdentifier>& gruppen);
     void addVorhanden(const RtInternalIdentifier& identifier, const std::string& pfadName);
     // Stores a value whose path name, form sub-area maximum and kind (field or group) are known.
-    void addWert(const RtInternalIdentifier& identifier, const std::string& extern_, const std::string& intern,
+    void addWert(const RtInternalIdentifier& identifier, std::uint32_t extern_, std::uint32_t intern,
                  const std::string& pfadName, int maxUsb, bool feld, bool indexFeld);
     // What every stored value records besides its entry.
     void erfasseWert(int usb, const int* ind, std::size_t n, const std::string& intern, const std::string& pfadName,

@@ -27,10 +27,17 @@ struct WertSchluessel {
 
     static std::uint64_t kopfVon(const std::string& pfad)
     {
-        const std::size_t n = std::min<std::size_t>(pfad.size(), 8);
         std::uint64_t k = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            k = (k << 8) | (i < n ? static_cast<unsigned char>(pfad[i]) : 0u);
+        std::memcpy(&k, pfad.data(), std::min<std::size_t>(pfad.size(), 8));
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        k = __builtin_bswap64(k);
+#elif !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
+        unsigned char b[8];
+        std::memcpy(b, &k, 8);
+        k = 0;
+        for (unsigned char c : b)
+            k = (k << 8) | c;
+#endif
         return k;
     }
 
