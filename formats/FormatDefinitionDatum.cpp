@@ -97,9 +97,12 @@ int FormatDefinitionDatum::check(const FormatPruefKontext& kontext, const IMetaD
         replaceUnbekannteDatumsTeile(paar, ersetzt);
     }
     boost::gregorian::date datum;
+    bool gelesen = false;
     try {
-        datum = parseDatumStrict(paar);
+        gelesen = versucheDatumStrict(paar, datum);
     } catch (const std::exception&) {
+    }
+    if (!gelesen) {
         // Whatever the parser cannot read is a wrong date, not a failure of the run.
         return melde(kDatumUngueltig, K::datumFormatFalsch);
     }

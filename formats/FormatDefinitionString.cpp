@@ -1,5 +1,7 @@
 #include "formats/FormatDefinitionString.h"
 
+#include <algorithm>
+
 #include "formats/FormaleFehlerKeys.h"
 #include "formats/FormalerFehlerReport.h"
 #include "formats/FormatParameter.h"
@@ -88,6 +90,7 @@ void FormatDefinitionString::setzeAttribute() {
     attribute_["MinLaenge"] = pruefMinLaenge_ == -1 ? 1 : pruefMinLaenge_;
     attribute_["MaxLaenge"] = pruefMaxLaenge_;
     attribute_["Feldtyp"] = feldtyp_;
+    enumeration_ = feldtyp_ == "Enumeration";
     if (!fehlertext_.empty()) attribute_["Fehlertext"] = fehlertext_;
     if (!muster_.empty()) attribute_["Muster"] = muster_;
     attribute_["Zeilenumbruch"] = zeilenumbruch_;
@@ -124,18 +127,21 @@ int FormatDefinitionString::check(const FormatPruefKontext& kontext, const IMeta
         }
         Matcher m(*muster, wert);
         if (!m.matches()) return meldeEigenenText(kontext);
-    } else if (feldtyp_ == "Enumeration") {
+    } else if (enumeration_) {
         const bool oberflaeche =
             kontext.darstellung.isKonvertiereEnumerationen() && !oberflaecheZuWert_.empty();
         const std::vector<std::string>& erlaubt = oberflaeche ? oberflaechenwerte_ : werte_;
         if (std::find(erlaubt.begin(), erlaubt.end(), wert) == erlaubt.end())
             return meldeEigenenText(kontext);
     }
-    if (!zeilenumbruch_ && wert.find_first_of("\n\r") != std::string::npos)
+    if (!zeilenumbruch_ && std::any_of(wert.begin(), wert.end(), [](char c) { return c == '\n' || c == '\r'; }))
         return reportFormalerFehlerText(
             FormaleFehlerKeys::stringMitNewline,
             getFormalerFehlertext(kStringMitNewline, kontext.alternativeTexte, kontext.utf8), kontext);
-    const std::size_t laenge = kontext.utf8 ? utf8Laenge(wert) : wert.size();
+    // Characters are never more than bytes: a text of at most the maximum of bytes and no
+    // minimum needs no counting.
+    const bool zaehlen = pruefMinLaenge_ > 0 || (pruefMaxLaenge_ >= 1 && wert.size() > static_cast<std::size_t>(pruefMaxLaenge_));
+    const std::size_t laenge = kontext.utf8 && zaehlen ? utf8Laenge(wert) : wert.size();
     if (pruefMinLaenge_ > 0 && laenge < static_cast<std::size_t>(pruefMinLaenge_))
         return reportFormalerFehlerText(
             FormaleFehlerKeys::stringZuKurz,

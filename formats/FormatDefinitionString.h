@@ -53,6 +53,8 @@ private:
     int meldeEigenenText(const FormatPruefKontext& kontext) const;
 
     std::string feldtyp_;
+    // feldtyp_ is "Enumeration".
+    bool enumeration_ = false;
     int pruefMinLaenge_ = -1;
     int pruefMaxLaenge_ = -1;
     int metaMinLaenge_ = -1;

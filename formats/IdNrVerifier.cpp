@@ -1,5 +1,7 @@
 #include "formats/IdNrVerifier.h"
 
+#include <algorithm>
+
 #include "formats/IFeldtypVordefiniertFehlerIds.h"
 #include "formats/VerifierHilfen.h"
 
@@ -22,9 +24,10 @@ bool wiederholungGueltig(const std::string& wert) {
 } // namespace
 
 int IdNrVerifier::verify(const std::string& wert, IDefdatenSteuernummer*) const {
-    static const Pattern muster("[0-9]{11}", true);
     if (wert.size() != 11) return IFeldtypVordefiniertFehlerIds::IDNR_LAENGE;
-    if (!verifier::passtGanz(muster, wert)) return IFeldtypVordefiniertFehlerIds::IDNR_FORMAT;
+    // Eleven ASCII digits ("[0-9]{11}").
+    if (!std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return IFeldtypVordefiniertFehlerIds::IDNR_FORMAT;
     if (!wiederholungGueltig(wert)) return IFeldtypVordefiniertFehlerIds::IDNR_ZIFFERNWIEDERHOLUNG;
     if (verifier::mod1110Pruefziffer(wert, 10) != verifier::ziffer(wert[10]))
         return IFeldtypVordefiniertFehlerIds::IDNR_PRUEFZIFFER;

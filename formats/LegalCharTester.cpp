@@ -8,6 +8,14 @@ bool LegalCharTester::isLegal(const std::string& value) const {
     if (utf8_) {
         std::size_t pos = 0;
         while (pos < value.size()) {
+            const unsigned char c = static_cast<unsigned char>(value[pos]);
+            if (c < 0x80) {
+                if (!legal_[c]) {
+                    return false;
+                }
+                ++pos;
+                continue;
+            }
             const std::uint32_t cp = naechsterCodepoint(value, pos);
             if (cp > 0xFFFF || cp == kUngueltigerCodepoint || !legal_.test(cp)) {
                 return false;

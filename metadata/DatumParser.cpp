@@ -396,6 +396,33 @@ bool isGueltigeDatumParts(const datumPartsList& parts) { return gueltigeTeile(pa
 
 boost::gregorian::date parseDatumStrict(const DatumsPaar& paar) { return leseDatum(paar, true); }
 
+namespace {
+
+template <class Teile>
+bool versucheDatumAusTeilen(const Teile& parts, boost::gregorian::date& datum) {
+    if (parts.empty() || !gueltigeTeile(parts)) {
+        return false;
+    }
+    int tag, monat, jahr;
+    teileMitVorgaben(parts, tag, monat, jahr);
+    try {
+        datum = boost::gregorian::date(jahr, monat, tag);
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool versucheDatumStrict(const DatumsPaar& paar, boost::gregorian::date& datum) {
+    Kurzliste<std::pair<char, int>> teile;
+    if (festeBreiteTeile(paar.wert, paar.format, teile)) {
+        return versucheDatumAusTeilen(teile, datum);
+    }
+    return versucheDatumAusTeilen(parseDatumParts(paar.wert, paar.format), datum);
+}
+
 boost::gregorian::date parseDatum(const DatumsPaar& paar) { return leseDatum(paar, false); }
 
 bool isParsableDatum(const DatumsPaar& paar) { return !parseDatumParts(paar.wert, paar.format).empty(); }

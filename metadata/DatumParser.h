@@ -44,6 +44,9 @@ bool isGueltigeDatumParts(const datumPartsList& parts);
 // Throws std::runtime_error with a "ParserFehler - ..." text when nothing can
 // be read or the parts do not form a date.
 boost::gregorian::date parseDatumStrict(const DatumsPaar& paar);
+// parseDatumStrict without its own exception: false (and `datum` unchanged) where it throws
+// the "ParserFehler" text or the date library's error.
+bool versucheDatumStrict(const DatumsPaar& paar, boost::gregorian::date& datum);
 
 // As parseDatumStrict without the part checks: impossible values throw the
 // date library's std::out_of_range; an unreadable value the first

@@ -30,6 +30,10 @@ class ParseDatumStrictTest : public ::testing::TestWithParam<StrictCase> {};
 TEST_P(ParseDatumStrictTest, ReadsOrFailsWithParserText) {
     const StrictCase& c = GetParam();
     const DatumsPaar paar{c.wert, c.format};
+    // The form without an exception reads the same dates and fails where the other throws.
+    date gelesen(2111, 11, 11);
+    EXPECT_EQ(versucheDatumStrict(paar, gelesen), c.fehler == nullptr);
+    EXPECT_EQ(gelesen, c.fehler == nullptr ? date(c.jahr, c.monat, c.tag) : date(2111, 11, 11));
     if (c.fehler == nullptr) {
         EXPECT_EQ(parseDatumStrict(paar), date(c.jahr, c.monat, c.tag));
         return;
