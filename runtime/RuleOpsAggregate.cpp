@@ -247,8 +247,16 @@ ZRVRationalNumber RuleOperations::countFilledGroupInstances(const IterationState
             const RtInternalIdentifier& group = *entry.first.getFixedIdentifier();
             for (const RtIdentifierTemplate& field : entry.second) {
                 const RtInternalIdentifier& fixed = *field.getFixedIdentifier();
-                const int s = sharesGroupLevels(group, fixed) ? presenceState(fixed, false)
-                                                              : presenceState(inGroupInstance(group, fixed), false);
+                int s;
+                if (!sharesGroupLevels(group, fixed)) {
+                    s = presenceState(inGroupInstance(group, fixed), false);
+                } else if (absentMeansAbsent(field)) {
+                    // Evaluable: the store alone answers, by the key the template keeps.
+                    const IndexVector& ind = fixed.getIndices();
+                    s = store_.hatWertOderIstVorhanden(field, fixed.getUsbIndex(), ind.data(), ind.size()) ? 0 : 1;
+                } else {
+                    s = presenceState(fixed, false);
+                }
                 if (s == 2)
                     return ZRVRationalNumber::ZAHL_UNGUELTIG;
                 if (s == 0) {
