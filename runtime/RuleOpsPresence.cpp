@@ -228,7 +228,10 @@ const FieldValueStore::FormInstanzen& groupOccurrences(const FieldValueStore& st
 
 int RuleOperations::isGroupPresent(const std::string& path, int lfdNr, int usb) const
 {
-    return isGroupInstancePresent(path, lfdNr, usb, IterationState(), RtIdentifierTemplate());
+    // No point and no template: the instance is the number given. Both are made once.
+    static const IterationState keinPunkt;
+    static const RtIdentifierTemplate keinTemplate;
+    return isGroupInstancePresent(path, lfdNr, usb, keinPunkt, keinTemplate);
 }
 
 int RuleOperations::isGroupInstancePresent(const std::string& path, int lfdNr, int usb, const IterationState& state,
