@@ -629,8 +629,14 @@ bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool l
 
 const FieldValueStore::FormInstanzen* FieldValueStore::getFormInstanzen(std::string_view form) const
 {
+    // The rules of one form ask for it again and again.
+    if (letzteGefragteForm_ != nullptr && form == std::string_view(letzteGefragteForm_->first))
+        return &letzteGefragteForm_->second;
     auto found = formInstanzen_.find(form);
-    return found == formInstanzen_.end() ? nullptr : &found->second;
+    if (found == formInstanzen_.end())
+        return nullptr;
+    letzteGefragteForm_ = &*found;
+    return &found->second;
 }
 
 bool FieldValueStore::hasFormInstanzen(const std::string& form) const

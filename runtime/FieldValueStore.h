@@ -328,6 +328,8 @@ private:
     int maxZeile_;
     // By form id; found by a part of a path without building its text.
     std::map<std::string, FormInstanzen, std::less<>> formInstanzen_;
+    // The form a read found last (its entries stay where they are).
+    mutable const std::pair<const std::string, FormInstanzen>* letzteGefragteForm_ = nullptr;
     IDaten* daten_;
     ApplikationsBedingungen applikationsBedingungen_;
     IIdentifierSet relevanteIdentifier_;

@@ -104,12 +104,12 @@ bool RuleOperations::absentMeansAbsent() const
 
 bool RuleOperations::absentMeansAbsentTrotzVerworfener(const RtIdentifierTemplate& tmpl) const
 {
-    if (isPartialCheck())
+    if (isPartialCheck() || store_.mayHoldDropped(tmpl))
         return false;
     const SemanticIndexTemplate* semantic = tmpl.getSemanticIndexTemplate();
     if (semantic && !semantic->isNone())
         return false;
-    return !store_.mayHoldDropped(tmpl) && (!store_.hasDroppedGroups() || feldnamenEindeutig());
+    return !store_.hasDroppedGroups() || feldnamenEindeutig();
 }
 
 namespace {
