@@ -437,6 +437,16 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& 
     return findEintrag(pfad, nullptr, usb, ind, n);
 }
 
+// Only this file asks for it, on the rules' reads: inline.
+inline const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtIdentifierTemplate& tmpl, int usb,
+                                                                    const int* ind, std::size_t n) const
+{
+    if (!mayHold(tmpl))
+        return nullptr;
+    const std::uint64_t schluessel = tmpl.getPfadSchluessel();
+    return findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
+}
+
 const FieldValueStore::PfadBereich* FieldValueStore::bereichNachSchluessel(const std::string& pfad,
                                                                            std::uint64_t schluessel) const
 {
@@ -532,12 +542,9 @@ const std::string& FieldValueStore::getWert(const RtIdentifierTemplate& tmpl, in
                                            std::size_t n) const
 {
     const std::string* wert = nullptr;
-    if (mayHold(tmpl)) {
-        const std::uint64_t schluessel = tmpl.getPfadSchluessel();
-        const Eintrag* eintrag = findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
-        if (eintrag != nullptr && (eintrag->art & kWert))
-            wert = &texte_[eintrag->intern];
-    }
+    const Eintrag* eintrag = findEintrag(tmpl, usb, ind, n);
+    if (eintrag != nullptr && (eintrag->art & kWert))
+        wert = &texte_[eintrag->intern];
     return attributWert(wert, tmpl.getId(), tmpl.getAttribute());
 }
 
@@ -599,8 +606,7 @@ bool FieldValueStore::hatWertOderIstVorhanden(const RtIdentifierTemplate& tmpl, 
 {
     if (!mayHold(tmpl))
         return false;
-    const std::uint64_t schluessel = tmpl.getPfadSchluessel();
-    const Eintrag* eintrag = findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
+    const Eintrag* eintrag = findEintrag(tmpl, usb, ind, n);
     if (eintrag != nullptr && (eintrag->art & (kWert | kFeld)))
         return true;
     if (!gruppenPfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits)))

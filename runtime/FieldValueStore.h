@@ -229,6 +229,9 @@ private:
 
     const Eintrag* findEintrag(const RtInternalIdentifier& identifier) const;
     const Eintrag* findEintrag(const std::string& pfad, int usb, const int* ind, std::size_t n) const;
+    // The entry of the plain identifier of the template's path; null at once when the store holds
+    // nothing of that path.
+    const Eintrag* findEintrag(const RtIdentifierTemplate& tmpl, int usb, const int* ind, std::size_t n) const;
     // The same with the path's key (pfadSchluessel) when the caller keeps it (null: not known).
     const Eintrag* findEintrag(const std::string& pfad, const std::uint64_t* schluessel, int usb, const int* ind,
                                std::size_t n) const;
