@@ -107,18 +107,31 @@ void FieldValueStore::ordne() const
 
 void FieldValueStore::ordneBereiche() const
 {
-    schluesselBereiche_.clear();
-    pfadBereiche_.clear();
+    // The entries of one path lie together; each run of them is one range.
+    const auto gleicherPfad = [this](std::size_t a, std::size_t b) {
+        const std::string* pa = eintraege_[a].schluessel.pfad;
+        const std::string* pb = eintraege_[b].schluessel.pfad;
+        return pa == pb || *pa == *pb;
+    };
+    std::size_t pfade = eintraege_.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < eintraege_.size(); ++i)
+        if (!gleicherPfad(i - 1, i))
+            ++pfade;
+    std::size_t groesse = 16;
+    while (groesse < 2 * pfade)
+        groesse *= 2;
+    bereiche_.assign(groesse, SchluesselBereich{0, PfadBereich{0, 0}});
+    const std::size_t maske = groesse - 1;
     std::size_t anfang = 0;
     for (std::size_t i = 1; i <= eintraege_.size(); ++i) {
-        if (i < eintraege_.size()) {
-            const std::string* a = eintraege_[anfang].schluessel.pfad;
-            const std::string* b = eintraege_[i].schluessel.pfad;
-            if (a == b || *a == *b)
-                continue;
-        }
-        pfadBereiche_.emplace(std::string_view(*eintraege_[anfang].schluessel.pfad),
-                              std::make_pair(static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(i)));
+        if (i < eintraege_.size() && gleicherPfad(anfang, i))
+            continue;
+        const std::uint64_t k = pfadSchluessel(*eintraege_[anfang].schluessel.pfad);
+        std::size_t platz = static_cast<std::size_t>(k) & maske;
+        while (bereiche_[platz].bereich.first != bereiche_[platz].bereich.second)
+            platz = (platz + 1) & maske;
+        bereiche_[platz] =
+            SchluesselBereich{k, PfadBereich{static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(i)}};
         anfang = i;
     }
     bereicheAktuell_ = true;
@@ -450,54 +463,40 @@ inline const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtIden
 const FieldValueStore::PfadBereich* FieldValueStore::bereichNachSchluessel(const std::string& pfad,
                                                                            std::uint64_t schluessel) const
 {
-    if (schluesselBereiche_.empty()) {
-        std::size_t groesse = 16;
-        while (groesse < 2 * pfadBereiche_.size())
-            groesse *= 2;
-        schluesselBereiche_.assign(groesse, SchluesselBereich{0, nullptr});
-        for (const auto& eintrag : pfadBereiche_) {
-            const std::uint64_t k = pfadSchluessel(*eintraege_[eintrag.second.first].schluessel.pfad);
-            std::size_t i = static_cast<std::size_t>(k) & (groesse - 1);
-            while (schluesselBereiche_[i].bereich != nullptr)
-                i = (i + 1) & (groesse - 1);
-            schluesselBereiche_[i] = SchluesselBereich{k, &eintrag.second};
-        }
-    }
-    const std::size_t maske = schluesselBereiche_.size() - 1;
+    const std::size_t maske = bereiche_.size() - 1;
     const std::uint64_t kopf = WertSchluessel::kopfVon(pfad);
     for (std::size_t i = static_cast<std::size_t>(schluessel) & maske;; i = (i + 1) & maske) {
-        const SchluesselBereich& platz = schluesselBereiche_[i];
-        if (platz.bereich == nullptr)
+        const SchluesselBereich& platz = bereiche_[i];
+        if (platz.bereich.first == platz.bereich.second)
             return nullptr;
-        if (platz.schluessel == schluessel && eintraege_[platz.bereich->first].schluessel.hatPfad(pfad, kopf))
-            return platz.bereich;
+        if (platz.schluessel == schluessel && eintraege_[platz.bereich.first].schluessel.hatPfad(pfad, kopf))
+            return &platz.bereich;
     }
 }
 
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& pfad, const std::uint64_t* schluessel,
                                                              int usb, const int* ind, std::size_t n) const
 {
-    ordne();
-    const std::vector<int>& ueberlauf = ueberlauf_;
-    // The entry found last or the one after it.
-    for (std::size_t i = letzteStelle_; i < eintraege_.size() && i < letzteStelle_ + 2; ++i) {
-        const WertSchluessel& s = eintraege_[i].schluessel;
-        if (s.usb == usb && s.anzahl == n && std::equal(ind, ind + n, s.daten(ueberlauf)) &&
-            s.hatPfad(pfad, WertSchluessel::kopfVon(pfad))) {
-            letzteStelle_ = i;
-            return &eintraege_[i];
-        }
-    }
-    const PfadBereich* bereich;
-    if (schluessel != nullptr) {
-        bereich = bereichNachSchluessel(pfad, *schluessel);
-    } else {
-        const auto gefunden = pfadBereiche_.find(std::string_view(pfad));
-        bereich = gefunden == pfadBereiche_.end() ? nullptr : &gefunden->second;
-    }
+    if (!bereicheAktuell_)
+        ordne();
+    if (bereiche_.empty())
+        return nullptr;
+    const PfadBereich* bereich = bereichNachSchluessel(pfad, schluessel != nullptr ? *schluessel : pfadSchluessel(pfad));
     if (bereich == nullptr)
         return nullptr;
-    // One path: sub-area and indices decide.
+    const std::vector<int>& ueberlauf = ueberlauf_;
+    const Eintrag* anfang = eintraege_.data() + bereich->first;
+    const Eintrag* ende = eintraege_.data() + bereich->second;
+    // A path mostly holds few entries: they are looked at one by one.
+    if (ende - anfang <= 8) {
+        for (const Eintrag* e = anfang; e != ende; ++e) {
+            const WertSchluessel& s = e->schluessel;
+            if (s.usb == usb && s.anzahl == n && std::equal(ind, ind + n, s.daten(ueberlauf)))
+                return e;
+        }
+        return nullptr;
+    }
+    // Many: sub-area and indices decide, in order.
     const auto vergleich = [&](const Eintrag& e) {
         const WertSchluessel& s = e.schluessel;
         if (s.usb != usb)
@@ -509,13 +508,10 @@ const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& 
                 return a[i] < ind[i] ? -1 : 1;
         return s.anzahl == n ? 0 : (s.anzahl < n ? -1 : 1);
     };
-    const auto anfang = eintraege_.begin() + bereich->first;
-    const auto ende = eintraege_.begin() + bereich->second;
-    const auto stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
+    const Eintrag* stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
     if (stelle == ende || vergleich(*stelle) != 0)
         return nullptr;
-    letzteStelle_ = static_cast<std::size_t>(stelle - eintraege_.begin());
-    return &*stelle;
+    return stelle;
 }
 
 const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identifier, bool intern) const

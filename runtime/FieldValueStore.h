@@ -288,25 +288,21 @@ private:
     // Values and present fields, appended as recorded and put in order at the first read.
     mutable std::vector<Eintrag> eintraege_;
     mutable bool eintraegeGeordnet_ = true;
-    // Where the entries of each path lie in the ordered table (built with the order).
+    // Where the entries of each path lie in the ordered table, by the path's key
+    // (pfadSchluessel, which templates keep): open addressing in a power of two of places, a
+    // place with an empty range is free. Built with the order.
+    using PfadBereich = std::pair<std::uint32_t, std::uint32_t>;
     struct PfadHash {
         std::size_t operator()(std::string_view pfad) const;
     };
-    using PfadBereich = std::pair<std::uint32_t, std::uint32_t>;
-    mutable std::unordered_map<std::string_view, PfadBereich, PfadHash> pfadBereiche_;
-    // The same ranges by the key templates keep of their path (pfadSchluessel), open addressing
-    // in a power of two of places: a template's read needs no hash of its text. Built at the
-    // first such read after the order was made (empty: not yet).
     struct SchluesselBereich {
         std::uint64_t schluessel;
-        const PfadBereich* bereich;
+        PfadBereich bereich;
     };
-    mutable std::vector<SchluesselBereich> schluesselBereiche_;
+    mutable std::vector<SchluesselBereich> bereiche_;
     // The range of `pfad`, whose key is `schluessel`; null when the store holds nothing of it.
     const PfadBereich* bereichNachSchluessel(const std::string& pfad, std::uint64_t schluessel) const;
     mutable bool bereicheAktuell_ = true;
-    // The entry a read found last: rules mostly read along the table.
-    mutable std::size_t letzteStelle_ = 0;
     std::vector<int> ueberlauf_;
     // The texts of the values (one text where both are the same); never moved.
     std::deque<std::string> texte_;
