@@ -107,32 +107,23 @@ void FieldValueStore::ordne() const
 
 void FieldValueStore::ordneBereiche() const
 {
-    // The entries of one path lie together; each run of them is one range.
-    const auto gleicherPfad = [this](std::size_t a, std::size_t b) {
-        const std::string* pa = eintraege_[a].schluessel.pfad;
-        const std::string* pb = eintraege_[b].schluessel.pfad;
-        return pa == pb || *pa == *pb;
-    };
-    std::size_t pfade = eintraege_.empty() ? 0 : 1;
-    for (std::size_t i = 1; i < eintraege_.size(); ++i)
-        if (!gleicherPfad(i - 1, i))
-            ++pfade;
     std::size_t groesse = 16;
-    while (groesse < 2 * pfade)
+    while (groesse < 2 * eintraege_.size())
         groesse *= 2;
-    bereiche_.assign(groesse, SchluesselBereich{0, PfadBereich{0, 0}});
+    punkte_.assign(groesse, 0);
     const std::size_t maske = groesse - 1;
-    std::size_t anfang = 0;
-    for (std::size_t i = 1; i <= eintraege_.size(); ++i) {
-        if (i < eintraege_.size() && gleicherPfad(anfang, i))
-            continue;
-        const std::uint64_t k = pfadSchluessel(*eintraege_[anfang].schluessel.pfad);
-        std::size_t platz = static_cast<std::size_t>(k) & maske;
-        while (bereiche_[platz].bereich.first != bereiche_[platz].bereich.second)
+    const std::string* pfad = nullptr;
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const WertSchluessel& s = eintraege_[i].schluessel;
+        if (s.pfad != pfad) {
+            pfad = s.pfad;
+            k = pfadSchluessel(*pfad);
+        }
+        std::size_t platz = static_cast<std::size_t>(punktHash(k, s.usb, s.daten(ueberlauf_), s.anzahl)) & maske;
+        while (punkte_[platz] != 0)
             platz = (platz + 1) & maske;
-        bereiche_[platz] =
-            SchluesselBereich{k, PfadBereich{static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(i)}};
-        anfang = i;
+        punkte_[platz] = static_cast<std::uint32_t>(i + 1);
     }
     bereicheAktuell_ = true;
 }
@@ -460,58 +451,40 @@ inline const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const RtIden
     return findEintrag(tmpl.getId(), &schluessel, usb, ind, n);
 }
 
-const FieldValueStore::PfadBereich* FieldValueStore::bereichNachSchluessel(const std::string& pfad,
-                                                                           std::uint64_t schluessel) const
-{
-    const std::size_t maske = bereiche_.size() - 1;
-    const std::uint64_t kopf = WertSchluessel::kopfVon(pfad);
-    for (std::size_t i = static_cast<std::size_t>(schluessel) & maske;; i = (i + 1) & maske) {
-        const SchluesselBereich& platz = bereiche_[i];
-        if (platz.bereich.first == platz.bereich.second)
-            return nullptr;
-        if (platz.schluessel == schluessel && eintraege_[platz.bereich.first].schluessel.hatPfad(pfad, kopf))
-            return &platz.bereich;
-    }
-}
-
 const FieldValueStore::Eintrag* FieldValueStore::findEintrag(const std::string& pfad, const std::uint64_t* schluessel,
                                                              int usb, const int* ind, std::size_t n) const
 {
     if (!bereicheAktuell_)
         ordne();
-    if (bereiche_.empty())
+    if (punkte_.empty())
         return nullptr;
-    const PfadBereich* bereich = bereichNachSchluessel(pfad, schluessel != nullptr ? *schluessel : pfadSchluessel(pfad));
-    if (bereich == nullptr)
-        return nullptr;
+    const std::size_t maske = punkte_.size() - 1;
+    const std::uint64_t k = schluessel != nullptr ? *schluessel : pfadSchluessel(pfad);
     const std::vector<int>& ueberlauf = ueberlauf_;
-    const Eintrag* anfang = eintraege_.data() + bereich->first;
-    const Eintrag* ende = eintraege_.data() + bereich->second;
-    // A path mostly holds few entries: they are looked at one by one.
-    if (ende - anfang <= 8) {
-        for (const Eintrag* e = anfang; e != ende; ++e) {
-            const WertSchluessel& s = e->schluessel;
-            if (s.usb == usb && s.anzahl == n && std::equal(ind, ind + n, s.daten(ueberlauf)))
-                return e;
-        }
-        return nullptr;
-    }
-    // Many: sub-area and indices decide, in order.
-    const auto vergleich = [&](const Eintrag& e) {
+    std::uint64_t kopf = 0;
+    bool kopfBekannt = false;
+    for (std::size_t i = static_cast<std::size_t>(punktHash(k, usb, ind, n)) & maske;; i = (i + 1) & maske) {
+        const std::uint32_t platz = punkte_[i];
+        if (platz == 0)
+            return nullptr;
+        const Eintrag& e = eintraege_[platz - 1];
         const WertSchluessel& s = e.schluessel;
-        if (s.usb != usb)
-            return s.usb < usb ? -1 : 1;
+        if (s.usb != usb || s.anzahl != n)
+            continue;
+        // Index by index: a few numbers, where a library compare would be a call.
         const int* a = s.daten(ueberlauf);
-        const std::size_t m = std::min<std::size_t>(s.anzahl, n);
-        for (std::size_t i = 0; i < m; ++i)
-            if (a[i] != ind[i])
-                return a[i] < ind[i] ? -1 : 1;
-        return s.anzahl == n ? 0 : (s.anzahl < n ? -1 : 1);
-    };
-    const Eintrag* stelle = std::partition_point(anfang, ende, [&](const Eintrag& e) { return vergleich(e) < 0; });
-    if (stelle == ende || vergleich(*stelle) != 0)
-        return nullptr;
-    return stelle;
+        std::size_t j = 0;
+        while (j < n && a[j] == ind[j])
+            ++j;
+        if (j != n)
+            continue;
+        if (!kopfBekannt) {
+            kopf = WertSchluessel::kopfVon(pfad);
+            kopfBekannt = true;
+        }
+        if (s.hatPfad(pfad, kopf))
+            return &e;
+    }
 }
 
 const std::string* FieldValueStore::findWert(const RtInternalIdentifier& identifier, bool intern) const

@@ -288,20 +288,20 @@ private:
     // Values and present fields, appended as recorded and put in order at the first read.
     mutable std::vector<Eintrag> eintraege_;
     mutable bool eintraegeGeordnet_ = true;
-    // Where the entries of each path lie in the ordered table, by the path's key
-    // (pfadSchluessel, which templates keep): open addressing in a power of two of places, a
-    // place with an empty range is free. Built with the order.
-    using PfadBereich = std::pair<std::uint32_t, std::uint32_t>;
+    // Every entry by its whole key: the path's key (pfadSchluessel, which templates keep), the
+    // sub-area and the indices, mixed by punktHash; open addressing in a power of two of places,
+    // each the entry's position + 1 (0: free). Built with the order.
+    mutable std::vector<std::uint32_t> punkte_;
     struct PfadHash {
         std::size_t operator()(std::string_view pfad) const;
     };
-    struct SchluesselBereich {
-        std::uint64_t schluessel;
-        PfadBereich bereich;
-    };
-    mutable std::vector<SchluesselBereich> bereiche_;
-    // The range of `pfad`, whose key is `schluessel`; null when the store holds nothing of it.
-    const PfadBereich* bereichNachSchluessel(const std::string& pfad, std::uint64_t schluessel) const;
+    static std::uint64_t punktHash(std::uint64_t pfadSchluessel, int usb, const int* ind, std::size_t n)
+    {
+        std::uint64_t h = (pfadSchluessel ^ static_cast<std::uint32_t>(usb)) * 0x9E3779B97F4A7C15ULL;
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ static_cast<std::uint32_t>(ind[i])) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (h >> 32);
+    }
     mutable bool bereicheAktuell_ = true;
     std::vector<int> ueberlauf_;
     // The texts of the values (one text where both are the same); never moved.
