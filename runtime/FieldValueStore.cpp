@@ -217,8 +217,10 @@ void FieldValueStore::erfasseWert(int usb, const int* ind, std::size_t n, const 
             return;
     } else {
         auto instanzen = formInstanzen_.find(form);
-        if (instanzen == formInstanzen_.end())
+        if (instanzen == formInstanzen_.end()) {
             instanzen = formInstanzen_.emplace(std::string(form), FormInstanzen()).first;
+            formTabelle_.clear();
+        }
         letzteForm_ = std::string_view(instanzen->first);
         letzteFormInstanzen_ = &instanzen->second;
     }
@@ -602,16 +604,65 @@ bool FieldValueStore::isUngueltig(const RtInternalIdentifier& identifier, bool l
     return false;
 }
 
+namespace {
+
+// The first sixteen bytes of a form's name as two numbers, zero-filled.
+void formWoerter(std::string_view name, std::uint64_t& vorn, std::uint64_t& hinten)
+{
+    vorn = 0;
+    hinten = 0;
+    const std::size_t n = name.size();
+    if (n >= 8) {
+        std::memcpy(&vorn, name.data(), 8);
+        for (std::size_t i = 8; i < n && i < 16; ++i)
+            hinten |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * (i - 8));
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            vorn |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+    }
+}
+
+std::size_t formHash(std::uint64_t vorn, std::uint64_t hinten, std::size_t laenge)
+{
+    std::uint64_t h = (vorn * 0x9E3779B97F4A7C15ULL) ^ ((hinten + laenge) * 0xC2B2AE3D27D4EB4FULL);
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+} // namespace
+
+void FieldValueStore::baueFormTabelle() const
+{
+    std::size_t groesse = 16;
+    while (groesse < 2 * formInstanzen_.size())
+        groesse *= 2;
+    formTabelle_.assign(groesse, FormPlatz{0, 0, 0, nullptr, nullptr});
+    for (const auto& [name, instanzen] : formInstanzen_) {
+        FormPlatz platz{0, 0, name.size(), &name, &instanzen};
+        formWoerter(name, platz.vorn, platz.hinten);
+        std::size_t i = formHash(platz.vorn, platz.hinten, platz.laenge) & (groesse - 1);
+        while (formTabelle_[i].instanzen != nullptr)
+            i = (i + 1) & (groesse - 1);
+        formTabelle_[i] = platz;
+    }
+}
+
 const FieldValueStore::FormInstanzen* FieldValueStore::getFormInstanzen(std::string_view form) const
 {
-    // The rules of one form ask for it again and again.
-    if (letzteGefragteForm_ != nullptr && form == std::string_view(letzteGefragteForm_->first))
-        return &letzteGefragteForm_->second;
-    auto found = formInstanzen_.find(form);
-    if (found == formInstanzen_.end())
-        return nullptr;
-    letzteGefragteForm_ = &*found;
-    return &found->second;
+    // The rules ask for forms again and again, most often for ones the declaration lacks.
+    if (formTabelle_.empty())
+        baueFormTabelle();
+    std::uint64_t vorn;
+    std::uint64_t hinten;
+    formWoerter(form, vorn, hinten);
+    const std::size_t maske = formTabelle_.size() - 1;
+    for (std::size_t i = formHash(vorn, hinten, form.size()) & maske;; i = (i + 1) & maske) {
+        const FormPlatz& platz = formTabelle_[i];
+        if (platz.instanzen == nullptr)
+            return nullptr;
+        if (platz.vorn == vorn && platz.hinten == hinten && platz.laenge == form.size() &&
+            (form.size() <= 16 || std::string_view(*platz.name) == form))
+            return platz.instanzen;
+    }
 }
 
 bool FieldValueStore::hasFormInstanzen(const std::string& form) const

@@ -327,8 +327,19 @@ private:
     int maxZeile_;
     // By form id; found by a part of a path without building its text.
     std::map<std::string, FormInstanzen, std::less<>> formInstanzen_;
-    // The form a read found last (its entries stay where they are).
-    mutable const std::pair<const std::string, FormInstanzen>* letzteGefragteForm_ = nullptr;
+    // The forms by their name for the reads: open addressing in a power of two of places (a
+    // place without instances is free), each with the name's first sixteen bytes (zero-filled)
+    // and its length. Built at the first read after a form gained its first instance (empty:
+    // not yet).
+    struct FormPlatz {
+        std::uint64_t vorn;
+        std::uint64_t hinten;
+        std::size_t laenge;
+        const std::string* name;
+        const FormInstanzen* instanzen;
+    };
+    mutable std::vector<FormPlatz> formTabelle_;
+    void baueFormTabelle() const;
     IDaten* daten_;
     ApplikationsBedingungen applikationsBedingungen_;
     IIdentifierSet relevanteIdentifier_;
