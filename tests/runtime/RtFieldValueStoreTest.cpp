@@ -106,6 +106,34 @@ TEST_F(RtFieldValueStoreTest, RecordsTheExtentOfTheData)
     EXPECT_EQ(store.getMaxIndex(2), 7);
     EXPECT_EQ(store.getMaxZeile(), 4);
     EXPECT_TRUE(store.getIndexPraefixe().exists(IndexVector{1, 2, 4}));
+    // Asked for before it had an instance, the form has one now.
+    ASSERT_NE(store.getFormInstanzen("N"), nullptr);
+    EXPECT_EQ(store.getInstanzAnzahl("N", -2), 1);
+}
+
+TEST_F(RtFieldValueStoreTest, FormsWithNamesAlikeInTheirFirstBytesStayApart)
+{
+    meta.felder["f1"] = feld("/Formular_mit_langem_Namen_1/f1", {9, 1});
+    meta.felder["f2"] = feld("/Formular_mit_langem_Namen_2/f2", {9, 1});
+    FieldValueStore store(&meta, nullptr, nullptr);
+    store.addWert(id("f1", {3, 1}), "x", "x");
+    store.addWert(id("f2", {4, 1}), "y", "y");
+    store.addWert(id("0100801", {5, 1}), "z", "z");
+    struct Fall {
+        const char* form;
+        int instanz; // 0: none
+    };
+    for (const Fall& fall : {Fall{"Formular_mit_langem_Namen_1", 3}, Fall{"Formular_mit_langem_Namen_2", 4},
+                             Fall{"Formular_mit_langem_Namen_3", 0}, Fall{"Formular_mit_langem_Namen_", 0},
+                             Fall{"N", 5}, Fall{"", 0}, Fall{"NN", 0}}) {
+        const FieldValueStore::FormInstanzen* instanzen = store.getFormInstanzen(fall.form);
+        if (fall.instanz == 0) {
+            EXPECT_EQ(instanzen, nullptr) << fall.form;
+        } else {
+            ASSERT_NE(instanzen, nullptr) << fall.form;
+            EXPECT_EQ(instanzen->begin()->second, (std::set<int>{fall.instanz})) << fall.form;
+        }
+    }
 }
 
 TEST_F(RtFieldValueStoreTest, PresenceCoversEnclosingGroupInstances)
