@@ -23,6 +23,11 @@ public:
     // what getWertParams("MetaFeld", {name}) answers, without a boxed parameter
     // and answer. By default it asks exactly that.
     virtual const IMetaFeld* findFeld(const std::string& name) const;
+
+    // Whether this metadata, and so every text its fields hold, lives until the
+    // process ends and never changes: a reader may then refer to a field's path
+    // text beyond the read instead of copying it. By default no.
+    virtual bool bleibtBisProzessende() const { return false; }
 };
 
 } // namespace varnokrules_35_0

@@ -918,9 +918,10 @@ void ErklHandler::storeFeld() {
         warne(eintrag.warnung, feldId, " unbekannt");
     }
 
-    // The identifier shares the path text and keeps all paths of the read alive.
-    ZRVIdentifier identifier(std::shared_ptr<const std::string>(pfade_, eintrag.pfad), std::vector<int>{lfdNr, index},
-                             usb);
+    // The identifier shares the path text and keeps all paths of the read alive
+    // (a path of metadata that lives until the process ends needs no keeping).
+    ZRVIdentifier identifier(std::shared_ptr<const std::string>(eintrag.pfadDerMeta ? nullptr : pfade_, eintrag.pfad),
+                             std::vector<int>{lfdNr, index}, usb);
     if (usbNichtParsbar) {
         block_.addNichtParsbareUsb(identifier, usbText_);
         if (!privateKennnummer_.empty()) {
@@ -962,6 +963,11 @@ ErklHandler::FeldEintrag ErklHandler::sucheFeld(const std::string& feldId) {
         if (pfadText == nullptr) {
             eintrag.warnung = "Feldwert-Typ vom Feld ";
         }
+    }
+    if (pfadText != nullptr && meta_->bleibtBisProzessende()) {
+        eintrag.pfad = pfadText;
+        eintrag.pfadDerMeta = true;
+        return eintrag;
     }
     if (pfade_ == nullptr) {
         pfade_ = std::make_shared<std::deque<std::string>>();

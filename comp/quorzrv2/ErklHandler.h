@@ -280,11 +280,13 @@ protected:
     std::string wert_;
     std::string privateKennnummer_;
     // What the read learnt of one field id from the metadata, asked once per id:
-    // the path of its values (the id itself where the metadata gives none), the
-    // warning each of its values draws (null: none), and where its last value
-    // went in the block, as the place to try first for its next one.
+    // the path of its values (the id itself where the metadata gives none),
+    // whether that is the metadata's own text, the warning each of its values
+    // draws (null: none), and where its last value went in the block, as the
+    // place to try first for its next one.
     struct FeldEintrag {
         const std::string* pfad = nullptr;
+        bool pfadDerMeta = false;
         const char* warnung = nullptr;
         ZRVDaten::Werte::const_iterator zuletzt;
     };

@@ -2,6 +2,7 @@
 
 #include "comp/quorzrv2/HostLogger.h"
 
+#include <cstdint>
 #include <iterator>
 #include <locale>
 #include <memory>
@@ -22,7 +23,54 @@ const ZRVIdentifier* alsZrvIdentifier(const IIdentifier& feld) {
 
 } // namespace
 
-ZRVDaten::ZRVDaten(const std::string& namensPraefix) : namensPraefix_(namensPraefix) {}
+ZRVDatenVorrat::~ZRVDatenVorrat() {
+    while (stuecke_ != nullptr) {
+        void* vorher = *static_cast<void**>(stuecke_);
+        ::operator delete(stuecke_);
+        stuecke_ = vorher;
+    }
+}
+
+void* ZRVDatenVorrat::do_allocate(std::size_t bytes, std::size_t alignment) {
+    while (true) {
+        if (frei_ != nullptr) {
+            const auto stelle = reinterpret_cast<std::uintptr_t>(frei_);
+            const std::uintptr_t anfang = (stelle + alignment - 1) & ~static_cast<std::uintptr_t>(alignment - 1);
+            const auto ende = reinterpret_cast<std::uintptr_t>(ende_);
+            if (anfang <= ende && bytes <= ende - anfang) {
+                zuletzt_ = reinterpret_cast<char*>(anfang);
+                frei_ = zuletzt_ + bytes;
+                return zuletzt_;
+            }
+        }
+        // A new chunk with room for the piece at any alignment; its head links the chunks.
+        constexpr std::size_t kKopf = alignof(std::max_align_t);
+        std::size_t groesse = naechstesStueck_;
+        while (groesse - kKopf < bytes + alignment) {
+            groesse *= 2;
+        }
+        if (++kleineStuecke_ == kKleineStuecke) {
+            naechstesStueck_ = 4096;
+        } else if (kleineStuecke_ > kKleineStuecke && naechstesStueck_ < kGroesstesStueck) {
+            naechstesStueck_ *= 2;
+        }
+        char* stueck = static_cast<char*>(::operator new(groesse));
+        *reinterpret_cast<void**>(stueck) = stuecke_;
+        stuecke_ = stueck;
+        frei_ = stueck + kKopf;
+        ende_ = stueck + groesse;
+    }
+}
+
+void ZRVDatenVorrat::do_deallocate(void* p, std::size_t, std::size_t) {
+    // The rest stays until the block ends.
+    if (p != nullptr && p == zuletzt_) {
+        frei_ = zuletzt_;
+        zuletzt_ = nullptr;
+    }
+}
+
+ZRVDaten::ZRVDaten(const std::string& namensPraefix) : namensPraefix_(namensPraefix), werte_(&vorrat_) {}
 
 ZRVDaten::~ZRVDaten() = default;
 

@@ -5,11 +5,46 @@
 #include "runtime/IDaten.h"
 #include "runtime/IDatenIterator.h"
 
+#include <cstddef>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
 namespace quor::zrv2 {
+
+// Memory for the nodes of one block's value map: carved from chunks that are
+// given back all at once with the block. A block never removes a value, so a
+// node is only given back on its own where an insert found its identifier
+// stored already; that node, the one carved last, is carved again next time.
+// Used by one thread at a time, like the block.
+class ZRVDatenVorrat final : public std::pmr::memory_resource {
+public:
+    ZRVDatenVorrat() = default;
+    ZRVDatenVorrat(const ZRVDatenVorrat&) = delete;
+    ZRVDatenVorrat& operator=(const ZRVDatenVorrat&) = delete;
+    ~ZRVDatenVorrat() override;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    // Each chunk begins with the address of the one taken before it.
+    void* stuecke_ = nullptr;
+    char* frei_ = nullptr;
+    char* ende_ = nullptr;
+    // Where the piece carved last begins (null: none to take back).
+    char* zuletzt_ = nullptr;
+    // The first chunks are small, as the heap keeps such pieces at hand for
+    // the next block; a large block's chunks then double up to a bound, so
+    // that it wastes little.
+    static constexpr std::size_t kKleinesStueck = 1008;
+    static constexpr int kKleineStuecke = 8;
+    static constexpr std::size_t kGroesstesStueck = 65536;
+    int kleineStuecke_ = 0;
+    std::size_t naechstesStueck_ = kKleinesStueck;
+};
 
 // One payload block ("Nutzdatenblock") of a request: the texts of its
 // "NutzdatenHeader", the additional "Zusatz" texts and the field values by
@@ -17,8 +52,9 @@ namespace quor::zrv2 {
 // host as a payload block. Used by one thread at a time.
 class ZRVDaten : public varnokrules_35_0::IDaten, public quor::plugin2::iface::INutzdatenblock {
 public:
-    // The value map: one text per identifier.
-    using Werte = std::map<ZRVIdentifier, std::string, ZRVIdentifierOrder>;
+    // The value map: one text per identifier; its nodes live in the block's own
+    // chunks (see ZRVDatenVorrat), a copy of the map elsewhere on the heap.
+    using Werte = std::pmr::map<ZRVIdentifier, std::string, ZRVIdentifierOrder>;
 
     // An empty block whose display names all begin with `namensPraefix`.
     explicit ZRVDaten(const std::string& namensPraefix = std::string());
@@ -101,6 +137,8 @@ private:
     std::string produktVersion_;
     std::string datenLieferant_;
     std::vector<std::string> zusatzInfos_;
+    // Before the map, which gives its nodes back to it.
+    ZRVDatenVorrat vorrat_;
     Werte werte_;
 };
 

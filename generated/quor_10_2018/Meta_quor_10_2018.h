@@ -45,6 +45,8 @@ public:
     bool isFlag5() const override;
     // The embedded model's field by path or field id, or null.
     const varnokrules_35_0::IMetaFeld* findFeld(const std::string& name) const override;
+    // True: the one instance lives until the process ends and is only read.
+    bool bleibtBisProzessende() const override { return true; }
 
     // The validation view of the embedded model, holding the legal character set; not owned.
     varnokrules_35_0::MetaDataValidierungIntern* getMetaDataValidierung() const;

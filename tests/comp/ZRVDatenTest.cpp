@@ -8,9 +8,11 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,37 @@ TEST(ZRVDaten, AddWertNearAnEarlierValueKeepsOrderAndTheFirst) {
     EXPECT_EQ(ohne.getWerte(), mit.getWerte());
     EXPECT_EQ("b", mit.getWert(ZRVIdentifier(kFeld, {2, 1})));
     EXPECT_EQ("c", mit.getWert(ZRVIdentifier(andererPfad, {1, 1})));
+}
+
+// A block of many values, given in a scattered order with every third identifier repeated and
+// long texts among them, holds the first value of each identifier in identifier order, as a
+// plain ordered map of them does; so does its destruction leave nothing behind (sanitizer runs).
+TEST(ZRVDaten, ManyValuesWithRepeatsHoldTheFirstOfEachInOrder) {
+    std::map<std::tuple<std::string, int, std::vector<int>>, std::string> erwartet;
+    ZRVDaten daten;
+    ZRVDaten::Werte::const_iterator nahe = daten.getWerte().end();
+    for (int i = 0; i < 6000; ++i) {
+        const int n = (i * 7919) % 4001;
+        const std::string pfad = "/ESt1A/Gruppe" + std::to_string(n % 13) + "/" + std::to_string(1000000 + n % 97);
+        const int usb = n % 5 == 0 ? 3 : ZRVIdentifier::KEIN_USB;
+        const std::vector<int> indizes{n % 7 + 1, n / 97 + 1};
+        const std::string text = (n % 4 == 0 ? std::string(40, 'x') : std::string()) + std::to_string(i);
+        const bool neu = erwartet.emplace(std::make_tuple(pfad, usb, indizes), text).second;
+        if (i % 2 == 0) {
+            EXPECT_EQ(neu, daten.addWert(ZRVIdentifier(pfad, indizes, usb), text)) << i;
+        } else {
+            EXPECT_EQ(neu, daten.addWert(ZRVIdentifier(pfad, indizes, usb), std::string(text), nahe)) << i;
+        }
+    }
+    ASSERT_EQ(erwartet.size(), daten.getWerte().size());
+    auto it = erwartet.begin();
+    for (const auto& [id, text] : daten.getWerte()) {
+        EXPECT_EQ(std::get<0>(it->first), id.getFeldId());
+        EXPECT_EQ(std::get<1>(it->first), id.getUsb());
+        EXPECT_EQ(std::get<2>(it->first), id.getIndizes());
+        EXPECT_EQ(it->second, text);
+        ++it;
+    }
 }
 
 // An identifier of another kind with a single index.
