@@ -144,7 +144,7 @@ public:
     // True says only that something may be.
     bool mayHold(const RtIdentifierTemplate& tmpl) const
     {
-        return gemerktePfade_.test(static_cast<std::size_t>(tmpl.getPfadSchluessel() % kPfadBits));
+        return pfadBitGesetzt(gemerktePfade_.woerter.data(), tmpl.getPfadSchluessel());
     }
     // The formal check dropped no value.
     bool hasNoDroppedValues() const { return ungueltigeFelder_.empty() && ungueltigeGruppen_.empty(); }
@@ -169,6 +169,12 @@ public:
     int getMaxIndex(std::size_t level) const;
     // Largest row number of any field.
     int getMaxZeile() const { return maxZeile_; }
+    // What the rules' controller reads at every turn, in place (each changes with the store):
+    // the largest index per level from level 1 on (getMaxIndex(k) is the k-1st, 1 beyond),
+    // the largest row, and the words of the held-path bits (pfadBitGesetzt answers mayHold).
+    const std::vector<int>& maxIndexJeEbene() const { return maxIndexJeEbene_; }
+    const int& maxZeileStelle() const { return maxZeile_; }
+    const std::uint64_t* gemerktePfadWoerter() const { return gemerktePfade_.woerter.data(); }
     // A partial check names the path for all sub-areas.
     bool isAlleUsb(const std::string& pfad) const;
     // The key text of a semantic index: the referenced field's value or the text.
@@ -251,7 +257,12 @@ private:
     // One bit per hash of a path under which a value, a present field or a present group
     // instance is stored. A clear bit answers "nothing of that path" without searching the
     // tables; most reads of the rules ask for fields the declaration does not hold.
-    static constexpr std::size_t kPfadBits = 8192;
+    static constexpr std::size_t kPfadBits = kPfadBitAnzahl;
+    struct PfadBits {
+        std::array<std::uint64_t, kPfadBits / 64> woerter{};
+        bool test(std::size_t bit) const { return ((woerter[bit / 64] >> (bit % 64)) & 1U) != 0; }
+        void set(std::size_t bit) { woerter[bit / 64] |= std::uint64_t{1} << (bit % 64); }
+    };
     static std::size_t pfadBit(const std::string& pfad);
     void merkePfad(const std::string& pfad) { gemerktePfade_.set(pfadBit(pfad)); }
     // A present group instance's path: both bit sets.
@@ -359,7 +370,7 @@ private:
     IndexPrefixIndex indexPraefixe_;
     std::set<RtInternalIdentifier> ungueltigeFelder_;
     std::set<RtInternalIdentifier> ungueltigeGruppen_;
-    std::bitset<kPfadBits> gemerktePfade_;
+    PfadBits gemerktePfade_;
     // The same bits for present group instances alone: a clear bit spares the search of them.
     std::bitset<kPfadBits> gruppenPfade_;
     // The same bits for the paths of dropped values.

@@ -50,21 +50,22 @@ void IterationSpace::findKeyedLevel()
 
 bool IterationSpace::restrictTo(const std::vector<int>& index)
 {
+    // Level i + 1 takes index[i]; 0 leaves the level as it is.
+    const std::size_t ebenen = std::min(index.size() + 1, upper_.size());
+    int* unten = lower_.data();
+    int* oben = upper_.data();
     bool schluesselEbeneVerschoben = false;
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        std::size_t level = i + 1;
-        if (level >= upper_.size())
-            break;
-        int v = index[i];
+    for (std::size_t level = 1; level < ebenen; ++level) {
+        const int v = index[level - 1];
         if (v == 0)
             continue;
-        if (v < lower_[level] || v > upper_[level])
+        if (v < unten[level] || v > oben[level])
             return false;
         // Only a bound that was or becomes the keyed marker moves the keyed level.
-        if (lower_[level] == -6 || v == -6)
+        if (unten[level] == -6 || v == -6)
             schluesselEbeneVerschoben = true;
-        lower_[level] = v;
-        upper_[level] = v;
+        unten[level] = v;
+        oben[level] = v;
     }
     if (schluesselEbeneVerschoben)
         findKeyedLevel();

@@ -117,9 +117,9 @@ std::string alsIso(const std::string& text, const char* fehlertext) {
 MainValidatorController::MainValidatorController(IErgebnis* ergebnis, FieldValueStore* store, ValidationLogger* logger,
                                                  ValidierungsModus* modus, IMetaDataValidierung* meta,
                                                  CheckCommand* command)
-    : RuntimeController(meta, ergebnis, logger, modus, store), regelPfad_(&eigenerRegelPfad_), keepIterationUsb_(0),
-      regelArt_(0),
-      command_(command) {}
+    : RuntimeController(meta, ergebnis, logger, modus, store), maxIndexJeEbene_(&store->maxIndexJeEbene()),
+      maxZeile_(&store->maxZeileStelle()), gehaltenePfade_(store->gemerktePfadWoerter()),
+      regelPfad_(&eigenerRegelPfad_), keepIterationUsb_(0), regelArt_(0), command_(command) {}
 
 MainValidatorController::~MainValidatorController() = default;
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "runtime/PfadSchluessel.h"
 #include "runtime/RtInternalIdentifier.h"
 #include "runtime/RuntimeController.h"
 #include "runtime/RuleOperations.h"
@@ -136,8 +139,13 @@ public:
     int hasRenumberedGap(const std::string& path) const;
     // Writes "zeilenNichtAufsteigend" at debug first.
     int rowAfterEmptyRow(const IterationState& state, const TemplateList& list) const;
-    int getMaxIndex(int position) const;
-    int getMaxRowCount() const;
+    // Largest index of position `position` (0: the instance level) in the data; 1 when none.
+    int getMaxIndex(int position) const {
+        if (position < 0) return 1;
+        const std::vector<int>& jeEbene = *maxIndexJeEbene_;
+        return static_cast<std::size_t>(position) < jeEbene.size() ? jeEbene[static_cast<std::size_t>(position)] : 1;
+    }
+    int getMaxRowCount() const { return *maxZeile_; }
 
     // Value reads.
     RtInternalIdentifier makeIdentifier(const IterationState& state, const RtIdentifierTemplate& tmpl) const;
@@ -236,10 +244,17 @@ public:
     const FieldValueStore* getFieldValueStore() const { return store_; }
     // False when the declaration holds nothing under the template's path: no identifier of it
     // can be present. True says only that one may be.
-    bool mayHold(const RtIdentifierTemplate& tmpl) const;
+    bool mayHold(const RtIdentifierTemplate& tmpl) const {
+        return pfadBitGesetzt(gehaltenePfade_, tmpl.getPfadSchluessel());
+    }
     int getMaxUsb() const;
 
 private:
+    // The store's extent and held-path bits, read in place (FieldValueStore::maxIndexJeEbene,
+    // maxZeileStelle, gemerktePfadWoerter).
+    const std::vector<int>* maxIndexJeEbene_;
+    const int* maxZeile_;
+    const std::uint64_t* gehaltenePfade_;
     // The identifier of a finding on `fieldId` at `point`.
     RtInternalIdentifier findingIdentifier(const std::string& fieldId, const IterationState& point) const;
     // Steps shared by findings and evaluation errors; `text` is already filled.

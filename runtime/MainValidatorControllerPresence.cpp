@@ -4,11 +4,6 @@
 
 namespace varnokrules_35_0 {
 
-bool MainValidatorController::mayHold(const RtIdentifierTemplate& tmpl) const
-{
-    return store_->mayHold(tmpl);
-}
-
 int MainValidatorController::allPresent(const IterationState& state, const TemplateList& list) const
 {
     return ruleOperations().allPresent(state, list);
@@ -77,16 +72,6 @@ int MainValidatorController::rowAfterEmptyRow(const IterationState& state, const
     if (logger_ && logger_->isDebugEnabled())
         logger_->debug("zeilenNichtAufsteigend");
     return ruleOperations().rowAfterEmptyRow(state, list);
-}
-
-int MainValidatorController::getMaxIndex(int position) const
-{
-    return ruleOperations().getMaxIndex(position);
-}
-
-int MainValidatorController::getMaxRowCount() const
-{
-    return ruleOperations().getMaxRowCount();
 }
 
 int MainValidatorController::getMaxUsb() const

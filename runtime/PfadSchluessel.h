@@ -30,4 +30,15 @@ inline std::uint64_t pfadSchluessel(const std::string& pfad)
     return h;
 }
 
+// The value store keeps one bit per path key modulo this number: a clear bit answers "nothing
+// of that path is held" (see FieldValueStore::mayHold).
+constexpr std::size_t kPfadBitAnzahl = 8192;
+
+// The bit of `schluessel` in words of 64 such bits.
+inline bool pfadBitGesetzt(const std::uint64_t* woerter, std::uint64_t schluessel)
+{
+    const std::size_t bit = static_cast<std::size_t>(schluessel % kPfadBitAnzahl);
+    return ((woerter[bit / 64] >> (bit % 64)) & 1U) != 0;
+}
+
 } // namespace varnokrules_35_0
