@@ -138,9 +138,12 @@ int FormatDefinitionString::check(const FormatPruefKontext& kontext, const IMeta
         return reportFormalerFehlerText(
             FormaleFehlerKeys::stringMitNewline,
             getFormalerFehlertext(kStringMitNewline, kontext.alternativeTexte, kontext.utf8), kontext);
-    // Characters are never more than bytes: a text of at most the maximum of bytes and no
-    // minimum needs no counting.
-    const bool zaehlen = pruefMinLaenge_ > 0 || (pruefMaxLaenge_ >= 1 && wert.size() > static_cast<std::size_t>(pruefMaxLaenge_));
+    // Characters are never more than bytes, and never fewer than a third of them (a text that
+    // does not decode counts its bytes): a text within both limits by these bounds needs no
+    // counting.
+    const bool zaehlen =
+        (pruefMinLaenge_ > 0 && (wert.size() + 2) / 3 < static_cast<std::size_t>(pruefMinLaenge_)) ||
+        (pruefMaxLaenge_ >= 1 && wert.size() > static_cast<std::size_t>(pruefMaxLaenge_));
     const std::size_t laenge = kontext.utf8 && zaehlen ? utf8Laenge(wert) : wert.size();
     if (pruefMinLaenge_ > 0 && laenge < static_cast<std::size_t>(pruefMinLaenge_))
         return reportFormalerFehlerText(

@@ -7,8 +7,8 @@
 namespace varnokrules_35_0 {
 
 // Tells whether a value uses only the legal characters of the data kind.
-// Copies the set into a bit table when built (once per run), so a test costs
-// one bit look-up per character.
+// Copies the set into a bit table when built, so a test costs one bit look-up
+// per character.
 class LegalCharTester {
 public:
     // set: any container of 16-bit code units (the metadata's legal
@@ -16,7 +16,11 @@ public:
     template <class CodeUnitSet>
     LegalCharTester(const CodeUnitSet& set, bool utf8) : utf8_(utf8) {
         for (const auto unit : set) {
-            legal_.set(static_cast<std::uint16_t>(unit));
+            const auto u = static_cast<std::uint16_t>(unit);
+            legal_.set(u);
+            if (u < 0x80) {
+                ascii_[u >> 6] |= std::uint64_t{1} << (u & 63);
+            }
         }
     }
 
@@ -28,6 +32,8 @@ public:
 
 private:
     std::bitset<65536> legal_;
+    // The ASCII part of legal_ again, in two words.
+    std::uint64_t ascii_[2] = {0, 0};
     bool utf8_;
 };
 

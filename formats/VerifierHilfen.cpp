@@ -5,6 +5,72 @@
 namespace varnokrules_35_0 {
 namespace verifier {
 
+namespace {
+
+bool istAsciiAlnum(char c) { return istZiffer(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void setze(std::uint64_t (&maske)[2], unsigned char c) { maske[c >> 6] |= std::uint64_t{1} << (c & 63); }
+
+} // namespace
+
+bool FesteBreiteMuster::lies(const char* muster) {
+    stuecke_.clear();
+    laenge_ = 0;
+    const char* p = muster;
+    while (*p != '\0') {
+        Stueck stueck{{0, 0}, 1};
+        if (*p == '[') {
+            ++p;
+            while (*p != ']') {
+                if (!istAsciiAlnum(*p)) return false;
+                if (p[1] == '-' && p[2] != ']') {
+                    if (!istAsciiAlnum(p[2]) || p[2] < p[0]) return false;
+                    for (char c = p[0]; c <= p[2]; ++c) setze(stueck.maske, static_cast<unsigned char>(c));
+                    p += 3;
+                } else {
+                    setze(stueck.maske, static_cast<unsigned char>(*p));
+                    ++p;
+                }
+            }
+            ++p;
+            if ((stueck.maske[0] | stueck.maske[1]) == 0) return false;
+        } else if (istAsciiAlnum(*p)) {
+            setze(stueck.maske, static_cast<unsigned char>(*p));
+            ++p;
+        } else {
+            return false;
+        }
+        if (*p == '{') {
+            ++p;
+            std::size_t n = 0;
+            if (!istZiffer(*p)) return false;
+            while (istZiffer(*p)) {
+                n = n * 10 + static_cast<std::size_t>(ziffer(*p));
+                if (n > 1000) return false;
+                ++p;
+            }
+            if (*p != '}') return false;
+            ++p;
+            stueck.anzahl = n;
+        }
+        laenge_ += stueck.anzahl;
+        stuecke_.push_back(stueck);
+    }
+    return true;
+}
+
+bool FesteBreiteMuster::passt(const std::string& text) const {
+    if (text.size() != laenge_) return false;
+    std::size_t pos = 0;
+    for (const Stueck& stueck : stuecke_) {
+        for (std::size_t k = 0; k < stueck.anzahl; ++k, ++pos) {
+            const auto c = static_cast<unsigned char>(text[pos]);
+            if (c >= 128 || (stueck.maske[c >> 6] >> (c & 63) & 1) == 0) return false;
+        }
+    }
+    return true;
+}
+
 bool leseGanzzahl(const std::string& text, std::int64_t& zahl) {
     std::size_t i = 0;
     bool negativ = false;

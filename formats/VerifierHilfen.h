@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace varnokrules_35_0 {
 namespace verifier {
@@ -27,6 +28,25 @@ inline bool nurZiffern(const std::string& text, std::size_t a, std::size_t n) {
         if (!istZiffer(text[i])) return false;
     return true;
 }
+
+// A pattern made only of fixed-width pieces (a literal ASCII letter or digit, or a class of
+// them such as [0-9] or [a-zA-Z0-9], each with an optional {n}), matched against a whole text
+// without the pattern engine; such a pattern needs no backtracking.
+class FesteBreiteMuster {
+public:
+    // False (and the object unusable) when the pattern has any other piece.
+    bool lies(const char* muster);
+    // Whether the whole text matches; a byte outside ASCII never does.
+    bool passt(const std::string& text) const;
+
+private:
+    struct Stueck {
+        std::uint64_t maske[2];
+        std::size_t anzahl;
+    };
+    std::vector<Stueck> stuecke_;
+    std::size_t laenge_ = 0;
+};
 
 // Whole-text integer conversion: an optional sign and at least one digit,
 // nothing else, within the range of int64. False otherwise.

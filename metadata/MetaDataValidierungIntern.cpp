@@ -1,10 +1,12 @@
 #include "metadata/MetaDataValidierungIntern.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "formats/FormatDefinitionString.h"
+#include "formats/LegalCharTester.h"
 #include "metadata/IMetaContainer.h"
 #include "metadata/IMetaFeld.h"
 #include "metadata/IMetaRegel.h"
@@ -49,8 +51,14 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* da
 }
 
 MetaDataValidierungIntern::~MetaDataValidierungIntern() {
+    delete zeichenTester_.load(std::memory_order_relaxed);
     for (std::size_t i = 0; i < auskunftPlaetze_; ++i) {
         delete auskuenfte_[i].load(std::memory_order_relaxed);
+    }
+    if (namen_ != nullptr) {
+        for (std::size_t i = 0; i <= namensMaske_; ++i) {
+            delete namen_[i].load(std::memory_order_relaxed);
+        }
     }
 }
 
@@ -65,8 +73,23 @@ void FeldAuskunft::ergaenze() {
 
 void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& zeichen) {
     if (&zeichen != &zeichensatz_) {
+        std::lock_guard<std::mutex> lock(zeichenTesterMutex_);
+        delete zeichenTester_.exchange(nullptr, std::memory_order_acq_rel);
         zeichensatz_ = zeichen;
     }
+}
+
+const LegalCharTester& MetaDataValidierungIntern::zeichenTester() const {
+    if (const LegalCharTester* tester = zeichenTester_.load(std::memory_order_acquire)) {
+        return *tester;
+    }
+    std::lock_guard<std::mutex> lock(zeichenTesterMutex_);
+    const LegalCharTester* tester = zeichenTester_.load(std::memory_order_acquire);
+    if (tester == nullptr) {
+        tester = new LegalCharTester(zeichensatz_, isEncodingUTF8());
+        zeichenTester_.store(tester, std::memory_order_release);
+    }
+    return *tester;
 }
 
 const Zeichensatz& MetaDataValidierungIntern::getZeichensatz() const { return zeichensatz_; }
@@ -162,31 +185,106 @@ bool MetaDataValidierungIntern::beschreibeFeld(const std::string& name, FeldAusk
     return true;
 }
 
-const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string& name) const {
-    std::call_once(auskunftTabelle_, [this] {
-        auskunftPlaetze_ = datenart_->feldPlaetze();
-        auskuenfte_.reset(new std::atomic<const FeldAuskunft*>[auskunftPlaetze_]);
-        for (std::size_t i = 0; i < auskunftPlaetze_; ++i) {
-            auskuenfte_[i].store(nullptr, std::memory_order_relaxed);
+std::uint64_t MetaDataValidierungIntern::namensHash(const std::string& name) {
+    // Eight bytes at a time: names are paths of some forty characters.
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ULL;
+    while (n >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    if (n > 0) {
+        // The last eight bytes of a longer name (some read twice), or the few of a short one.
+        std::uint64_t w = 0;
+        if (name.size() >= 8) {
+            std::memcpy(&w, name.data() + name.size() - 8, 8);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                w = (w << 8) | static_cast<unsigned char>(p[i]);
+            }
         }
-    });
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+    }
+    return h ^ (h >> 29);
+}
+
+void MetaDataValidierungIntern::merkeNamen(const std::string& name, std::uint64_t hash,
+                                           const FeldAuskunft* auskunft) const {
+    // Every name kept has a place of its own, so the table (twice the places) never fills; the
+    // count only guards against that.
+    if (namensAnzahl_.fetch_add(1, std::memory_order_relaxed) >= (namensMaske_ + 1) / 2) {
+        namensAnzahl_.fetch_sub(1, std::memory_order_relaxed);
+        return;
+    }
+    auto eintrag = std::make_unique<NamensEintrag>(NamensEintrag{name, hash, auskunft});
+    for (std::size_t i = hash & namensMaske_;; i = (i + 1) & namensMaske_) {
+        const NamensEintrag* frei = nullptr;
+        if (namen_[i].compare_exchange_strong(frei, eintrag.get(), std::memory_order_acq_rel,
+                                              std::memory_order_acquire)) {
+            eintrag.release();
+            return;
+        }
+        if (frei->hash == hash && frei->name == name) {
+            // Another run kept the same name at the same time.
+            namensAnzahl_.fetch_sub(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string& name) const {
+    if (!auskunftTabelleFertig_.load(std::memory_order_acquire)) {
+        std::call_once(auskunftTabelle_, [this] {
+            auskunftPlaetze_ = datenart_->feldPlaetze();
+            auskuenfte_.reset(new std::atomic<const FeldAuskunft*>[auskunftPlaetze_]);
+            for (std::size_t i = 0; i < auskunftPlaetze_; ++i) {
+                auskuenfte_[i].store(nullptr, std::memory_order_relaxed);
+            }
+            std::size_t slots = 16;
+            while (slots < 2 * auskunftPlaetze_) {
+                slots *= 2;
+            }
+            namen_.reset(new std::atomic<const NamensEintrag*>[slots]);
+            for (std::size_t i = 0; i < slots; ++i) {
+                namen_[i].store(nullptr, std::memory_order_relaxed);
+            }
+            namensMaske_ = slots - 1;
+            auskunftTabelleFertig_.store(true, std::memory_order_release);
+        });
+    }
+    const std::uint64_t hash = namensHash(name);
+    for (std::size_t i = hash & namensMaske_;; i = (i + 1) & namensMaske_) {
+        const NamensEintrag* eintrag = namen_[i].load(std::memory_order_acquire);
+        if (eintrag == nullptr) {
+            break;
+        }
+        if (eintrag->hash == hash && eintrag->name == name) {
+            return eintrag->auskunft;
+        }
+    }
     const int platz = datenart_->feldPlatz(name);
     if (platz < 0 || static_cast<std::size_t>(platz) >= auskunftPlaetze_) {
         return nullptr;
     }
     std::atomic<const FeldAuskunft*>& gemerkt = auskuenfte_[static_cast<std::size_t>(platz)];
     const FeldAuskunft* auskunft = gemerkt.load(std::memory_order_acquire);
-    if (auskunft != nullptr) {
-        return auskunft;
+    if (auskunft == nullptr) {
+        auto neu = std::make_unique<FeldAuskunft>();
+        if (!beschreibeFeld(name, *neu)) {
+            return nullptr;
+        }
+        // Two runs may describe the same field at once; the first description stays.
+        if (gemerkt.compare_exchange_strong(auskunft, neu.get(), std::memory_order_acq_rel,
+                                            std::memory_order_acquire)) {
+            auskunft = neu.release();
+        }
     }
-    auto neu = std::make_unique<FeldAuskunft>();
-    if (!beschreibeFeld(name, *neu)) {
-        return nullptr;
-    }
-    // Two runs may describe the same field at once; the first description stays.
-    if (gemerkt.compare_exchange_strong(auskunft, neu.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
-        return neu.release();
-    }
+    merkeNamen(name, hash, auskunft);
     return auskunft;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 
 namespace varnokrules_35_0 {
 
+class LegalCharTester;
 class MetaDatenartVZApp;
 
 // The typed view of a data kind built from generated tables. Created and owned by the data kind;
@@ -74,6 +76,9 @@ public:
     // run of the process; null where beschreibeFeld answers false.
     const FeldAuskunft* beschreibeFeld(const std::string& name) const;
 
+    // The test of the legal characters of setZeichensatz, built at the first question after it.
+    const LegalCharTester& zeichenTester() const;
+
     // Declares the table incomplete: from now on an undescribed id of seven digits whose first
     // three digits are one of `bloecke` (the blocks of the data kind's forms) counts as an
     // undescribed field of this data kind. Called by the data kind before any run reads this view.
@@ -91,6 +96,8 @@ private:
     std::set<std::string> feldBloecke_;
     char dezimaltrenner_;
     Zeichensatz zeichensatz_;
+    mutable std::mutex zeichenTesterMutex_;
+    mutable std::atomic<const LegalCharTester*> zeichenTester_{nullptr};
     const std::vector<std::string>* usbIndexFeldnamen_;
     int vz_;
     const boost::gregorian::date* ergaenzungsDatum_;
@@ -103,8 +110,22 @@ private:
     // The kept descriptions by the place MetaDatenartVZApp::feldPlatz answers (null: not built
     // yet); made at the first question, filled by any run, each place written once.
     mutable std::once_flag auskunftTabelle_;
+    mutable std::atomic<bool> auskunftTabelleFertig_{false};
     mutable std::unique_ptr<std::atomic<const FeldAuskunft*>[]> auskuenfte_;
     mutable std::size_t auskunftPlaetze_ = 0;
+    // The kept descriptions again by the text of the name that asked for them, so that a later
+    // question with the same text needs neither the tables' lookup nor its place: an open table
+    // (linear probing, never more than half full, entries only added, each slot written once).
+    struct NamensEintrag {
+        std::string name;
+        std::uint64_t hash;
+        const FeldAuskunft* auskunft;
+    };
+    static std::uint64_t namensHash(const std::string& name);
+    void merkeNamen(const std::string& name, std::uint64_t hash, const FeldAuskunft* auskunft) const;
+    mutable std::unique_ptr<std::atomic<const NamensEintrag*>[]> namen_;
+    mutable std::size_t namensMaske_ = 0;
+    mutable std::atomic<std::size_t> namensAnzahl_{0};
 };
 
 } // namespace varnokrules_35_0

@@ -75,7 +75,7 @@ CheckCommand::CheckCommand(IValidatorIntern* regelmenge, const ValidierungsModus
     : logger_(logger), modus_(modus),
       darstellung_(meta->getDezimaltrenner(), modus_.getDarstellungsInformation(), meta->getErgaenzungsjahr()),
       regelmenge_(regelmenge), meta_(meta), store_(meta, &modus_, &darstellung_),
-      legalChars_(meta->getZeichensatz(), meta->isEncodingUTF8()),
+      legalChars_(zeichenTesterFuer(*meta)),
       reportFormalErrors_(modus_.getRegelart() != ValidierungsModus::HINWEIS), testNummernAnzahl_(0),
       hoechstesUsbMaximum_(-1), defdatenSteuernummer_(modus_.getDefdatenSteuernummer()),
       metaIntern_(dynamic_cast<const MetaDataValidierungIntern*>(meta)) {}
@@ -86,6 +86,14 @@ CheckCommand::CheckCommand(IValidatorIntern* regelmenge, IMetaDataValidierung* m
 }
 
 CheckCommand::~CheckCommand() = default;
+
+const LegalCharTester* CheckCommand::zeichenTesterFuer(const IMetaDataValidierung& meta) {
+    if (const auto* intern = dynamic_cast<const MetaDataValidierungIntern*>(&meta)) {
+        return &intern->zeichenTester();
+    }
+    eigeneZeichen_ = std::make_unique<LegalCharTester>(meta.getZeichensatz(), meta.isEncodingUTF8());
+    return eigeneZeichen_.get();
+}
 
 bool CheckCommand::weiterNachFormalerPruefung(const IErgebnis& ergebnis) const {
     switch (modus_.getPruefungsart()) {
@@ -208,6 +216,12 @@ bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::string& pfa
 }
 
 const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
+    // The generated metadata keep their descriptions by name for every run.
+    if (metaIntern_ != nullptr) {
+        if (const FeldAuskunft* gemerkt = metaIntern_->beschreibeFeld(name)) {
+            return gemerkt;
+        }
+    }
     // The metadata describe a field the same way for each of its values.
     if (auskunftPlaetze_.empty()) {
         auskunftPlaetze_.assign(64, AuskunftPlatz{nullptr, nullptr});
@@ -243,11 +257,6 @@ const FeldAuskunft* CheckCommand::feldAuskunft(const std::string& name) {
 }
 
 const FeldAuskunft* CheckCommand::beschreibe(const std::string& name) {
-    if (metaIntern_ != nullptr) {
-        if (const FeldAuskunft* gemerkt = metaIntern_->beschreibeFeld(name)) {
-            return gemerkt;
-        }
-    }
     auskuenfte_.emplace_back();
     FeldAuskunft& auskunft = auskuenfte_.back();
     if (metaIntern_ != nullptr && metaIntern_->beschreibeFeld(name, auskunft)) {
@@ -467,7 +476,7 @@ void CheckCommand::pruefeWert(const IIdentifier& feld, const FeldAuskunft& ausku
     if (wert.empty()) {
         meldeMitId(ergebnis, feld, Keys::feldLeer, 74, true);
     } else if (!(auskunft.enumeration && darstellung_.isKonvertiereEnumerationen()) &&
-               !legalChars_.isLegal(wert)) {
+               !legalChars_->isLegal(wert)) {
         meldeMitId(ergebnis, feld, Keys::ZeichenNichtImZeichensatz, 79, true);
     } else if (istBlank(wert.front())) {
         meldeMitId(ergebnis, feld, Keys::fuehrendesBlank, 76, true);
@@ -549,6 +558,8 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
         throw std::invalid_argument("Die formale Pruefung braucht Daten.");
     }
     Akzeptiert akzeptiert;
+    akzeptiert.inReihe.reserve(64);
+    akzeptiert.ausserReihe.reserve(32);
     // The descriptions are needed only while this check runs.
     auskunftPlaetze_.clear();
     auskunftAnzahl_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +152,9 @@ private:
     // A formal finding that is only a hint (the run goes on as without it).
     void meldeHinweisMitId(IErgebnis& ergebnis, const IIdentifier& feld, const char* key, int fehlerId) const;
     std::string fehlertext(int fehlerId) const;
+    // The legal-character test for the run's metadata (kept in eigeneZeichen_ where the
+    // metadata keep none).
+    const LegalCharTester* zeichenTesterFuer(const IMetaDataValidierung& meta);
     // The enclosing group instance of an identifier (field or group); none at the top.
     boost::optional<RtInternalIdentifier> gruppeUeber(const RtInternalIdentifier& id) const;
 
@@ -160,7 +164,10 @@ private:
     IValidatorIntern* regelmenge_;
     IMetaDataValidierung* meta_;
     FieldValueStore store_;
-    LegalCharTester legalChars_;
+    // The metadata's legal-character test; a metadata view other than the generated one gets
+    // one of its own for the run.
+    std::unique_ptr<LegalCharTester> eigeneZeichen_;
+    const LegalCharTester* legalChars_;
     bool reportFormalErrors_;
     int testNummernAnzahl_;
     int hoechstesUsbMaximum_;

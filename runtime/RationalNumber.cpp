@@ -161,6 +161,32 @@ void RationalNumber::setze(Int128 zaehler, Int128 nenner)
 
 void RationalNumber::parse(const char* text, std::size_t laenge)
 {
+    if (laenge <= 18) {
+        // Eighteen characters hold at most eighteen digits: numerator and denominator fit 64 bits.
+        std::uint64_t zaehler = 0;
+        std::uint64_t nenner = 1;
+        bool trenner = false;
+        bool negativ = false;
+        for (std::size_t i = 0; i < laenge; ++i) {
+            const char c = text[i];
+            const unsigned ziffer = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+            if (ziffer < 10) {
+                zaehler = zaehler * 10 + ziffer;
+                if (trenner)
+                    nenner *= 10;
+            } else if (c == '.' || c == ',')
+                trenner = true;
+            else if (c == '-')
+                negativ = true;
+        }
+        const auto z = static_cast<std::int64_t>(zaehler);
+        WertUngueltig = false;
+        Zaehler = negativ ? -z : z;
+        Nenner = static_cast<std::int64_t>(nenner);
+        Gekuerzt = false;
+        kuerze(true);
+        return;
+    }
     // 128 bits take 38 digits; a longer digit run no longer has a 64-bit fraction anyway.
     constexpr UInt128 kGrenze = (~static_cast<UInt128>(0) >> 1) / 10 - 9;
     UInt128 zaehler = 0;

@@ -1,9 +1,13 @@
 // Verifiers of predefined types that need no host data. Expected check
 // digits were computed by hand or by a separate script, never by this code.
 #include "formats/FeldtypVordefiniert.h"
+#include "formats/PatternCache.h"
+#include "formats/VerifierHilfen.h"
+#include "formats/VerifierLaenderTabellen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -56,6 +60,13 @@ const Fall kFaelle[] = {
     {"ibanDEzuKurz", "IBAN", "DE8937040044053201300", 603},
     {"ibanMitLeerzeichen", "IBAN", "DE89 3704 0044 0532 0130 00", 601},
     {"ibanLeer", "IBAN", "", 601},
+    {"ibanZuLang", "IBAN", "DE8937040044053201300012345678901", 603},
+    {"ibanUeber34Zeichen", "IBAN", "DE893704004405320130001234567890123", 601},
+    {"ibanLandMitZiffer", "IBAN", "D189370400440532013000", 601},
+    {"ibanPruefzifferBuchstabe", "IBAN", "DE8A370400440532013000", 601},
+    {"ibanUmlaut", "IBAN", "DE89370400440532013\xC3\x84", 601},
+    {"ibanBuchstabeImKonto", "IBAN", "DE89370400440532013A00", 603},
+    {"ibanFuenfZeichen", "IBAN", "DE891", 603},
     // e-mail
     {"mail", "EMail", "max.mustermann@example.de", 0},
     {"mailPlus", "EMail", "a+b%c@sub-domain.example.museum", 0},
@@ -163,6 +174,44 @@ TEST(FeldtypVordefiniertKonvertierung, andereTypenGebenDenWertUnveraendert) {
         getFeldtypVordefiniert("IBAN").convertToInternal("DE89370400440532013000", nullptr);
     EXPECT_EQ("DE89370400440532013000", e.first);
     EXPECT_EQ("", e.second);
+}
+
+// The IBAN country patterns are matched without the pattern engine: both must agree on texts
+// that match and texts that miss by one character, for every country.
+TEST(FesteBreiteMuster, stimmtBeiJedemIbanLandMitDemPatternUeberein) {
+    for (std::size_t l = 0; l < laendertabellen::kAnzahlIbanLaender; ++l) {
+        const laendertabellen::IbanLand& land = laendertabellen::kIbanLaender[l];
+        verifier::FesteBreiteMuster muster;
+        ASSERT_TRUE(muster.lies(land.muster)) << land.muster;
+        const Pattern& pattern = PatternCache::get(land.muster, true);
+        int treffer = 0;
+        for (std::size_t laenge = 0; laenge <= 36; ++laenge) {
+            for (const std::string anfang : {"", "A", "ABCD", "abcd", "1A", "Z"}) {
+                for (const char fuell : {'1', 'A', 'z'}) {
+                    std::string text = std::string(land.code) + "89" + anfang;
+                    text.resize(std::max(laenge, text.size()), fuell);
+                    const bool erwartet = verifier::passtGanz(pattern, text);
+                    EXPECT_EQ(erwartet, muster.passt(text)) << land.muster << " " << text;
+                    treffer += erwartet ? 1 : 0;
+                    text.back() = '\xC3';
+                    EXPECT_EQ(verifier::passtGanz(pattern, text), muster.passt(text)) << land.muster;
+                }
+            }
+        }
+        EXPECT_GT(treffer, 0) << land.muster;
+    }
+}
+
+TEST(FesteBreiteMuster, liestNurStueckeFesterBreite) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"DE[0-9]{2}[A-Z]{4}[a-zA-Z0-9]{13}", true}, {"AB7", true},  {"[0-9]{1,3}", false},
+        {"[0-9]+", false}, {"(AB)", false},  {"[]", false}, {"[0-9", false}, {"[a-]", false},
+        {"A|B", false},    {"[0-9]{}", false}, {".", false},
+    };
+    for (const auto& fall : faelle) {
+        verifier::FesteBreiteMuster muster;
+        EXPECT_EQ(fall.second, muster.lies(fall.first)) << fall.first;
+    }
 }
 
 } // namespace
