@@ -201,20 +201,31 @@ int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDa
     if (hatZahlGestalt(v, true, kTrennerZeichen[l])) return melde(kontext, K::zahlMitPlus, trenner);
     if (!hatZahlGestalt(v, false, kTrennerZeichen[l])) return melde(kontext, K::zahlHatUngueltigeZeichen, trenner);
 
+    // One pass for the digits, the sign, the separator and whether any digit is not 0.
     std::size_t ziffern = 0;
-    for (char c : v)
-        if (c != '-' && c != trenner) ++ziffern;
+    bool hatMinus = false;
+    bool istNull = true;
+    std::size_t trennerPos = std::string::npos;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c == '-') {
+            hatMinus = true;
+        } else if (c == trenner) {
+            if (trennerPos == std::string::npos) trennerPos = i;
+        } else {
+            ++ziffern;
+            if (c != '0') istNull = false;
+        }
+    }
+    const bool hatTrenner = trennerPos != std::string::npos;
     if (ziffern > 15) {
         const std::string text = ersetze(getFormalerFehlertext(6, kontext.alternativeTexte, kontext.utf8),
                                          "<maxLength>", "15");
         return reportFormalerFehlerText(K::stelligkeitZuLang, text, kontext);
     }
 
-    // At most 15 digits: the value always fits.
-    const RationalNumber wert(v);
-    const bool istNull = wert == 0;
-    const bool hatMinus = v.find('-') != std::string::npos;
-    const bool hatTrenner = v.find(trenner) != std::string::npos;
+    // The grammar leaves digits, one '-' in front and the separator: with at most 15 digits the
+    // value is zero exactly when every digit is 0.
     if (vorzeichen_) {
         if (istNull && nullErlaubt_ && hatMinus) return melde(kontext, K::zahlNullEnthaeltVorzeichen, trenner);
     } else if (hatMinus) {
@@ -231,7 +242,7 @@ int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDa
     if (m > 0 && n > 0 && !dezimalBereich_[l].passt(v))
         return melde(kontext, K::zahlFalscheAnzahlNachkommastellen, trenner);
 
-    if (vorkommastellen_ >= 0 && !vorkomma_.passt(v.substr(0, v.find(trenner))))
+    if (vorkommastellen_ >= 0 && !vorkomma_.passt(v.substr(0, trennerPos)))
         return melde(kontext, K::zahlZuvieleVorkommastellen, trenner);
 
     if (istNull && !nullErlaubt_) return melde(kontext, K::zahlIstNull, trenner);
@@ -246,6 +257,9 @@ int FormatDefinitionZahl::check(const FormatPruefKontext& kontext, const IMetaDa
     if (pruefMinLaenge_ != -1 && laenge < pruefMinLaenge_) return melde(kontext, K::zahlZuKurz, trenner);
     if (pruefMaxLaenge_ != -1 && laenge > pruefMaxLaenge_) return melde(kontext, K::zahlZuLang, trenner);
 
+    if (minWertText_.empty() && maxWertText_.empty()) return FORMAT_GUELTIG;
+    // At most 15 digits: the value always fits.
+    const RationalNumber wert(v);
     if (!minWertText_.empty() && minWert_ > wert) return melde(kontext, K::zahlZuKlein, trenner);
     if (!maxWertText_.empty() && maxWert_ < wert) return melde(kontext, K::zahlZuGross, trenner);
     return FORMAT_GUELTIG;

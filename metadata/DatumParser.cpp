@@ -164,8 +164,16 @@ public:
     const T* end() const { return werte_.data() + anzahl_; }
 
 private:
-    std::array<T, 16> werte_{};
+    // Only the first anzahl_ are ever read: nothing to clear.
+    std::array<T, 16> werte_;
     std::size_t anzahl_ = 0;
+};
+
+// A piece of a fixed-width date: its letter and number (trivial, so a Kurzliste of them is not
+// cleared when made).
+struct DatumsTeil {
+    char first;
+    int second;
 };
 
 template <class T>
@@ -298,7 +306,7 @@ std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std:
 namespace {
 
 // The parts of a fixed-width date, read in place; false when the format is of another shape.
-bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzliste<std::pair<char, int>>& teile) {
+bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzliste<DatumsTeil>& teile) {
     Kurzliste<std::uint16_t> zahlen;
     Kurzliste<char> buchstaben;
     if (!parseFesteBreite(wert, format, zahlen, buchstaben)) {
@@ -331,7 +339,7 @@ boost::gregorian::date datumAusTeilen(const Teile& parts, bool streng) {
 }
 
 boost::gregorian::date leseDatum(const DatumsPaar& paar, bool streng) {
-    Kurzliste<std::pair<char, int>> teile;
+    Kurzliste<DatumsTeil> teile;
     if (festeBreiteTeile(paar.wert, paar.format, teile)) {
         return datumAusTeilen(teile, streng);
     }
@@ -416,7 +424,7 @@ bool versucheDatumAusTeilen(const Teile& parts, boost::gregorian::date& datum) {
 }  // namespace
 
 bool versucheDatumStrict(const DatumsPaar& paar, boost::gregorian::date& datum) {
-    Kurzliste<std::pair<char, int>> teile;
+    Kurzliste<DatumsTeil> teile;
     if (festeBreiteTeile(paar.wert, paar.format, teile)) {
         return versucheDatumAusTeilen(teile, datum);
     }
