@@ -921,7 +921,7 @@ void ErklHandler::storeFeld() {
     // The identifier shares the path text and keeps all paths of the read alive
     // (a path of metadata that lives until the process ends needs no keeping).
     ZRVIdentifier identifier(std::shared_ptr<const std::string>(eintrag.pfadDerMeta ? nullptr : pfade_, eintrag.pfad),
-                             std::vector<int>{lfdNr, index}, usb);
+                             lfdNr, index, usb);
     if (usbNichtParsbar) {
         block_.addNichtParsbareUsb(identifier, usbText_);
         if (!privateKennnummer_.empty()) {
@@ -1062,9 +1062,17 @@ void ErklHandler::raiseError(int code, const std::string& message) {
 
 void ErklHandler::assignText(std::string& ziel, const XMLCh* text) {
     // The text of the previous element or field leaves its buffer to this one.
+    // Values are mostly a few ASCII units: appended one by one, in place.
     ziel.clear();
-    if (!haengeAsciiAn(ziel, text, -1)) {
-        ziel = transcode(text, -1);
+    if (text == nullptr) {
+        return;
+    }
+    for (const XMLCh* einheit = text; *einheit != 0; ++einheit) {
+        if (*einheit >= 0x80) {
+            ziel = transcode(text, -1);
+            return;
+        }
+        ziel.push_back(static_cast<char>(*einheit));
     }
 }
 

@@ -41,34 +41,140 @@ std::shared_ptr<const std::string> teile(std::shared_ptr<const std::string> pfad
     return pfad;
 }
 
+// The index pairs of most values: form instances and rows from 1 to these
+// bounds, made once for the process and never changed nor destroyed (an
+// identifier may refer to one to the very end).
+constexpr int kPaarLfdNr = 16;
+constexpr int kPaarIndex = 32;
+
+struct IndexPaare {
+    std::vector<int> paar[kPaarLfdNr][kPaarIndex];
+    IndexPaare() {
+        for (int l = 0; l < kPaarLfdNr; ++l) {
+            for (int i = 0; i < kPaarIndex; ++i) {
+                paar[l][i] = {l + 1, i + 1};
+            }
+        }
+    }
+};
+
+// The process-wide pair, or null for indices beyond the bounds.
+const std::vector<int>* indexPaar(int lfdNr, int index) {
+    if (lfdNr < 1 || lfdNr > kPaarLfdNr || index < 1 || index > kPaarIndex) {
+        return nullptr;
+    }
+    static const IndexPaare* const paare = new IndexPaare();
+    return &paare->paar[lfdNr - 1][index - 1];
+}
+
 // Decimal text in the classic form, independent of any global locale.
 std::string zahl(int wert) { return std::to_string(wert); }
 
 } // namespace
 
 ZRVIdentifier::ZRVIdentifier(const std::string& pfad)
-    : pfad_(std::make_shared<const std::string>(pfad)), indizes_{1, 1}, usb_(KEIN_USB) {}
+    : pfad_(std::make_shared<const std::string>(pfad)), usb_(KEIN_USB) {
+    setzeIndizes(1, 1);
+}
 
 ZRVIdentifier::ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes)
     : ZRVIdentifier(pfad, indizes, KEIN_USB) {}
 
 ZRVIdentifier::ZRVIdentifier(const std::string& pfad, const std::vector<int>& indizes, int usb)
-    : pfad_(std::make_shared<const std::string>(pfad)), indizes_(indizes), usb_(usb) {
-    pruefeAnzahl(indizes_);
+    : pfad_(std::make_shared<const std::string>(pfad)), usb_(usb) {
+    pruefeAnzahl(indizes);
+    setzeIndizes(indizes);
 }
 
 ZRVIdentifier::ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb)
-    : pfad_(std::make_shared<const std::string>(std::move(pfad))), indizes_(std::move(indizes)), usb_(usb) {
-    pruefeAnzahl(indizes_);
+    : pfad_(std::make_shared<const std::string>(std::move(pfad))), usb_(usb) {
+    pruefeAnzahl(indizes);
+    setzeIndizes(std::move(indizes));
 }
 
 ZRVIdentifier::ZRVIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int>&& indizes, int usb)
-    : pfad_(teile(std::move(pfad))), indizes_(std::move(indizes)), usb_(usb) {
-    pruefeAnzahl(indizes_);
+    : pfad_(teile(std::move(pfad))), usb_(usb) {
+    pruefeAnzahl(indizes);
+    setzeIndizes(std::move(indizes));
+}
+
+ZRVIdentifier::ZRVIdentifier(std::shared_ptr<const std::string> pfad, int lfdNr, int index, int usb)
+    : pfad_(teile(std::move(pfad))), usb_(usb) {
+    setzeIndizes(lfdNr, index);
 }
 
 ZRVIdentifier::ZRVIdentifier(const IIdentifier& other)
     : ZRVIdentifier(other.getFeldId(), other.getIndizes(), other.getUsb()) {}
+
+ZRVIdentifier::ZRVIdentifier(const ZRVIdentifier& other)
+    : IIdentifier(other), IPrintIdentifier(other), pfad_(other.pfad_),
+      indizes_(other.eigeneIndizes() ? &eigene_ : other.indizes_),
+      eigene_(other.eigeneIndizes() ? other.eigene_ : std::vector<int>()), usb_(other.usb_) {}
+
+ZRVIdentifier::ZRVIdentifier(ZRVIdentifier&& other) noexcept
+    : IIdentifier(other), IPrintIdentifier(other), pfad_(std::move(other.pfad_)),
+      indizes_(other.eigeneIndizes() ? &eigene_ : other.indizes_), eigene_(std::move(other.eigene_)),
+      usb_(other.usb_) {}
+
+ZRVIdentifier& ZRVIdentifier::operator=(const ZRVIdentifier& other) {
+    if (this != &other) {
+        pfad_ = other.pfad_;
+        if (other.eigeneIndizes()) {
+            eigene_ = other.eigene_;
+            indizes_ = &eigene_;
+        } else {
+            eigene_.clear();
+            indizes_ = other.indizes_;
+        }
+        usb_ = other.usb_;
+    }
+    return *this;
+}
+
+ZRVIdentifier& ZRVIdentifier::operator=(ZRVIdentifier&& other) noexcept {
+    if (this != &other) {
+        pfad_ = std::move(other.pfad_);
+        if (other.eigeneIndizes()) {
+            eigene_ = std::move(other.eigene_);
+            indizes_ = &eigene_;
+        } else {
+            eigene_.clear();
+            indizes_ = other.indizes_;
+        }
+        usb_ = other.usb_;
+    }
+    return *this;
+}
+
+void ZRVIdentifier::setzeIndizes(std::vector<int>&& indizes) {
+    const std::vector<int>* paar = indizes.size() == 2 ? indexPaar(indizes[0], indizes[1]) : nullptr;
+    if (paar != nullptr) {
+        indizes_ = paar;
+    } else {
+        eigene_ = std::move(indizes);
+        indizes_ = &eigene_;
+    }
+}
+
+void ZRVIdentifier::setzeIndizes(const std::vector<int>& indizes) {
+    const std::vector<int>* paar = indizes.size() == 2 ? indexPaar(indizes[0], indizes[1]) : nullptr;
+    if (paar != nullptr) {
+        indizes_ = paar;
+    } else {
+        eigene_ = indizes;
+        indizes_ = &eigene_;
+    }
+}
+
+void ZRVIdentifier::setzeIndizes(int lfdNr, int index) {
+    const std::vector<int>* paar = indexPaar(lfdNr, index);
+    if (paar != nullptr) {
+        indizes_ = paar;
+    } else {
+        eigene_ = {lfdNr, index};
+        indizes_ = &eigene_;
+    }
+}
 
 ZRVIdentifier* ZRVIdentifier::clone() const { return new ZRVIdentifier(*this); }
 
@@ -99,11 +205,12 @@ bool ZRVIdentifier::operator<(const ZRVIdentifier& other) const {
             return a.size() < b.size();
         }
     }
-    return vergleicheNachPfad(usb_, indizes_, other.usb_, other.indizes_) < 0;
+    return vergleicheNachPfad(usb_, *indizes_, other.usb_, *other.indizes_) < 0;
 }
 
 bool ZRVIdentifier::operator==(const ZRVIdentifier& other) const {
-    return usb_ == other.usb_ && (pfad_ == other.pfad_ || *pfad_ == *other.pfad_) && indizes_ == other.indizes_;
+    return usb_ == other.usb_ && (pfad_ == other.pfad_ || *pfad_ == *other.pfad_) &&
+           (indizes_ == other.indizes_ || *indizes_ == *other.indizes_);
 }
 
 std::string ZRVIdentifier::getIndexPfad(const IIdentifier& id) {

@@ -38,18 +38,21 @@ public:
     ZRVIdentifier(std::string&& pfad, std::vector<int>&& indizes, int usb);
     // The same with a path text shared with other identifiers (null: the empty path).
     ZRVIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int>&& indizes, int usb);
+    // The same with the two indices of a value as a reader finds them: the
+    // form instance and the row.
+    ZRVIdentifier(std::shared_ptr<const std::string> pfad, int lfdNr, int index, int usb);
     // A copy of any identifier, read through its three getters; same index check.
     explicit ZRVIdentifier(const varnokrules_35_0::IIdentifier& other);
-    ZRVIdentifier(const ZRVIdentifier&) = default;
-    ZRVIdentifier(ZRVIdentifier&&) noexcept = default;
-    ZRVIdentifier& operator=(const ZRVIdentifier&) = default;
-    ZRVIdentifier& operator=(ZRVIdentifier&&) noexcept = default;
+    ZRVIdentifier(const ZRVIdentifier& other);
+    ZRVIdentifier(ZRVIdentifier&& other) noexcept;
+    ZRVIdentifier& operator=(const ZRVIdentifier& other);
+    ZRVIdentifier& operator=(ZRVIdentifier&& other) noexcept;
     ~ZRVIdentifier() override = default;
 
     // The path; valid while the identifier lives.
     const std::string& getFeldId() const final { return *pfad_; }
     // The indices; valid while the identifier lives.
-    const std::vector<int>& getIndizes() const final { return indizes_; }
+    const std::vector<int>& getIndizes() const final { return *indizes_; }
     // The sub-area (-2 for none).
     int getUsb() const final { return usb_; }
     // A new heap copy; the caller deletes it.
@@ -77,9 +80,19 @@ public:
                        const std::string& pfadB, int usbB, const std::vector<int>& indizesB);
 
 private:
+    // Takes the indices: the usual pairs (small instance and row numbers) are
+    // held once for the process, immutable; any other indices in eigene_.
+    void setzeIndizes(std::vector<int>&& indizes);
+    void setzeIndizes(const std::vector<int>& indizes);
+    void setzeIndizes(int lfdNr, int index);
+    // Points at eigene_ where that holds the indices, else at the process-wide pair.
+    bool eigeneIndizes() const { return indizes_ == &eigene_; }
+
     // Never null.
     std::shared_ptr<const std::string> pfad_;
-    std::vector<int> indizes_;
+    // Never null.
+    const std::vector<int>* indizes_;
+    std::vector<int> eigene_;
     int usb_;
 };
 

@@ -146,6 +146,38 @@ TEST(ZRVIdentifier, NoSharedPathIsTheEmptyPath) {
     EXPECT_EQ(ZRVIdentifier("", {1, 2}, 3), id);
 }
 
+// Usual index pairs are held once for the process, others by the identifier itself: whichever
+// way an identifier is made, copied, moved or assigned over one of the other kind, it reads
+// its own indices, also once its source is gone.
+TEST(ZRVIdentifier, IndicesSurviveCopiesMovesAndAssignmentsOfEitherKind) {
+    const std::vector<std::vector<int>> faelle{{1, 1}, {16, 32}, {17, 1}, {1, 33}, {0, 1}, {-3, 2}, {2, 3, 4}};
+    const auto pfad = std::make_shared<const std::string>("/A/x");
+    for (const std::vector<int>& a : faelle) {
+        for (const std::vector<int>& b : faelle) {
+            const std::string fall = testing::PrintToString(a) + " / " + testing::PrintToString(b);
+            auto quelle = std::make_unique<ZRVIdentifier>(
+                a.size() == 2 ? ZRVIdentifier(pfad, a[0], a[1], 4) : ZRVIdentifier(pfad, std::vector<int>(a), 4));
+            EXPECT_EQ(ZRVIdentifier("/A/x", a, 4), *quelle) << fall;
+            ZRVIdentifier kopie(*quelle);
+            ZRVIdentifier zugewiesen("/B/y", b, 1);
+            zugewiesen = *quelle;
+            ZRVIdentifier verschoben("/B/y", b, 1);
+            verschoben = ZRVIdentifier(*quelle);
+            ZRVIdentifier zwischen(*quelle);
+            ZRVIdentifier bewegt(std::move(zwischen));
+            quelle.reset();
+            for (const ZRVIdentifier* id : {&kopie, &zugewiesen, &verschoben, &bewegt}) {
+                EXPECT_EQ(a, id->getIndizes()) << fall;
+                EXPECT_EQ("/A/x", id->getFeldId()) << fall;
+                EXPECT_EQ(4, id->getUsb()) << fall;
+            }
+            ZRVIdentifier zurueck("/A/x", a, 4);
+            zurueck = ZRVIdentifier("/B/y", b, 1);
+            EXPECT_EQ(b, zurueck.getIndizes()) << fall;
+        }
+    }
+}
+
 TEST(ZRVIdentifier, CloneAndCopyFromForeignIdentifierKeepAllThreeParts) {
     const FremderIdentifier fremd("/A/x", {2, 3, 4}, 5);
     const ZRVIdentifier kopie(fremd);
