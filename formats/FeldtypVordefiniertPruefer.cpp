@@ -37,22 +37,32 @@ FeldtypVordefiniertPruefer::FeldtypVordefiniertPruefer(const std::string& typNam
           {"FAMKASchluesselNurNumerischerTeil",
            FormaleFehlerKeys::ungueltigerFAMKASchluesselNurNumerischerTeil},
       },
-      hostTypen_{"Steuernummer", "Bundesfinanzamtsnummer", "Bundessteuernummer", "Laenderkuerzel"} {}
+      hostTypen_{"Steuernummer", "Bundesfinanzamtsnummer", "Bundessteuernummer", "Laenderkuerzel"},
+      steuernummerTyp_(typName == "Steuernummer" || typName == "Bundessteuernummer"),
+      idNr_(typName == "IDNr") {
+    try {
+        verifier_ = &getFeldtypVordefiniert(typName);
+    } catch (const std::runtime_error&) {
+        verifier_ = nullptr;
+    }
+}
 
-bool FeldtypVordefiniertPruefer::istSteuernummerTyp() const {
-    return typName_ == "Steuernummer" || typName_ == "Bundessteuernummer";
+const IFeldtypVordefiniert& FeldtypVordefiniertPruefer::verifier() const {
+    return verifier_ != nullptr ? *verifier_ : getFeldtypVordefiniert(typName_);
 }
 
 VordefiniertPruefErgebnis FeldtypVordefiniertPruefer::check(const FormatPruefKontext& kontext) const {
-    const IFeldtypVordefiniert& verifier = getFeldtypVordefiniert(typName_);
+    const IFeldtypVordefiniert& verifier = this->verifier();
     // Source data kinds carry host-checked values that this host cannot judge.
     if (kontext.alternativeTexte && hostTypen_.count(typName_) != 0)
         return VordefiniertPruefErgebnis{0, 0, false};
 
-    FormatPruefKontext kopie(kontext);
+    // The value tested: the context's, or its internal form for a converted tax number.
+    const std::string* wert = &kontext.wert;
+    std::string konvertiert;
     if (istSteuernummerTyp() && kontext.darstellung.isKonvertiereSteuernummer()) {
         const KonvertierungsErgebnis k =
-            verifier.convertToInternal(kopie.wert, kontext.defdatenSteuernummer);
+            verifier.convertToInternal(kontext.wert, kontext.defdatenSteuernummer);
         if (!k.second.empty() && k.second != "null") {
             std::string meldung = k.second;
             if (!kontext.utf8) meldung = UniversalStringTranscoder().transcode(meldung);
@@ -60,11 +70,12 @@ VordefiniertPruefErgebnis FeldtypVordefiniertPruefer::check(const FormatPruefKon
                                                           : FormaleFehlerKeys::ungueltigeBundessteuernummer;
             return VordefiniertPruefErgebnis{0, reportFormalerFehlerText(key, meldung, kontext), false};
         }
-        kopie.wert = k.first;
+        konvertiert = k.first;
+        wert = &konvertiert;
     }
 
-    const int id = verifier.verify(kopie.wert, kopie.defdatenSteuernummer);
-    if (typName_ == "IDNr" && id == 0 && !kopie.wert.empty() && kopie.wert[0] == '0') {
+    const int id = verifier.verify(*wert, kontext.defdatenSteuernummer);
+    if (idNr_ && id == 0 && !wert->empty() && (*wert)[0] == '0') {
         const std::string meldung =
             getFormalerFehlertext(kTestIdNummer, kontext.alternativeTexte, kontext.utf8);
         return VordefiniertPruefErgebnis{
@@ -74,7 +85,7 @@ VordefiniertPruefErgebnis FeldtypVordefiniertPruefer::check(const FormatPruefKon
 }
 
 VordefiniertPruefErgebnis FeldtypVordefiniertPruefer::verify(const FormatPruefKontext& kontext) const {
-    const int id = getFeldtypVordefiniert(typName_).verify(kontext.wert, kontext.defdatenSteuernummer);
+    const int id = verifier().verify(kontext.wert, kontext.defdatenSteuernummer);
     return VordefiniertPruefErgebnis{id, 1, true};
 }
 
@@ -84,7 +95,7 @@ KonvertierungsErgebnis FeldtypVordefiniertPruefer::convert(const std::string& we
                                                            IDefdatenSteuernummer* defdaten) const {
     if (wert.empty()) return KonvertierungsErgebnis(wert, "Wert mit der Laenge 0 wird nicht konvertiert.");
     if (istSteuernummerTyp() && darstellung.isKonvertiereSteuernummer()) {
-        const IFeldtypVordefiniert& verifier = getFeldtypVordefiniert(typName_);
+        const IFeldtypVordefiniert& verifier = this->verifier();
         return nachAussen ? verifier.convertToExternal(wert, defdaten)
                           : verifier.convertToInternal(wert, defdaten);
     }

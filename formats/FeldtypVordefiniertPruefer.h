@@ -47,11 +47,18 @@ public:
     const std::string& getTypName() const { return typName_; }
 
 private:
-    bool istSteuernummerTyp() const;
+    bool istSteuernummerTyp() const { return steuernummerTyp_; }
+    // The type's verifier; an unknown type name asks (and fails) again at each use.
+    const IFeldtypVordefiniert& verifier() const;
 
     std::string typName_;
     std::map<std::string, std::string> errorKeys_;
     std::set<std::string> hostTypen_;
+    // Worked out once from the type name: the verifier (null for an unknown name), and
+    // whether the type is a tax number's or the identification number's.
+    const IFeldtypVordefiniert* verifier_ = nullptr;
+    bool steuernummerTyp_ = false;
+    bool idNr_ = false;
 };
 
 } // namespace varnokrules_35_0

@@ -305,18 +305,84 @@ std::vector<std::uint16_t> parseDatumsZahlen(const std::string& wert, const std:
 
 namespace {
 
-// The parts of a fixed-width date, read in place; false when the format is of another shape.
+// The parts of a fixed-width date, read in place as parseFesteBreite reads them; false when the
+// format is of another shape. Empty parts when the text does not match or a separator's place
+// holds a digit (a number without a letter).
 bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzliste<DatumsTeil>& teile) {
-    Kurzliste<std::uint16_t> zahlen;
-    Kurzliste<char> buchstaben;
-    if (!parseFesteBreite(wert, format, zahlen, buchstaben)) {
+    const std::size_t n = format.size();
+    if (wert.size() != n) {
         return false;
     }
-    teile.clear();
-    if (buchstaben.size() == zahlen.size()) {
-        for (std::size_t i = 0; i < buchstaben.size(); ++i) {
-            teile.push_back({buchstaben[i], zahlen[i]});
+    char trenner = 0;
+    for (const char c : format) {
+        if (c != 'M' && c != 'd' && c != 'y') {
+            trenner = c;
+            break;
         }
+    }
+    teile.clear();
+    // Numbers read: the pieces' and the digits at a separator's place.
+    std::size_t zahlen = 0;
+    constexpr std::size_t kHoechstens = 16;
+    bool passt = true;
+    std::size_t pos = 0;
+    while (pos < n) {
+        const char c = format[pos];
+        if (trenner != 0 && c == trenner) {
+            const char w = wert[pos];
+            if (w >= '0' && w <= '9') {
+                if (zahlen == kHoechstens) {
+                    return false;
+                }
+                ++zahlen;
+            } else if (w != c) {
+                passt = false;
+            }
+            ++pos;
+            continue;
+        }
+        std::size_t breite = 0;
+        char hoechsteErsteZiffer = '9';
+        if (c == 'y') {
+            breite = 4;
+        } else if (c == 'd') {
+            breite = 2;
+            hoechsteErsteZiffer = '3';
+        } else if (c == 'M') {
+            breite = 2;
+            hoechsteErsteZiffer = '1';
+        } else {
+            return false;
+        }
+        std::size_t ende = pos;
+        while (ende < n && format[ende] == c) {
+            ++ende;
+        }
+        if (ende - pos != breite) {
+            return false;
+        }
+        for (const DatumsTeil& teil : teile) {
+            if (teil.first == c) {
+                return false;
+            }
+        }
+        unsigned zahl = 0;
+        for (std::size_t i = pos; i < ende; ++i) {
+            const char w = wert[i];
+            if (w < '0' || w > '9' || (i == pos && w > hoechsteErsteZiffer)) {
+                passt = false;
+            }
+            zahl = zahl * 10 + static_cast<unsigned>(w - '0');
+        }
+        if (zahlen == kHoechstens) {
+            return false;
+        }
+        ++zahlen;
+        teile.push_back(DatumsTeil{c, static_cast<std::uint16_t>(zahl)});
+        pos = ende;
+    }
+    if (!passt || zahlen != teile.size()) {
+        teile.clear();
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "metadata/WertDarstellung.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,13 @@ namespace varnokrules_35_0 {
 namespace {
 
 const char kNull[] = "null";
+
+// Whether the text is exactly the literal: its length first, then its bytes (a run reads
+// every setting once, most of them "null").
+template <std::size_t N>
+bool ist(const std::string& text, const char (&literal)[N]) {
+    return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
 
 // Every key this representation reads, made once; a map without any of them
 // counts as no settings at all.
@@ -35,7 +43,7 @@ bool hatEinstellungen(const DarstellungsInformation& settings) {
     for (const std::string* key : {&k.dezimalTrenner, &k.wertWahr, &k.wertFalsch, &k.konvertiereSteuernummer,
                                    &k.konvertiereEnumerationen, &k.datumTrenner, &k.datumBereichTrenner,
                                    &k.datumReihenfolge, &k.datumNullenOptional}) {
-        if (settings.getWert(*key) != kNull) {
+        if (!ist(settings.getWert(*key), kNull)) {
             return true;
         }
     }
@@ -47,7 +55,7 @@ bool hatEinstellungen(const DarstellungsInformation& settings) {
 std::vector<DatumsBestandteil> leseReihenfolge(const std::string& wert) {
     static const char* const kErlaubt[] = {"TMJ", "TJM", "MTJ", "MJT", "JMT", "JTM"};
     std::vector<DatumsBestandteil> reihenfolge;
-    if (wert == kNull) {
+    if (ist(wert, kNull)) {
         return reihenfolge;
     }
     for (const char* erlaubt : kErlaubt) {
@@ -66,13 +74,13 @@ DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings,
     std::vector<DatumsBestandteil> reihenfolge = leseReihenfolge(reihenfolgeText);
 
     const std::string& nullenOptional = settings.getWert(schluessel().datumNullenOptional);
-    if (nullenOptional != kNull && nullenOptional != "j" && nullenOptional != "n") {
+    if (!ist(nullenOptional, kNull) && !ist(nullenOptional, "j") && !ist(nullenOptional, "n")) {
         ungueltig("Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + nullenOptional + "'");
     }
 
     const std::string& trenner = settings.getWert(schluessel().datumTrenner);
-    if (trenner != kNull) {
-        if (trenner == " ") {
+    if (!ist(trenner, kNull)) {
+        if (ist(trenner, " ")) {
             ungueltig("Datumstrenner darf nicht das Leerzeichen sein");
         }
         if (trenner.size() >= 2) {
@@ -81,20 +89,20 @@ DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings,
     }
 
     const std::string& bereichTrenner = settings.getWert(schluessel().datumBereichTrenner);
-    if (bereichTrenner != kNull && bereichTrenner.size() != 1) {
+    if (!ist(bereichTrenner, kNull) && bereichTrenner.size() != 1) {
         ungueltig("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
 
-    const bool trennerDa = trenner != kNull;
-    const bool bereichTrennerDa = bereichTrenner != kNull;
-    const bool reihenfolgeDa = reihenfolgeText != kNull;
+    const bool trennerDa = !ist(trenner, kNull);
+    const bool bereichTrennerDa = !ist(bereichTrenner, kNull);
+    const bool reihenfolgeDa = !ist(reihenfolgeText, kNull);
     if (!(trennerDa == bereichTrennerDa && bereichTrennerDa == reihenfolgeDa)) {
         ungueltig(std::string("Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' ") +
                   "oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein "
                   "Wert spezifiziert werden.");
     }
 
-    const bool nullen = nullenOptional == "j";
+    const bool nullen = ist(nullenOptional, "j");
     if (nullen && (!trennerDa || trenner.empty())) {
         ungueltig("DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert.");
     }
@@ -114,8 +122,8 @@ WertDarstellung::WertDarstellung(char standardDezimalTrenner, const Darstellungs
       standardDezimalTrenner_(standardDezimalTrenner),
       dezimalTrenner_(standardDezimalTrenner) {
     const std::string& dezimalTrenner = settings.getWert(schluessel().dezimalTrenner);
-    if (dezimalTrenner != kNull) {
-        if (dezimalTrenner != "." && dezimalTrenner != ",") {
+    if (!ist(dezimalTrenner, kNull)) {
+        if (!ist(dezimalTrenner, ".") && !ist(dezimalTrenner, ",")) {
             ungueltig("Ungueltiger Dezimaltrenner '" + dezimalTrenner + "' in Darstellungsinformation.");
         }
         dezimalTrenner_ = dezimalTrenner[0];
@@ -123,8 +131,8 @@ WertDarstellung::WertDarstellung(char standardDezimalTrenner, const Darstellungs
     }
     wertWahr_ = settings.getWert(schluessel().wertWahr);
     wertFalsch_ = settings.getWert(schluessel().wertFalsch);
-    konvertiereSteuernummer_ = settings.getWert(schluessel().konvertiereSteuernummer) == "j";
-    konvertiereEnumerationen_ = settings.getWert(schluessel().konvertiereEnumerationen) == "j";
+    konvertiereSteuernummer_ = ist(settings.getWert(schluessel().konvertiereSteuernummer), "j");
+    konvertiereEnumerationen_ = ist(settings.getWert(schluessel().konvertiereEnumerationen), "j");
 }
 
 const char* WertDarstellung::dezimalTrennerRegex(int index) {
