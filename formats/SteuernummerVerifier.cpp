@@ -246,9 +246,9 @@ int BundessteuernummerVerifier::verify(const std::string& wert, IDefdatenSteuern
 
 int BundesfinanzamtsnummerVerifier::verify(const std::string& wert,
                                            IDefdatenSteuernummer* defdaten) const {
-    static const Pattern muster("[0-9]{4}", true);
     if (defdaten == nullptr) return Ids::GUELTIG;
-    if (!verifier::passtGanz(muster, wert)) return Ids::BUNDESFINANZAMTSNUMMER_FORMAT;
+    // "[0-9]{4}" over the whole text.
+    if (wert.size() != 4 || !verifier::nurZiffern(wert, 0, 4)) return Ids::BUNDESFINANZAMTSNUMMER_FORMAT;
     int finanzamt = 0;
     verifier::leseInt(wert, finanzamt);
     return defdaten->isBundesfinanzamtsnummer(finanzamt) ? Ids::GUELTIG : Ids::BUNDESFINANZAMTSNUMMER_UNBEKANNT;

@@ -59,6 +59,7 @@ const StnrFall kFaelle[] = {
     {"bufaUnbekannt", "Bundesfinanzamtsnummer", "9999", 202},
     {"bufaDreiStellen", "Bundesfinanzamtsnummer", "918", 201},
     {"bufaBuchstabe", "Bundesfinanzamtsnummer", "91a1", 201},
+    {"bufaFuenfStellen", "Bundesfinanzamtsnummer", "91811", 201},
     {"laenderkuerzel", "Laenderkuerzel", "DE", 0},
     {"laenderkuerzelUnbekannt", "Laenderkuerzel", "XX", 801},
 };
