@@ -70,6 +70,10 @@ std::vector<DatumsBestandteil> leseReihenfolge(const std::string& wert) {
 }
 
 DatumsDarstellung leseDatumsDarstellung(const DarstellungsInformation& settings, int ergaenzungsjahr) {
+    if (settings.empty()) {
+        // Every key reads "null": no order, no separators, nothing active.
+        return DatumsDarstellung(kNull, kNull, std::vector<DatumsBestandteil>(), false, ergaenzungsjahr, false);
+    }
     const std::string& reihenfolgeText = settings.getWert(schluessel().datumReihenfolge);
     std::vector<DatumsBestandteil> reihenfolge = leseReihenfolge(reihenfolgeText);
 
@@ -121,6 +125,12 @@ WertDarstellung::WertDarstellung(char standardDezimalTrenner, const Darstellungs
       datum_(leseDatumsDarstellung(settings, ergaenzungsjahr)),
       standardDezimalTrenner_(standardDezimalTrenner),
       dezimalTrenner_(standardDezimalTrenner) {
+    if (settings.empty()) {
+        // The usual run gives no settings: every key reads "null", without a lookup.
+        wertWahr_ = kNull;
+        wertFalsch_ = kNull;
+        return;
+    }
     const std::string& dezimalTrenner = settings.getWert(schluessel().dezimalTrenner);
     if (!ist(dezimalTrenner, kNull)) {
         if (!ist(dezimalTrenner, ".") && !ist(dezimalTrenner, ",")) {

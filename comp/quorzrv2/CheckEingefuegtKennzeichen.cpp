@@ -10,6 +10,7 @@
 
 #include <boost/any.hpp>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -19,6 +20,17 @@
 #include <vector>
 
 namespace quor::zrv2 {
+
+namespace {
+
+// Paths of neighbouring fields mostly have the same length and differ in their last bytes
+// (the field id): those are compared first.
+bool gleichePfade(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    return n == b.size() && (n == 0 || (a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n - 1) == 0));
+}
+
+} // namespace
 
 CheckEingefuegtKennzeichen::CheckEingefuegtKennzeichen(const varnokrules_35_0::IMetaDatenartVZApp& meta)
     : meta_(&meta) {}
@@ -38,8 +50,8 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
         }
         return code;
     };
-    // One parameter list serves the lookups of all values.
-    std::vector<boost::any> parameter(1);
+    // One parameter list serves the lookups of all values (made at the first one).
+    std::vector<boost::any> parameter;
     // Fields looked up in this run, remembered after the walk.
     std::vector<std::pair<std::string, bool>> gelernt;
     // The values come in path order: the rows and instances of one field follow
@@ -60,7 +72,7 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
             const std::string& pfad = feld->getFeldId();
             try {
                 bool markiert = false;
-                if (letzterPfad != nullptr && (&pfad == letzterText || pfad == *letzterPfad)) {
+                if (letzterPfad != nullptr && (&pfad == letzterText || gleichePfade(pfad, *letzterPfad))) {
                     markiert = letzteMarke;
                     letzterText = &pfad;
                 } else if (const auto bekannt = markiert_.find(pfad); bekannt != markiert_.end()) {
@@ -69,6 +81,9 @@ int CheckEingefuegtKennzeichen::run(quor::plugin2::iface::IControlData&, ZRVDate
                     letzterText = &pfad;
                     letzteMarke = markiert;
                 } else {
+                    if (parameter.empty()) {
+                        parameter.resize(1);
+                    }
                     parameter[0] = pfad;
                     const auto* metaFeld = boost::any_cast<const varnokrules_35_0::IMetaFeld*>(
                         meta_->getWertParams(varnokrules_35_0::MetaKey::MetaFeld, parameter));

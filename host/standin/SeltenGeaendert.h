@@ -21,12 +21,14 @@ void merke(const void* besitzer, std::uint64_t nummer, std::shared_ptr<const voi
 // factory table), read without a lock or a counter that the readers share. A change copies
 // the state under a lock, changes the copy and publishes it under a new number; a thread keeps
 // the state it read last with its number and takes the lock again only when the number has
-// changed. A reader sees every change published before its read started.
+// changed. A reader sees every change published before its read started. Until the first
+// change, readers take the first state directly (kept for the object's life).
 template <class T>
 class SeltenGeaendert {
 public:
     explicit SeltenGeaendert(T anfang = T())
-        : stand_(std::make_shared<const T>(std::move(anfang))), nummer_(seltengeaendert::neueNummer()) {}
+        : stand_(std::make_shared<const T>(std::move(anfang))), nummer_(seltengeaendert::neueNummer()),
+          anfang_(stand_), anfangsNummer_(nummer_.load(std::memory_order_relaxed)) {}
     SeltenGeaendert(const SeltenGeaendert&) = delete;
     SeltenGeaendert& operator=(const SeltenGeaendert&) = delete;
 
@@ -34,6 +36,10 @@ public:
     // again, so a reader copies out what it needs before it calls anything that may read one.
     const T& lies() const {
         const std::uint64_t nummer = nummer_.load(std::memory_order_acquire);
+        // Never changed: the first state, which lives as long as the object.
+        if (nummer == anfangsNummer_) {
+            return *anfang_;
+        }
         if (const void* gemerkt = seltengeaendert::gemerkt(this, nummer)) {
             return *static_cast<const T*>(gemerkt);
         }
@@ -64,6 +70,9 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<const T> stand_;  // under mutex_
     std::atomic<std::uint64_t> nummer_;
+    // The first state and its number, kept for the object's life.
+    const std::shared_ptr<const T> anfang_;
+    const std::uint64_t anfangsNummer_;
 };
 
 } // namespace quor::plugin2::standin

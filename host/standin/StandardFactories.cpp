@@ -29,27 +29,27 @@ FortschrittsProtokoll& standardFortschrittsProtokoll() {
 const std::vector<std::pair<int, ObjectMaker>>& standardFactories() {
     static const std::vector<std::pair<int, ObjectMaker>> makers = {
         {iface::FACTORY_EINSTELLUNGEN,
-         [](iface::IPluginContext*) -> void* {
+         +[](iface::IPluginContext*) -> void* {
              return static_cast<iface::IEinstellungen*>(&standardEinstellungen());
          }},
         {iface::FACTORY_DATEIPFAD,
-         [](iface::IPluginContext*) -> void* { return static_cast<iface::IDateipfad*>(new Dateipfad); }},
+         +[](iface::IPluginContext*) -> void* { return static_cast<iface::IDateipfad*>(new Dateipfad); }},
         {iface::FACTORY_DATEISYSTEM,
-         [](iface::IPluginContext*) -> void* {
+         +[](iface::IPluginContext*) -> void* {
              return static_cast<iface::IFileSystemObject*>(new FileSystemObject);
          }},
         {iface::FACTORY_FORTSCHRITT,
-         [](iface::IPluginContext*) -> void* {
+         +[](iface::IPluginContext*) -> void* {
              return static_cast<iface::IFortschritt*>(new Fortschritt(standardFortschrittsProtokoll()));
          }},
         {iface::FACTORY_SCHLUESSELPRUEFER,
-         [](iface::IPluginContext*) -> void* {
+         +[](iface::IPluginContext*) -> void* {
              return static_cast<iface::ISchluesselPruefer*>(new SchluesselPruefer);
          }},
         {iface::FACTORY_HERSTELLER,
-         [](iface::IPluginContext*) -> void* { return static_cast<iface::IHersteller*>(new Hersteller); }},
+         +[](iface::IPluginContext*) -> void* { return static_cast<iface::IHersteller*>(new Hersteller); }},
         {iface::FACTORY_LOGGER,
-         [](iface::IPluginContext*) -> void* {
+         +[](iface::IPluginContext*) -> void* {
              return static_cast<iface::IHostLogger*>(&standardLogger());
          }},
     };

@@ -84,6 +84,12 @@ TEST(WertDarstellungTest, NoSettingsKeepsTheDataKindsWays) {
     EXPECT_EQ(d.convertDatumToExternal("24.12.", "dd.MM.", false), "24.12.");
     EXPECT_EQ(d.convertDatumBereichToInternal("01.10-31.03", "dd.MM", "-", 1), "01.10-31.03");
     EXPECT_EQ(d.getDatumBereichTrenner("-"), "-");
+    // The date layout reads every key as "null".
+    EXPECT_EQ(d.getDatumsDarstellung().getDatumTrenner(), "null");
+    EXPECT_EQ(d.getDatumsDarstellung().getDatumBereichTrennerText(), "null");
+    EXPECT_TRUE(d.getDatumsDarstellung().getReihenfolge().empty());
+    EXPECT_FALSE(d.getDatumsDarstellung().isNullenOptional());
+    EXPECT_EQ(d.getDatumsDarstellung().getErgaenzungsjahr(), 2018);
 }
 
 TEST(WertDarstellungTest, OwnDecimalSeparatorAndSwitches) {
