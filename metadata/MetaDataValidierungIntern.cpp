@@ -237,6 +237,35 @@ void MetaDataValidierungIntern::merkeNamen(const std::string& name, std::uint64_
     }
 }
 
+std::size_t MetaDataValidierungIntern::adressHash(const std::string* name) {
+    const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name));
+    const std::uint64_t h = (a >> 3) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+void MetaDataValidierungIntern::merkeAdresse(const std::string& name, const FeldAuskunft* auskunft) const {
+    if (&name != auskunft->pfadName && &name != auskunft->uniqueName) {
+        return;
+    }
+    if (adressAnzahl_.fetch_add(1, std::memory_order_relaxed) >= (namensMaske_ + 1) / 2) {
+        adressAnzahl_.fetch_sub(1, std::memory_order_relaxed);
+        return;
+    }
+    for (std::size_t i = adressHash(&name) & namensMaske_;; i = (i + 1) & namensMaske_) {
+        const std::string* frei = nullptr;
+        if (adressen_[i].name.compare_exchange_strong(frei, &name, std::memory_order_acq_rel,
+                                                      std::memory_order_acquire)) {
+            adressen_[i].auskunft.store(auskunft, std::memory_order_release);
+            return;
+        }
+        if (frei == &name) {
+            // Another run keeps the same name at the same time.
+            adressAnzahl_.fetch_sub(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
 const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string& name) const {
     if (!auskunftTabelleFertig_.load(std::memory_order_acquire)) {
         std::call_once(auskunftTabelle_, [this] {
@@ -254,8 +283,21 @@ const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string&
                 namen_[i].store(nullptr, std::memory_order_relaxed);
             }
             namensMaske_ = slots - 1;
+            adressen_.reset(new AdressPlatz[slots]);
             auskunftTabelleFertig_.store(true, std::memory_order_release);
         });
+    }
+    for (std::size_t i = adressHash(&name) & namensMaske_;; i = (i + 1) & namensMaske_) {
+        const std::string* gemerkt = adressen_[i].name.load(std::memory_order_acquire);
+        if (gemerkt == &name) {
+            if (const FeldAuskunft* auskunft = adressen_[i].auskunft.load(std::memory_order_acquire)) {
+                return auskunft;
+            }
+            break;
+        }
+        if (gemerkt == nullptr) {
+            break;
+        }
     }
     const std::uint64_t hash = namensHash(name);
     for (std::size_t i = hash & namensMaske_;; i = (i + 1) & namensMaske_) {
@@ -264,6 +306,7 @@ const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string&
             break;
         }
         if (eintrag->hash == hash && eintrag->name == name) {
+            merkeAdresse(name, eintrag->auskunft);
             return eintrag->auskunft;
         }
     }
@@ -285,6 +328,7 @@ const FeldAuskunft* MetaDataValidierungIntern::beschreibeFeld(const std::string&
         }
     }
     merkeNamen(name, hash, auskunft);
+    merkeAdresse(name, auskunft);
     return auskunft;
 }
 

@@ -126,6 +126,17 @@ private:
     mutable std::unique_ptr<std::atomic<const NamensEintrag*>[]> namen_;
     mutable std::size_t namensMaske_ = 0;
     mutable std::atomic<std::size_t> namensAnzahl_{0};
+    // The same by the address of the name where the name is the metadata's own text (the field's
+    // path or unique name, which live as long as this view): the data often hand those over.
+    // Open table of the same size; a slot's name is claimed once, its description set after.
+    struct AdressPlatz {
+        std::atomic<const std::string*> name{nullptr};
+        std::atomic<const FeldAuskunft*> auskunft{nullptr};
+    };
+    static std::size_t adressHash(const std::string* name);
+    void merkeAdresse(const std::string& name, const FeldAuskunft* auskunft) const;
+    mutable std::unique_ptr<AdressPlatz[]> adressen_;
+    mutable std::atomic<std::size_t> adressAnzahl_{0};
 };
 
 } // namespace varnokrules_35_0
