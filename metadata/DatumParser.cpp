@@ -181,6 +181,67 @@ bool platzFuerEinen(const Kurzliste<T>& liste) { return !liste.voll(); }
 template <class T>
 bool platzFuerEinen(const std::vector<T>&) { return true; }
 
+// The separator of a fixed-width format: its first character that is not a piece letter; 0
+// when there is none.
+char festerTrenner(const std::string& format) {
+    for (const char c : format) {
+        if (c != 'M' && c != 'd' && c != 'y') {
+            return c;
+        }
+    }
+    return 0;
+}
+
+// The separator's place takes any one character: the separator is passed over, a digit counts
+// as a number of its own (true), anything else fails the date (`passt` cleared).
+bool zifferAnTrennerStelle(char w, char trenner, bool& passt) {
+    if (w >= '0' && w <= '9') {
+        return true;
+    }
+    if (w != trenner) {
+        passt = false;
+    }
+    return false;
+}
+
+// The piece that begins at `pos` with letter `c`: where it ends and the number the text holds
+// there (`passt` cleared when that is no number of the piece's digits, the first one at most
+// the piece's highest). False when `c` is no piece letter or the run of it is not exactly the
+// piece's width ("d", "yy", "ddd": the pattern decides those).
+bool festesTeil(const std::string& format, const std::string& wert, std::size_t pos, std::size_t& ende,
+                unsigned& zahl, bool& passt) {
+    const char c = format[pos];
+    std::size_t breite = 0;
+    char hoechsteErsteZiffer = '9';
+    if (c == 'y') {
+        breite = 4;
+    } else if (c == 'd') {
+        breite = 2;
+        hoechsteErsteZiffer = '3';
+    } else if (c == 'M') {
+        breite = 2;
+        hoechsteErsteZiffer = '1';
+    } else {
+        return false;
+    }
+    ende = pos;
+    while (ende < format.size() && format[ende] == c) {
+        ++ende;
+    }
+    if (ende - pos != breite) {
+        return false;
+    }
+    zahl = 0;
+    for (std::size_t i = pos; i < ende; ++i) {
+        const char w = wert[i];
+        if (w < '0' || w > '9' || (i == pos && w > hoechsteErsteZiffer)) {
+            passt = false;
+        }
+        zahl = zahl * 10 + static_cast<unsigned>(w - '0');
+    }
+    return true;
+}
+
 // Reads a date of a format made of "dd", "MM", "yyyy" (each once at most) and one separator
 // character only, as the format's pattern would, without building and matching the pattern:
 // every piece has a fixed width. `buchstaben` gets the pieces' letters in format order, as
@@ -192,13 +253,7 @@ bool parseFesteBreite(const std::string& wert, const std::string& format, Zahlen
     if (wert.size() != n) {
         return false;
     }
-    char trenner = 0;
-    for (const char c : format) {
-        if (c != 'M' && c != 'd' && c != 'y') {
-            trenner = c;
-            break;
-        }
-    }
+    const char trenner = festerTrenner(format);
     zahlen.clear();
     buchstaben.clear();
     bool passt = true;
@@ -206,49 +261,23 @@ bool parseFesteBreite(const std::string& wert, const std::string& format, Zahlen
     while (pos < n) {
         const char c = format[pos];
         if (trenner != 0 && c == trenner) {
-            // The separator's place takes any one character: the separator is passed over,
-            // a digit counts as a number of its own, anything else fails the date.
             const char w = wert[pos];
-            if (w >= '0' && w <= '9') {
+            if (zifferAnTrennerStelle(w, c, passt)) {
                 if (!platzFuerEinen(zahlen)) {
                     return false;
                 }
                 zahlen.push_back(static_cast<std::uint16_t>(w - '0'));
-            } else if (w != c) {
-                passt = false;
             }
             ++pos;
             continue;
         }
-        std::size_t breite = 0;
-        char hoechsteErsteZiffer = '9';
-        if (c == 'y') {
-            breite = 4;
-        } else if (c == 'd') {
-            breite = 2;
-            hoechsteErsteZiffer = '3';
-        } else if (c == 'M') {
-            breite = 2;
-            hoechsteErsteZiffer = '1';
-        } else {
+        // A piece of its exact width, and a letter not read before: anything else (a piece
+        // twice) the pattern decides.
+        std::size_t ende;
+        unsigned zahl;
+        if (!festesTeil(format, wert, pos, ende, zahl, passt) ||
+            std::find(buchstaben.begin(), buchstaben.end(), c) != buchstaben.end()) {
             return false;
-        }
-        // Exactly `breite` letters, and a letter not read before: anything else ("d", "yy",
-        // "ddd", a piece twice) the pattern decides.
-        std::size_t ende = pos;
-        while (ende < n && format[ende] == c) {
-            ++ende;
-        }
-        if (ende - pos != breite || std::find(buchstaben.begin(), buchstaben.end(), c) != buchstaben.end()) {
-            return false;
-        }
-        unsigned zahl = 0;
-        for (std::size_t i = pos; i < ende; ++i) {
-            const char w = wert[i];
-            if (w < '0' || w > '9' || (i == pos && w > hoechsteErsteZiffer)) {
-                passt = false;
-            }
-            zahl = zahl * 10 + static_cast<unsigned>(w - '0');
         }
         if (!platzFuerEinen(zahlen) || !platzFuerEinen(buchstaben)) {
             return false;
@@ -313,13 +342,7 @@ bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzli
     if (wert.size() != n) {
         return false;
     }
-    char trenner = 0;
-    for (const char c : format) {
-        if (c != 'M' && c != 'd' && c != 'y') {
-            trenner = c;
-            break;
-        }
-    }
+    const char trenner = festerTrenner(format);
     teile.clear();
     // Numbers read: the pieces' and the digits at a separator's place.
     std::size_t zahlen = 0;
@@ -329,50 +352,24 @@ bool festeBreiteTeile(const std::string& wert, const std::string& format, Kurzli
     while (pos < n) {
         const char c = format[pos];
         if (trenner != 0 && c == trenner) {
-            const char w = wert[pos];
-            if (w >= '0' && w <= '9') {
+            if (zifferAnTrennerStelle(wert[pos], c, passt)) {
                 if (zahlen == kHoechstens) {
                     return false;
                 }
                 ++zahlen;
-            } else if (w != c) {
-                passt = false;
             }
             ++pos;
             continue;
         }
-        std::size_t breite = 0;
-        char hoechsteErsteZiffer = '9';
-        if (c == 'y') {
-            breite = 4;
-        } else if (c == 'd') {
-            breite = 2;
-            hoechsteErsteZiffer = '3';
-        } else if (c == 'M') {
-            breite = 2;
-            hoechsteErsteZiffer = '1';
-        } else {
-            return false;
-        }
-        std::size_t ende = pos;
-        while (ende < n && format[ende] == c) {
-            ++ende;
-        }
-        if (ende - pos != breite) {
+        std::size_t ende;
+        unsigned zahl;
+        if (!festesTeil(format, wert, pos, ende, zahl, passt)) {
             return false;
         }
         for (const DatumsTeil& teil : teile) {
             if (teil.first == c) {
                 return false;
             }
-        }
-        unsigned zahl = 0;
-        for (std::size_t i = pos; i < ende; ++i) {
-            const char w = wert[i];
-            if (w < '0' || w > '9' || (i == pos && w > hoechsteErsteZiffer)) {
-                passt = false;
-            }
-            zahl = zahl * 10 + static_cast<unsigned>(w - '0');
         }
         if (zahlen == kHoechstens) {
             return false;

@@ -159,26 +159,48 @@ void RationalNumber::setze(Int128 zaehler, Int128 nenner)
     }
 }
 
+namespace {
+
+// Reads the digits of a number text into numerator and denominator (a factor of ten in the
+// denominator per digit after a '.' or ','; a '-' makes it negative). False when one of them
+// would grow beyond `grenze`.
+template <class Zahl>
+bool leseBruch(const char* text, std::size_t laenge, Zahl grenze, Zahl& zaehler, Zahl& nenner, bool& negativ)
+{
+    zaehler = 0;
+    nenner = 1;
+    negativ = false;
+    bool trenner = false;
+    bool passt = true;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const char c = text[i];
+        const unsigned ziffer = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (ziffer < 10) {
+            if (zaehler > grenze || nenner > grenze)
+                passt = false;
+            else {
+                zaehler = zaehler * 10 + ziffer;
+                if (trenner)
+                    nenner *= 10;
+            }
+        } else if (c == '.' || c == ',')
+            trenner = true;
+        else if (c == '-')
+            negativ = true;
+    }
+    return passt;
+}
+
+} // namespace
+
 void RationalNumber::parse(const char* text, std::size_t laenge)
 {
+    bool negativ = false;
     if (laenge <= 18) {
         // Eighteen characters hold at most eighteen digits: numerator and denominator fit 64 bits.
         std::uint64_t zaehler = 0;
         std::uint64_t nenner = 1;
-        bool trenner = false;
-        bool negativ = false;
-        for (std::size_t i = 0; i < laenge; ++i) {
-            const char c = text[i];
-            const unsigned ziffer = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-            if (ziffer < 10) {
-                zaehler = zaehler * 10 + ziffer;
-                if (trenner)
-                    nenner *= 10;
-            } else if (c == '.' || c == ',')
-                trenner = true;
-            else if (c == '-')
-                negativ = true;
-        }
+        leseBruch<std::uint64_t>(text, laenge, ~std::uint64_t{0}, zaehler, nenner, negativ);
         const auto z = static_cast<std::int64_t>(zaehler);
         WertUngueltig = false;
         Zaehler = negativ ? -z : z;
@@ -191,26 +213,7 @@ void RationalNumber::parse(const char* text, std::size_t laenge)
     constexpr UInt128 kGrenze = (~static_cast<UInt128>(0) >> 1) / 10 - 9;
     UInt128 zaehler = 0;
     UInt128 nenner = 1;
-    bool trenner = false;
-    bool negativ = false;
-    bool zuLang = false;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const char c = text[i];
-        const unsigned ziffer = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (ziffer < 10) {
-            if (zaehler > kGrenze || nenner > kGrenze)
-                zuLang = true;
-            else {
-                zaehler = zaehler * 10 + ziffer;
-                if (trenner)
-                    nenner *= 10;
-            }
-        } else if (c == '.' || c == ',')
-            trenner = true;
-        else if (c == '-')
-            negativ = true;
-    }
-    if (zuLang) {
+    if (!leseBruch<UInt128>(text, laenge, kGrenze, zaehler, nenner, negativ)) {
         Zaehler = 0;
         Nenner = 0;
         Gekuerzt = true;

@@ -118,15 +118,7 @@ ZRVIdentifier::ZRVIdentifier(ZRVIdentifier&& other) noexcept
 
 ZRVIdentifier& ZRVIdentifier::operator=(const ZRVIdentifier& other) {
     if (this != &other) {
-        pfad_ = other.pfad_;
-        if (other.eigeneIndizes()) {
-            eigene_ = other.eigene_;
-            indizes_ = &eigene_;
-        } else {
-            eigene_.clear();
-            indizes_ = other.indizes_;
-        }
-        usb_ = other.usb_;
+        *this = ZRVIdentifier(other);
     }
     return *this;
 }
