@@ -672,13 +672,13 @@ int CheckCommand::checkFormal(const std::set<RtInternalIdentifier>* relevante, I
 
     for (const auto& unbekannt : store_.getUnbekannteFelder()) {
         const RtExternalIdentifier& erstes = unbekannt.second;
-        const RtExternalIdentifier feld(unbekannt.first, std::vector<int>(erstes.getIndizes().size(), 0),
-                                        erstes.getUsb() == -2 ? -2 : 0);
         if (meta_->isUnbeschriebenesFeld(unbekannt.first)) {
             // A field of the data kind that its incomplete table leaves undescribed: kept,
-            // checked for nothing, and only pointed out.
-            meldeHinweisMitId(ergebnis, feld, Keys::feldUnbekannt, 78);
+            // checked for nothing, and only pointed out where the declaration first holds it.
+            meldeHinweisMitId(ergebnis, erstes, Keys::feldUnbekannt, 78);
         } else {
+            const RtExternalIdentifier feld(unbekannt.first, std::vector<int>(erstes.getIndizes().size(), 0),
+                                            erstes.getUsb() == -2 ? -2 : 0);
             meldeMitId(ergebnis, feld, Keys::feldUnbekannt, 78, true);
         }
     }

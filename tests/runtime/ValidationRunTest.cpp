@@ -223,16 +223,17 @@ TEST(FormalTest, UndescribedFieldOfAnIncompleteTableIsAHintAndTheRunGoesOn) {
         lauf.modus.setPruefungsart(modus);
         lauf.modus.setRegelart(ValidierungsModus::ALLE);
         lauf.regeln.regeln = fehlerUndHinweisRegeln;
-        lauf.daten.add("0109999", {1, 1}, -2, "52340,17");
-        lauf.daten.add("0109999", {1, 2}, -2, "frei");
+        lauf.daten.add("0109999", {2, 3}, -2, "52340,17");
+        lauf.daten.add("0109999", {2, 5}, -2, "frei");
         lauf.checkAll();
-        // One hint with the unknown-field key and text for the id, whatever its values; the
-        // rules run as after a clean formal check, even where formal errors stop the run.
+        // One hint with the unknown-field key and text for the id, whatever its values, at the
+        // instance and row where the declaration first holds it; the rules run as after a clean
+        // formal check, even where formal errors stop the run.
         EXPECT_EQ(lauf.funde(), (std::vector<std::string>{"H:feldUnbekannt", "F:101", "H:201"})) << modus;
         ASSERT_EQ(lauf.ergebnis.funde.size(), 3u);
-        EXPECT_EQ(lauf.ergebnis.funde[0].feld, RtExternalIdentifier("0109999", {0, 0}, -2));
+        EXPECT_EQ(lauf.ergebnis.funde[0].feld, RtExternalIdentifier("0109999", {2, 3}, -2));
         EXPECT_EQ(lauf.ergebnis.funde[0].meldung,
-                  "Das Feld '$0109999[0,0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
+                  "Das Feld '$0109999[2,3]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
                   "Veranlagungsart nicht unterstützt.");
         EXPECT_FALSE(lauf.store().hasWert(RtInternalIdentifier("0109999", {1, 1}, -2)));
     }

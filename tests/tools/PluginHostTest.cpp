@@ -301,14 +301,18 @@ TEST(PluginHost, UndescribedFieldOfAKnownFormGivesAHintOtherUnknownIdsAnError) {
     ASSERT_NE(sauber.find(anker), std::string::npos);
     const auto mit = [&](const std::string& id) {
         std::string xml = sauber;
-        xml.insert(xml.find(anker) + anker.size(), "<Feld nr=\"" + id + "\" lfdNr=\"1\" index=\"1\" wert=\"52340,17\"/>");
+        xml.insert(xml.find(anker) + anker.size(), "<Feld nr=\"" + id + "\" lfdNr=\"1\" index=\"3\" wert=\"52340,17\"/>");
         return pruefe(xml);
     };
     const Lauf hinweis = mit("0100004");
     ASSERT_EQ(hinweis.leseCode, 0);
     EXPECT_EQ(hinweis.code, 610001003) << hinweis.ergebnis;
+    // The hint names the row and instance the declaration gave the value.
     EXPECT_NE(hinweis.ergebnis.find("<Feldidentifikator>0100004</Feldidentifikator>"), std::string::npos)
         << hinweis.ergebnis;
+    EXPECT_NE(hinweis.ergebnis.find("<Mehrfachzeilenindex>3</Mehrfachzeilenindex>"), std::string::npos)
+        << hinweis.ergebnis;
+    EXPECT_NE(hinweis.ergebnis.find("'$0100004/1.3$'"), std::string::npos) << hinweis.ergebnis;
     EXPECT_NE(hinweis.ergebnis.find("feldUnbekannt"), std::string::npos) << hinweis.ergebnis;
     const Lauf fehler = mit("9990004");
     ASSERT_EQ(fehler.leseCode, 0);
