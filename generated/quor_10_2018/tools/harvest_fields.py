@@ -1,0 +1,708 @@
+#!/usr/bin/env python3
+"""Gathers what the description documents say about the fields of the field table, and checks
+the table against it.
+
+usage: harvest_fields.py harvest DOCS_DIR FIELDS.tsv OUT.tsv
+       harvest_fields.py check FIELDS.tsv STATEMENTS.tsv
+
+harvest reads every *.md of DOCS_DIR and writes one row per (field, statement):
+  field     the 7-digit id of a field of the table
+  column    kind | params | true_value | rows | section | form | label | line
+  value     kind: a kind code 0..8, or a use: number-read, date-read, range-read;
+            params: a date format ("dd.MM.yyyy"), a predefined type ("type=IDNr"),
+              a text the field must accept ("accepts=1"), or an example value;
+            true_value: the yes text; rows: a row count; section: the end of the field's
+            container path ("Unterschrift/Mitwirkung_Steuererklaerung"); form: a form id;
+            label: the print text; line: the form line ("0" for none)
+  strength  stated (a field table, a format statement or plain words fix it),
+            use (a rule's use constrains it: kind must allow the reading, rows are a minimum),
+            example (a value a description shows; the field's format must accept it)
+  source    DD:LINE, DD the two-digit document number (00 the overview)
+Documents are numbered by the digits of their file name; a name without digits is 00.
+
+check needs no documents: it prints "<file>:<line>: <reason>" for every row of the table that
+contradicts a stated or use statement, every row whose `derived` still names a column that a
+stated statement fixes, every example value the row's format refuses, and every count of the
+table that exceeds the data kind's own count; exit status 1 when there is one.
+"""
+import collections
+import glob
+import json
+import os
+import re
+import sys
+
+COLUMNS = ['field', 'column', 'value', 'strength', 'source']
+ID = re.compile(r'(?<![\d.,])(\d{7})(?![\d])')
+RANGE = re.compile(r'(?<![\d.,])(\d{7})`?"?\s*(?:to|bis|–|\.\.)\s*`?"?(\d{7})(?![\d])')
+KIND_NAMES = {'number': 0, 'text': 1, 'date': 2, 'date range': 3, 'yes': 4, 'yes/no': 5,
+              'predefined type': 6, 'enumeration': 7, 'open enumeration': 8}
+
+# ---------------------------------------------------------------------------------------------
+# The field table
+
+
+def read_fields(path):
+    """id -> row dict (with 'line', the row's line number) of the field table."""
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    columns = lines[0].lstrip('# ').split('\t')
+    rows = {}
+    for n, line in enumerate(lines[1:], start=2):
+        if line:
+            r = dict(zip(columns, line.split('\t')))
+            r['line'] = n
+            r['params_obj'] = json.loads(r['format_params'])
+            r['derived_set'] = set(filter(None, r['derived'].split(',')))
+            rows[r['unique_name']] = r
+    return rows
+
+
+def read_containers(fields_path):
+    path = os.path.join(os.path.dirname(os.path.abspath(fields_path)), 'containers.tsv')
+    with open(path, encoding='utf-8') as f:
+        return [line.split('\t')[0] for line in f.read().split('\n')[1:] if line]
+
+
+def section_of(row):
+    return row['path'].rsplit('/', 1)[0]
+
+
+# ---------------------------------------------------------------------------------------------
+# Harvest: reading the documents
+
+
+class Harvest:
+    def __init__(self, fields, containers):
+        self.fields = fields
+        self.containers = containers
+        self.out = []
+        self.seen = set()
+
+    def add(self, field, column, value, strength, source):
+        if field not in self.fields and (column, value) != ('form', 'none'):
+            return
+        key = (field, column, value, strength, source)
+        if key not in self.seen:
+            self.seen.add(key)
+            self.out.append(key)
+
+    def label(self, field, text, source):
+        """A label is the system's own text; one that ends in "(1 = Ja)" names a box whose value is
+        "1", one that ends in "(1 = Ja, 2 = Nein)" a yes/no answer."""
+        self.add(field, 'label', text, 'stated', source)
+        if re.search(r'\(1 = [Jj]a\)$', text):
+            self.add(field, 'kind', '4', 'stated', source)
+            self.add(field, 'true_value', '1', 'stated', source)
+        elif re.search(r'\(1 = Ja, 2 = Nein\)$', text):
+            self.add(field, 'kind', '5', 'stated', source)
+            self.add(field, 'true_value', '1', 'stated', source)
+
+    def ids(self, text):
+        """The ids of table fields a text names, ranges "A to B" of one form expanded."""
+        found = []
+        for a, b in RANGE.findall(text):
+            fa, fb = self.fields.get(a), self.fields.get(b)
+            if fa and fb and fa['path'].split('/')[1] == fb['path'].split('/')[1] and a < b:
+                form = fa['path'].split('/')[1]
+                found += sorted(i for i, r in self.fields.items()
+                                if a <= i <= b and r['path'].split('/')[1] == form)
+        found += [i for i in ID.findall(text) if i in self.fields]
+        return list(dict.fromkeys(found))
+
+    def section_value(self, text):
+        """A section as a description writes it, normalised to a container path suffix."""
+        t = re.sub(r'[`"]', '', text).strip()
+        t = re.sub(r'\s*/\s*', '/', re.sub(r'\s*,\s*', '/', t)).strip('/')
+        if not t or ' ' in t:
+            return None
+        return t if any(c.endswith('/' + t) for c in self.containers) else None
+
+
+def kind_of(cell):
+    """(kind code, true value, params value) a kind cell states, or None."""
+    c = cell.strip().lower().replace('`', '')
+    if not c or c in ('error', 'hint') or c.startswith(('per row', 'current row', 'single', 'presence',
+                                                        'rows ', '(1,', 'within', 'exact')):
+        return None
+    m = re.match(r'^(?:kind\s+)?([0-8])\b', c)
+    code = int(m.group(1)) if m else None
+    words = None
+    for name in sorted(KIND_NAMES, key=len, reverse=True):
+        if re.search(r'(?<![\w/])' + re.escape(name) + r'(?![\w/])', c):
+            words = KIND_NAMES[name]
+            break
+    if words is None:
+        if re.search(r'\b(tick box|box)\b', c):
+            words = 4
+        elif re.search(r'\bamount\b', c) or c == 'predefined':
+            words = 0 if 'amount' in c else 6
+    if code is None and words is None:
+        return None
+    if code is not None and words is not None and code != words:
+        return None
+    kind = code if code is not None else words
+    true = re.search(r'value "([^"]+)"', cell)
+    param = None
+    q = re.search(r'"([^"]+)"', cell)
+    if kind in (2, 3) and q and re.fullmatch(r'[dMy.]+', q.group(1)):
+        param = q.group(1)
+    if kind == 6 and q:
+        param = 'type=' + q.group(1)
+    if kind == 6 and 'identification number' in c:
+        param = 'type=IDNr'
+    return kind, (true.group(1) if true and kind == 4 else None), param
+
+
+HEADER_ROLES = [
+    ('use', {'read as', 'read by the rules as', 'how the rules read it'}),
+    ('kind', {'format', 'kind', 'format kind', 'kind of value'}),
+    ('rows', {'rows', 'max rows', 'multi-row maximum'}),
+    ('line', {'line', 'form line'}),
+    ('section', {'section', 'subsection', 'group', 'form and section', 'form / section', 'form, section',
+                 'section of "so"', 'section (path)'}),
+    ('form', {'form'}),
+    ('label', {'label', 'label in the metadata', 'label in the field metadata'}),
+]
+
+
+def header_role(cell):
+    c = cell.strip().lower().replace('`', '')
+    for role, names in HEADER_ROLES:
+        if c in names:
+            return role
+    return None
+
+
+def is_id_cell(text):
+    rest = re.sub(r'\d{7}|\bto\b|\band\b|\bbis\b|\(\d+\)|[`"\s,;/().–-]|\b(?:person|A|B|EM|EF)\b', '', text)
+    return bool(ID.search(text)) and rest == ''
+
+
+def cells_of(line):
+    return [c.strip() for c in line.strip().strip('|').split('|')]
+
+
+def tables(lines):
+    """(header line index, header cells, [(line index, cells)]) of every table of a document."""
+    i = 0
+    while i < len(lines):
+        if lines[i].startswith('|') and i + 1 < len(lines) and re.match(r'^\|[-| :]+\|$', lines[i + 1]):
+            rows, j = [], i + 2
+            while j < len(lines) and lines[j].startswith('|'):
+                rows.append((j, cells_of(lines[j])))
+                j += 1
+            yield i, cells_of(lines[i]), rows
+            i = j
+        else:
+            i += 1
+
+
+def harvest_tables(h, lines, src):
+    for hi, header, rows in tables(lines):
+        roles = [header_role(c) for c in header]
+        if header and header[0].lower() == 'rule':
+            # a rule table's (sub)section is the rule's own, not its fields'
+            roles = [None if r == 'section' else r for r in roles]
+        if not any(roles):
+            continue
+        section = None
+        for li, cells in rows:
+            where = src(li)
+            if not ID.search(' '.join(cells)):
+                m = re.match(r'^Section\s+(\S+)', cells[0]) if cells else None
+                if m:
+                    section = h.section_value(m.group(1))
+                continue
+            id_cols = [k for k, c in enumerate(cells) if is_id_cell(c)]
+            ids = [i for k in id_cols for i in h.ids(cells[k])]
+            per_column = lambda text: dict(zip(id_cols, text.split(' / '))) \
+                if len(id_cols) > 1 and text.count(' / ') == len(id_cols) - 1 else None
+            for k, cell in enumerate(cells[:len(roles)]):
+                role = roles[k]
+                if role in ('kind', 'use'):
+                    got = kind_of(cell)
+                    if got and role == 'use':
+                        use = {0: 'number-read', 2: 'date-read', 3: 'range-read'}.get(got[0])
+                        for i in ids:
+                            if use:
+                                h.add(i, 'kind', use, 'use', where)
+                    elif got:
+                        kind, true, param = got
+                        for i in ids:
+                            h.add(i, 'kind', str(kind), 'stated', where)
+                            if true:
+                                h.add(i, 'true_value', true, 'stated', where)
+                            if param:
+                                h.add(i, 'params', param, 'stated', where)
+                elif role == 'rows' and re.fullmatch(r'\d+', cell):
+                    for i in ids:
+                        h.add(i, 'rows', cell, 'stated', where)
+                elif role == 'line':
+                    split = per_column(cell) or {c: cell for c in id_cols}
+                    for c, value in split.items():
+                        value = '0' if value.lower() in ('none', '–', '-') else value.strip('"` ')
+                        if re.fullmatch(r'\d+', value):
+                            for i in h.ids(cells[c]):
+                                h.add(i, 'line', value, 'stated', where)
+                elif role == 'section':
+                    if header[k].lower() == 'group' and cell == '':
+                        pass
+                    elif cell.lower() != 'same':
+                        section = h.section_value(cell) if cell else None
+                    if section:
+                        for i in ids:
+                            h.add(i, 'section', section, 'stated', where)
+                elif role == 'form':
+                    form = cell.strip('`" ')
+                    if any(c == '/' + form for c in h.containers):
+                        for i in ids:
+                            h.add(i, 'form', form, 'stated', where)
+                elif role == 'label' and id_cols and k > max(id_cols):
+                    # a label after the ids is theirs; one before them is a line's
+                    split = per_column(cell) if re.search(r'" / "', cell) else {c: cell for c in id_cols}
+                    for c, value in (split or {}).items():
+                        m = re.fullmatch(r'"(.*)"', value.strip())
+                        if m and not re.search(r'", |" (?:to|and|bis|/) "', value):
+                            for i in h.ids(cells[c]):
+                                h.label(i, m.group(1), where)
+            if section and 'section' not in roles:
+                for i in ids:
+                    h.add(i, 'section', section, 'stated', where)
+
+
+# A field written bare in arithmetic or a numeric comparison: 0903901[i,1] != sum(...), a - 0802008[i,1]
+OPERATOR = r'(?:[-+*/]|!=|==|>=|<=|>|<)'
+BARE_NUMBER_BEFORE = re.compile(r'(?<![\d/])(\d{7})\[[^\]]*\]\s+' + OPERATOR + r'\s+(?!"[^"\d])')
+BARE_NUMBER_AFTER = re.compile(r'\s' + OPERATOR + r'\s+\(?\s*(\d{7})\[')
+NUMBER_READS = r'num|getNumber|sum|getSumme|sumOfProducts|getSummeDerProdukte'
+DATE_READS = r'date|getDate'
+RANGE_READS = r'begin|end|getDatumBereichBeginn|getDatumBereichEnde'
+TEXT_READS = r'text|str|getString'
+SYMBOL = r'[A-Za-z][A-Za-z]?\d?'
+
+
+def call_args(line, names):
+    """(function name, argument text, position after the call) of every call of one of names."""
+    for m in re.finditer(r'(?<![\w:])(' + names + r')\s*([({])', line):
+        close = {'(': ')', '{': '}'}[m.group(2)]
+        depth, j = 0, m.end() - 1
+        while j < len(line):
+            if line[j] in '({':
+                depth += 1
+            elif line[j] in ')}':
+                depth -= 1
+                if depth == 0:
+                    break
+            j += 1
+        yield m.group(1), line[m.end():j], j + 1
+
+
+def symbols_of(header_cell):
+    """The symbols a table column stands for: "T (reported on)" -> T, "P1, …, Pk" -> P,
+    "Period P" -> P; none for a column of words ("person A")."""
+    text = re.sub(r'\([^)]*\)|\bin list order\b|[`…]|\.\.\.', ' ', header_cell)
+    tokens = [t for t in re.split(r'[\s,;]+', text) if t]
+    symbol = re.compile(r'([A-Z][a-z]?|[a-z])(?:\d+|k|n)?')
+    if tokens and all(symbol.fullmatch(t) for t in tokens) and tokens[0] not in ('No', 'Or', 'In', 'Id'):
+        return {symbol.fullmatch(t).group(1) for t in tokens}
+    if len(tokens) == 2 and tokens[0] in ('Period', 'Amount') and symbol.fullmatch(tokens[1]):
+        return {symbol.fullmatch(tokens[1]).group(1)}
+    return set()
+
+
+def harvest_uses(h, lines, src):
+    """Rule uses of fields: number reads, date reads, range reads, text compares, rows reached.
+    A use may name a field by a symbol that a table of the same chapter (top-level heading) binds
+    to a column."""
+    parts = [0] + [k for k, l in enumerate(lines) if l.startswith('# ')] + [len(lines)]
+    for a, b in zip(parts, parts[1:]):
+        binding = collections.defaultdict(list)   # symbol -> [(line index, ids)]
+        for hi, header, rows in tables(lines[a:b]):
+            for k, cell in enumerate(header):
+                for s in symbols_of(cell):
+                    for li, cells in rows:
+                        if k < len(cells):
+                            binding[s].append((a + li, h.ids(cells[k])))
+
+        def targets(arg, li):
+            found = [(li, i) for i in h.ids(arg)]
+            for s in re.findall(r'(?<![\w"`])(' + SYMBOL + r')(?![\w"`(])', arg):
+                base = re.sub(r'(\d+|k|n)$', '', s) if len(s) > 1 else s
+                for bl, ids in binding.get(base, []):
+                    found += [(bl, i) for i in ids]
+            return found
+
+        for li in range(a, b):
+            line = lines[li]
+            for i in BARE_NUMBER_BEFORE.findall(line) + BARE_NUMBER_AFTER.findall(line):
+                h.add(i, 'kind', 'number-read', 'use', src(li))
+            if not re.search(r'\b(?:' + '|'.join([NUMBER_READS, DATE_READS, RANGE_READS, TEXT_READS]) +
+                             r')\s*[({]', line):
+                continue
+            for name, arg, end in call_args(line, NUMBER_READS):
+                for bl, i in targets(arg, li):
+                    h.add(i, 'kind', 'number-read', 'use', src(bl))
+            for name, arg, end in call_args(line, DATE_READS):
+                for bl, i in targets(arg, li):
+                    h.add(i, 'kind', 'date-read', 'use', src(bl))
+            for name, arg, end in call_args(line, RANGE_READS):
+                if not re.match(r'\s*(?:\d{7}|[`"]\d{7}|' + SYMBOL + r'\b)', arg):
+                    continue
+                for bl, i in targets(arg, li):
+                    h.add(i, 'kind', 'range-read', 'use', src(bl))
+            for name, arg, end in call_args(line, r'year|getYear'):
+                for inner, iarg, _ in call_args(arg, DATE_READS + '|' + RANGE_READS):
+                    for bl, i in targets(iarg, li):
+                        h.add(i, 'params', 'dd.MM.yyyy', 'use', src(bl))
+            for name, arg, end in call_args(line, TEXT_READS):
+                m = re.match(r'\s*(?:==|!=)\s*"([^"]*)"', line[end:])
+                if m:
+                    for bl, i in targets(arg, li):
+                        h.add(i, 'params', 'accepts=' + m.group(1), 'use', src(bl))
+            for name, arg, end in call_args(line, r'compareString'):
+                m = re.match(r'\s*\d[^,]*,\s*`?(?:getString|text|str)`?\s*\((.*)\)\s*,\s*"([^"]*)"\s*$', arg)
+                if m:
+                    for bl, i in targets(m.group(1), li):
+                        h.add(i, 'params', 'accepts=' + m.group(2), 'use', src(bl))
+        for li in range(a, b):
+            if src(li) in NOTATION_EXAMPLES:
+                continue
+            for i, last in ROW_REFERENCE.findall(lines[li]) + ROW_WORDS.findall(lines[li]):
+                h.add(i, 'rows', last, 'use', src(li))
+            for last, i in ROW_WORDS_BEFORE.findall(lines[li]):
+                h.add(i, 'rows', last, 'use', src(li))
+
+
+# Rows a rule reaches: F[i,1..99], "F"[1..50], F@(i,1..99), F(1,1..10), F[i,3];
+# "F" (label) over rows 1 to 50; rows 1 to 20 of "F".
+ROW_REFERENCE = re.compile(r'(?<!/)(\d{7})`?"?(?:\[(?:[^\],]*,\s*)?|@?\((?:i|\d+),\s*)(?:\d+\.\.)?(\d+)[\])]')
+ROW_WORDS = re.compile(r'(\d{7})[`"]?(?: \([^()]*(?:\([^()]*\)[^()]*)*\))?,? (?:over |in |\()?rows 1 (?:to|\.\.) ?(\d+)')
+ROW_WORDS_BEFORE = re.compile(r'rows 1 to (\d+) of [`"]?(\d{7})')
+
+
+# Lines that explain a notation with a field as the example; they say nothing of the field.
+NOTATION_EXAMPLES = {'12:210'}
+
+LIST_ITEM = re.compile(r'^\s*- "(\d{7})" "((?:[^"]|"(?! \())*)" \((number|text|date|date range|yes|yes/no|'
+                       r'enumeration|open enumeration|predefined type)(?:, (\d+) rows?)?(?:; line (\d+))?\)')
+
+
+LIST_ITEM_PLAIN = re.compile(r'^\s*- "(\d{7})" [^"]*; (number|text|date|date range|yes|yes/no|enumeration|'
+                             r'open enumeration|predefined type)(?:; (\d+) rows)?\.$')
+EXAMPLE = re.compile(r'(?<![\d.,])[`"]?(\d{7})[`"]?(?:\[[^\]]*\]|@\([^)]*\))? (?:=|holding|holds) '
+                     r'("[^"]*"|[-−]?\d+(?:[.,]\d+)*\.?)(?![\d\w])')
+
+
+def harvest_list_items(h, lines, src):
+    """Lists that name a field with its label and kind: - "0227001" "Betrag in CHF" (number, 1 row),
+    - "0111601" Art der Belastungen; text; 50 rows."""
+    for li, line in enumerate(lines):
+        m = LIST_ITEM_PLAIN.match(line)
+        if m:
+            i, kind, rows = m.groups()
+            h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', src(li))
+            if rows:
+                h.add(i, 'rows', rows, 'stated', src(li))
+        m = LIST_ITEM.match(line)
+        if m:
+            i, label, kind, rows, fline = m.groups()
+            h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', src(li))
+            h.label(i, label, src(li))
+            if rows:
+                h.add(i, 'rows', rows, 'stated', src(li))
+            if fline:
+                h.add(i, 'line', fline, 'stated', src(li))
+
+
+# What lines of prose say of fields, where no table or notation carries it: (source, fields,
+# column, value). The harvest warns when a source line no longer names its fields.
+IN_WORDS = [
+    # enrichments: the tele-number (three letters or digits), the return-transmission texts
+    ('02:4273', ['0100070'], 'kind', '1'),
+    ('02:4274', ['0100071'], 'kind', '1'),
+    ('02:4275', ['0100072'], 'kind', '1'),
+    ('02:4276', ['0100073'], 'kind', '1'),
+    ('02:4277', ['0100074'], 'kind', '1'),
+    ('02:4278', ['0100075'], 'kind', '1'),
+    ('02:4279', ['0100076'], 'kind', '5'),
+    ('02:4279', ['0100076'], 'true_value', '1'),
+    # the foreign-income marks, always "X"
+    ('02:4287', ['0600000', '0600001', '0600002', '0600003'], 'kind', '4'),
+    ('02:4287', ['0600000', '0600001', '0600002', '0600003'], 'true_value', 'X'),
+    ('02:4288', ['0610000', '0610001', '0610002', '0610003'], 'kind', '4'),
+    ('02:4288', ['0610000', '0610001', '0610002', '0610003'], 'true_value', 'X'),
+    # the sections of the inheritance-tax reduction and the signature
+    ('05:2129', ['0107802', '0109104', '0109105', '0109106', '0109107', '0109108'], 'section',
+     'ESt1A/Steuerermaessigung_bei_Belastung_mit_Erbschaftsteuer'),
+    ('05:2129', ['0110906'], 'section', 'ESt1A/Unterschrift'),
+    ('05:2129', ['0102401'], 'section', 'ESt1A/Unterschrift/Mitwirkung_Steuererklaerung'),
+    ('05:2129', ['0100013'], 'section', 'ESt1A/Allgemeine_Angaben'),
+    # the date-range formatter: 21 characters, full dates
+    ('06:903', ['0500703', '0501903', '0503903'], 'params', 'dd.MM.yyyy'),
+    ('06:903', ['0500703', '0501903', '0503903'], 'kind', '3'),
+    # the print preparation's adviser block: a yes field read as exactly "1", texts, a date
+    ('06:977', ['0110906'], 'kind', '4'),
+    ('06:1000', ['0110906'], 'true_value', '1'),
+    ('06:977', ['0102401', '0102501', '0102601', '0102701', '0102702', '0102802', '0102810'], 'kind', '1'),
+    ('06:977', ['0102401', '0102501', '0102601', '0102701', '0102702', '0102802', '0102810'], 'section',
+     'ESt1A/Unterschrift/Mitwirkung_Steuererklaerung'),
+    ('06:977', ['0102605'], 'kind', '2'),
+    ('06:977', ['0102605'], 'section', 'ESt1A/Unterschrift'),
+    ('06:977', ['0100076'], 'section', 'ESt1A/Allgemeine_Angaben'),
+    # a field the print preparation asks for, which this data kind's metadata does not define
+    ('06:977', ['0101800'], 'form', 'none'),
+    # the adviser's telephone: a text that may hold blanks
+    ('06:971', ['0102801'], 'kind', '1'),
+    # the other kinds of animals have three rows
+    ('13:1879', ['0907003', '0907004'], 'rows', '3'),
+]
+
+
+def harvest_in_words(h, docs):
+    for source, ids, column, value in IN_WORDS:
+        dd, line = source.split(':')
+        lines = docs.get(int(dd), [])
+        text = ' '.join(lines[int(line) - 1:int(line) + 15])   # the line and the table it introduces
+        for i in ids:
+            if not re.search(r'(?<!\d)' + i + r'(?!\d)', text) and i not in h.ids(text):
+                sys.stderr.write('warning: %s no longer names %s\n' % (source, i))
+            h.add(i, column, value, 'stated', source)
+
+
+NAMED_AS = re.compile(r'\bthe (text|explanation|description|amount|sum|total|date|box) (\d{7})\b')
+NAMED_KIND = {'text': '1', 'explanation': '1', 'description': '1', 'amount': '0', 'sum': '0', 'total': '0',
+              'date': '2', 'box': '4'}
+
+
+def harvest_named(h, lines, src):
+    """Plain words that name what a field holds: "the text 0900711", "the amount 1805306"."""
+    for li, line in enumerate(lines):
+        for word, i in NAMED_AS.findall(line):
+            h.add(i, 'kind', NAMED_KIND[word], 'stated', src(li))
+
+
+def harvest_examples(h, lines, src):
+    """Values that edge cases and examples give a field: 0506105 = 1000, "0109101" holding 03.15,
+    0502401 = "1". A line that speaks of formal failures gives none."""
+    for li, line in enumerate(lines):
+        if re.search(r'formal|not evaluable|invalid|fails|failed|ungültig', line):
+            continue
+        for i, value in EXAMPLE.findall(line):
+            value = value.strip('"').replace('−', '-').rstrip('.')
+            if not ID.fullmatch(value):
+                h.add(i, 'params', value, 'example', src(li))
+
+
+def report_conflicts(rows):
+    """Two stated statements of one field that cannot both hold, on standard error."""
+    by = collections.defaultdict(list)
+    for r in rows:
+        if r[3] == 'stated' and r[1] in ('kind', 'rows', 'line', 'section', 'true_value', 'form'):
+            by[(r[0], r[1])].append(r)
+    nested = lambda a, b: '/' + a + '/' in '/' + b + '/' or '/' + b + '/' in '/' + a + '/'
+    for (field, column), rs in sorted(by.items()):
+        if any(a[2] != b[2] and not (column == 'section' and nested(a[2], b[2])) for a in rs for b in rs):
+            sys.stderr.write('conflict: %s %s: %s\n' % (field, column, '; '.join('%s (%s)' % (r[2], r[4]) for r in rs)))
+
+
+def doc_number(path):
+    digits = re.findall(r'\d+', os.path.basename(path))
+    return int(digits[-1]) if digits else 0
+
+
+def harvest(docs_dir, fields_path, out_path):
+    fields = read_fields(fields_path)
+    h = Harvest(fields, read_containers(fields_path))
+    docs = {}
+    for path in sorted(glob.glob(os.path.join(docs_dir, '*.md')), key=doc_number):
+        with open(path, encoding='utf-8') as f:
+            lines = f.read().split('\n')
+        dd = doc_number(path)
+        docs[dd] = lines
+
+        def src(li, dd=dd):
+            return '%02d:%d' % (dd, li + 1)
+        harvest_tables(h, lines, src)
+        harvest_uses(h, lines, src)
+        harvest_list_items(h, lines, src)
+        harvest_examples(h, lines, src)
+        harvest_named(h, lines, src)
+    harvest_in_words(h, docs)
+    rows = sorted(h.out, key=lambda r: (r[0], r[1], r[4], r[2]))
+    report_conflicts(rows)
+    with open(out_path, 'w', encoding='utf-8') as f:
+        f.write('\t'.join(COLUMNS) + '\n')
+        for r in rows:
+            f.write('\t'.join(r) + '\n')
+    return 0
+
+
+# ---------------------------------------------------------------------------------------------
+# Check: the table against the statements
+
+def valid_date(text, fmt):
+    """Whether text is a date of format fmt ("dd.MM.yyyy", "dd.MM.", "dd.MM", "MM"); year 2018
+    completes a format without year. Answers (valid, year)."""
+    pattern = re.escape(fmt).replace('dd', r'(?P<d>\d{2})').replace('MM', r'(?P<m>\d{2})') \
+        .replace('yyyy', r'(?P<y>\d{4})')
+    m = re.fullmatch(pattern, text)
+    if not m:
+        return False, None
+    g = m.groupdict()
+    y, mo, d = int(g.get('y') or 2018), int(g['m']), int(g.get('d') or 1)
+    days = [31, 29 if y % 4 == 0 and (y % 100 or y % 400 == 0) else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    return 1 <= mo <= 12 and 1 <= d <= days[mo - 1], y
+
+
+def accepts(row, value):
+    """Whether the formal check of the row's format passes value (no representation settings)."""
+    kind, p = int(row['format_kind']), row['params_obj']
+    if kind == 0:
+        if re.fullmatch(r'-?\d+\.\d+', value):   # the descriptions' prose writes 201.5 for 201,5
+            value = value.replace('.', ',')
+        if not re.fullmatch(r'-?\d+(,\d+)?', value) or len(re.sub(r'[-,]', '', value)) > 15:
+            return False
+        zero = not re.search(r'[1-9]', value)
+        if '-' in value and (not p['vorzeichen'] or (zero and p['nullErlaubt'])):
+            return False
+        n, m = p['nachkommastellen'], p['maxNachkommastellen']
+        decimals = len(value.split(',')[1]) if ',' in value else 0
+        if m > 0 and n <= 0:
+            n = 0
+        if decimals > max(n, m) or decimals < max(n, 0) or (n > 0 and m <= 0 and decimals != n):
+            return False
+        if p['vorkommastellen'] >= 0 and len(value.split(',')[0].lstrip('-')) > p['vorkommastellen']:
+            return False
+        if zero and not p['nullErlaubt']:
+            return False
+        if not p['fuehrendeNullen'] and re.match(r'-?0[^,]', value):
+            return False
+        if p['pruefMinLaenge'] != -1 and len(value) < p['pruefMinLaenge'] or \
+                p['pruefMaxLaenge'] != -1 and len(value) > p['pruefMaxLaenge']:
+            return False
+        number = float(value.replace(',', '.'))
+        return not (p['minWert'] and number < float(p['minWert'].replace(',', '.')) or
+                    p['maxWert'] and number > float(p['maxWert'].replace(',', '.')))
+    if kind == 1:
+        if p['muster'] and not re.fullmatch(p['muster'], value):
+            return False
+        if not p['zeilenumbruch'] and re.search('[\r\n]', value):
+            return False
+        return not (p['pruefMinLaenge'] > 0 and len(value) < p['pruefMinLaenge'] or
+                    p['pruefMaxLaenge'] >= 1 and len(value) > p['pruefMaxLaenge'])
+    if kind == 2:
+        ok, year = valid_date(value, p['format'])
+        return ok and not (p['check1900'] and year < 1900)
+    if kind == 3:
+        if p['trenner'] not in value:
+            return False
+        a, b = value.split(p['trenner'], 1)
+        (oka, ya), (okb, yb) = valid_date(a, p['format']), valid_date(b, p['format'])
+        return oka and okb and not (p['check1900'] and ya < 1900)
+    if kind == 4:
+        return value == p['wertWahr']
+    if kind == 5:
+        return value in (p['wertWahr'], p['wertFalsch'])
+    if kind == 6:
+        if p['typName'] == 'DATUM_MMJJ':
+            return bool(re.fullmatch(r'(0[1-9]|1[0-2])\.\d\d', value))
+        return not (p['minLaenge'] > 0 and len(value) < p['minLaenge'] or
+                    p['maxLaenge'] >= 1 and len(value) > p['maxLaenge'])
+    if kind == 7:
+        return value in p['werte']
+    return len(value) <= p['maxLaenge']
+
+
+DERIVED_NAME = {'kind': 'kind', 'params': 'params', 'true_value': 'params', 'rows': 'rows',
+                'section': 'section', 'form': 'section', 'label': 'label', 'line': 'line'}
+
+
+def contradiction(row, column, value, strength):
+    """Why the row contradicts the statement, or None."""
+    kind, p = int(row['format_kind']), row['params_obj']
+    if column == 'kind':
+        if strength == 'stated':
+            return None if kind == int(value) else 'kind %d, stated %s' % (kind, value)
+        allowed = {'number-read': (0,), 'date-read': (2, 3, 6), 'range-read': (3,)}[value]
+        return None if kind in allowed else 'kind %d, but a rule reads it as %s' % (kind, value)
+    if column == 'params':
+        if strength == 'example' or value.startswith('accepts='):
+            text = value.split('=', 1)[1] if value.startswith('accepts=') else value
+            return None if accepts(row, text) else 'its format refuses "%s"' % text
+        if value.startswith('type='):
+            return None if kind == 6 and p['typName'] == value[5:] else 'not of predefined type %s' % value[5:]
+        if strength == 'use':
+            fmt = p.get('format') or p.get('typName', '')
+            return None if 'yyyy' in fmt or fmt.startswith('DATUM') else \
+                'a rule reads its year, its format is %r' % (fmt or 'kind %d' % kind)
+        return None if kind in (2, 3) and p['format'] == value else 'format %r, stated %r' % (p.get('format'), value)
+    if column == 'true_value':
+        return None if kind in (4, 5) and p['wertWahr'] == value else \
+            'true value %r, stated %r' % (p.get('wertWahr'), value)
+    if column == 'rows':
+        rows = int(row['max_rows'])
+        if strength == 'use':
+            return None if rows >= int(value) else '%d rows, a rule reads row %s' % (rows, value)
+        return None if rows == int(value) else '%d rows, stated %s' % (rows, value)
+    if column == 'section':
+        return None if '/' + value + '/' in section_of(row) + '/' else \
+            'section %s, stated %s' % (section_of(row), value)
+    if column == 'form':
+        return None if row['path'].split('/')[1] == value else 'form %s, stated %s' % (row['path'].split('/')[1], value)
+    if column == 'label':
+        return None if value in (row['print_text'], row['screen_text']) else \
+            'label %r, stated %r' % (row['print_text'], value)
+    if column == 'line':
+        return None if row['form_line'] == value else 'line %s, stated %s' % (row['form_line'], value)
+    return 'unknown column %s' % column
+
+
+def read_statements(path):
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    if lines[0].split('\t') != COLUMNS:
+        raise SystemExit('%s:1: the first line must name the columns %s' % (path, ' '.join(COLUMNS)))
+    return [dict(zip(COLUMNS, l.split('\t'))) for l in lines[1:] if l]
+
+
+def check(fields_path, statements_path):
+    fields = read_fields(fields_path)
+    name = os.path.basename(fields_path)
+    out = []
+    for s in read_statements(statements_path):
+        row = fields.get(s['field'])
+        if (s['column'], s['value']) == ('form', 'none'):
+            if row is not None:
+                out.append('%s:%d: %s: %s says the data kind has no such field' % (name, row['line'], s['field'],
+                                                                                   s['source']))
+            continue
+        if row is None:
+            out.append('%s:1: field %s of the statements is not in the table' % (name, s['field']))
+            continue
+        if s['strength'] == 'overruled':
+            continue
+        why = contradiction(row, s['column'], s['value'], s['strength'])
+        where = '%s:%d' % (name, row['line'])
+        if why:
+            out.append('%s: %s: %s (%s %s)' % (where, s['field'], why, s['strength'], s['source']))
+        elif s['strength'] == 'stated' and DERIVED_NAME[s['column']] in row['derived_set'] and \
+                not (s['column'] == 'kind' and 'params' in row['derived_set'] and False):
+            out.append('%s: %s: derived names %s, which %s states' % (where, s['field'],
+                                                                     DERIVED_NAME[s['column']], s['source']))
+    for line in sorted(set(out), key=lambda l: (int(l.split(':')[1]), l)):
+        sys.stderr.write(line + '\n')
+    return 1 if out else 0
+
+
+def main(argv):
+    if len(argv) == 5 and argv[1] == 'harvest':
+        return harvest(argv[2], argv[3], argv[4])
+    if len(argv) == 4 and argv[1] == 'check':
+        return check(argv[2], argv[3])
+    sys.stderr.write(__doc__.split('\n\n')[1] + '\n')
+    return 2
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
