@@ -423,6 +423,58 @@ TEST(TellingRows, PaymentPeriodIsADayMonthRange) {
     EXPECT_STREQ(p.trenner, "-");
 }
 
+// ---- single values against the field formats ----------------------------------------------------
+
+struct WertFall {
+    const char* name;
+    const char* id;
+    const char* wert;
+    bool gueltig;
+};
+
+class FeldWertTest : public ::testing::TestWithParam<WertFall> {};
+
+// Values a careful declaration holds, through the field's own format check; and values the
+// descriptions exclude (the adviser flag's "X", a period without its years, a date before 1900
+// where the check applies).
+TEST_P(FeldWertTest, PassesOrFailsItsFormatCheck) {
+    const WertFall& w = GetParam();
+    const boost::any a = Meta_quor_10_2018::getInstance()->getWertParams("MetaFeld", {boost::any(std::string(w.id))});
+    const IMetaFeld* f = boost::any_cast<const IMetaFeld*>(a);
+    ASSERT_NE(f, nullptr) << w.id;
+    if (w.gueltig) {
+        EXPECT_NO_THROW(EXPECT_TRUE(boost::any_cast<bool>(f->getWertParams("Validierung", {std::string(w.wert)}))));
+    } else {
+        EXPECT_THROW(f->getWertParams("Validierung", {std::string(w.wert)}), std::runtime_error);
+    }
+}
+
+const WertFall kWerte[] = {
+    {"ETinOfAWageTaxCertificate", "0200003", "BRGRSBNE83I22U", true},
+    {"AdvisersFirstName", "0102501", "Maria", true},
+    {"AdvisersAddress", "0102601", "Musterstraße 12a", true},
+    {"AdvisersPlace", "0102701", "12345 Musterstadt", true},
+    {"AdvisersClientNumber", "0102810", "M-4711/2018", true},
+    {"AdvisersTelephone", "0102801", "0211 123456", true},
+    {"AdviserFlagIsOne", "0110906", "1", true},
+    {"AdviserFlagIsNotX", "0110906", "X", false},
+    {"DateOfSignature", "0102605", "01.03.2019", true},
+    {"DateOfSignatureBefore1900", "0102605", "01.03.1899", false},
+    {"BirthDateBefore1900", "0100401", "31.12.1899", false},
+    {"BuildingAcquiredBefore1900", "0700102", "01.04.1895", true},
+    {"RelationshipPeriodOverTwoYears", "0501903", "01.06.2017-30.06.2019", true},
+    {"RelationshipPeriodWithoutYears", "0501903", "01.01-31.12", false},
+    {"ResidencePeriodOfAChild", "0500703", "01.01.2018-31.12.2018", true},
+    {"MultiLineExplanation", "0109108", "Erbschaft 2016\nAufstellung liegt bei", true},
+    {"TeleNumberOfTheEnrichment", "0100070", "A7K", true},
+    {"ForeignIncomeMark", "0600000", "X", true},
+    {"CommuterCountry", "0201701", "Schweiz", true},
+    {"CommutingDisabilityBox", "0203507", "1", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Werte, FeldWertTest, ::testing::ValuesIn(kWerte),
+                         [](const ::testing::TestParamInfo<WertFall>& i) { return std::string(i.param.name); });
+
 // ---- gaps of the table -----------------------------------------------------------------------
 
 struct UnbeschriebenFall {
