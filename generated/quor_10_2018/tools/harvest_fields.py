@@ -666,11 +666,109 @@ def read_statements(path):
     return [dict(zip(COLUMNS, l.split('\t'))) for l in lines[1:] if l]
 
 
+# The data kind's own counts (of all its 3,153 fields); the table's counts must not exceed them.
+DATA_KIND = [
+    ('format kind 0 (number)', 2014, lambda r, p: r['format_kind'] == '0'),
+    ('format kind 1 (text)', 473, lambda r, p: r['format_kind'] == '1'),
+    ('format kind 2 (date)', 100, lambda r, p: r['format_kind'] == '2'),
+    ('format kind 3 (date range)', 177, lambda r, p: r['format_kind'] == '3'),
+    ('format kind 4 (yes)', 230, lambda r, p: r['format_kind'] == '4'),
+    ('format kind 5 (yes/no)', 29, lambda r, p: r['format_kind'] == '5'),
+    ('format kind 6 (predefined type)', 32, lambda r, p: r['format_kind'] == '6'),
+    ('format kind 7 (enumeration)', 48, lambda r, p: r['format_kind'] == '7'),
+    ('format kind 8 (open enumeration)', 50, lambda r, p: r['format_kind'] == '8'),
+    ('yes fields with true value "X"', 163, lambda r, p: r['format_kind'] == '4' and p['wertWahr'] == 'X'),
+    ('yes fields with true value "1"', 64, lambda r, p: r['format_kind'] == '4' and p['wertWahr'] == '1'),
+    ('dates "dd.MM.yyyy"', 77, lambda r, p: r['format_kind'] == '2' and p['format'] == 'dd.MM.yyyy'),
+    ('dates "dd.MM.yyyy" with check-1900', 75,
+     lambda r, p: r['format_kind'] == '2' and p['format'] == 'dd.MM.yyyy' and p['check1900']),
+    ('dates "dd.MM."', 13, lambda r, p: r['format_kind'] == '2' and p['format'] == 'dd.MM.'),
+    ('dates "MM"', 10, lambda r, p: r['format_kind'] == '2' and p['format'] == 'MM'),
+    ('other dates', 0, lambda r, p: r['format_kind'] == '2' and
+     (p['format'] not in ('dd.MM.yyyy', 'dd.MM.', 'MM') or p['teilBekanntArt'] != 0 or
+      p['check1900'] and p['format'] != 'dd.MM.yyyy')),
+    ('ranges "dd.MM"', 164, lambda r, p: r['format_kind'] == '3' and p['format'] == 'dd.MM'),
+    ('ranges "dd.MM.yyyy"', 13, lambda r, p: r['format_kind'] == '3' and p['format'] == 'dd.MM.yyyy'),
+    ('ranges with JahresWechselArt 1', 1, lambda r, p: r['format_kind'] == '3' and p['jahresWechselArt'] == 1),
+    ('other ranges', 0, lambda r, p: r['format_kind'] == '3' and
+     (p['format'] not in ('dd.MM', 'dd.MM.yyyy') or p['trenner'] != '-' or p['jahresWechselArt'] not in (0, 1))),
+    ('at most 1 row', 1982, lambda r, p: r['max_rows'] == '1'),
+    ('another row count than 1, 2, 3, 5, 6, 9, 10, 12, 15, 20, 30, 50, 99', 0,
+     lambda r, p: int(r['max_rows']) not in (1, 2, 3, 5, 6, 9, 10, 12, 15, 20, 30, 50, 99)),
+    ('first-page fields', 73, lambda r, p: r['first_page'] == '1'),
+    ('inserted markers', 63, lambda r, p: r['inserted_mark'] != ''),
+    ('special print "ha/a/m"', 51, lambda r, p: r['special_print'] != ''),
+    ('special print other than "ha/a/m"', 0, lambda r, p: r['special_print'] not in ('', 'ha/a/m')),
+    ('transient fields', 3, lambda r, p: r['transient'] == '1'),
+    ('mandatory fields', 11, lambda r, p: r['mandatory'] == '1'),
+    ('form-mandatory fields', 45, lambda r, p: r['form_mandatory'] == '1'),
+    ('fields with code numbers', 803, lambda r, p: r['code_numbers'] != ''),
+    ('fields with the repetition level list', 315, lambda r, p: r['sbkz_repetition'] != ''),
+    ('global or explicitly mandatory fields', 0, lambda r, p: r['global_field'] == '1' or
+     r['explicitly_mandatory'] == '1'),
+    ('screen texts other than the print text', 20, lambda r, p: r['screen_text'] != r['print_text']),
+    ('format marks outside the 23 codes', 0, lambda r, p: r['format_mark'] not in 'NUCGBXD%JHPFOYMTZRILKAV'),
+    # A derived mark, form line or text length stands for "unknown" ("N", "0", 999); only the
+    # values a description states count against these.
+    ('stated format mark "N"', 939, lambda r, p: r['format_mark'] == 'N' and 'mark' not in r['derived_set']),
+    ('stated format mark "U"', 651, lambda r, p: r['format_mark'] == 'U' and 'mark' not in r['derived_set']),
+    ('stated format mark "C"', 496, lambda r, p: r['format_mark'] == 'C' and 'mark' not in r['derived_set']),
+    ('stated form line "0"', 49, lambda r, p: r['form_line'] == '0' and 'line' not in r['derived_set']),
+    ('stated free texts of at most 999 characters', 380,
+     lambda r, p: r['format_kind'] == '1' and p['pruefMaxLaenge'] == 999 and 'params' not in r['derived_set']),
+]
+DERIVED_COLUMNS = ['section', 'kind', 'rows', 'line', 'label', 'mark', 'params', 'code_numbers', 'mandatory']
+TEXT_LABEL = re.compile(r'(?<![\w-])(?:Name|Vorname|Straße|Hausnummer|Ort|Wohnort|Postleitzahl|Anschrift|Adresse|'
+                        r'Bezeichnung|Erläuterungen?|Beschreibung|Art|Staat|Grund|Aktenzeichen|Steuernummer|'
+                        r'Finanzamt|eTIN|Tätigkeit|Berufsbezeichnung|Gesellschaft|Verwandtschaftsverhältnis|'
+                        r'Beschäftigung|Telefon|Arbeitgeber|Empfänger|Firma|Tierart|Wirtschaftszweig|Begründung)(?![\w-])')
+
+
+def names_a_text(label):
+    """Whether a label says its field holds a text: a name, place, designation, explanation, kind,
+    country, tax number ... (what follows its last colon, without remarks and legal references)."""
+    text = label.rsplit(':', 1)[-1] if label.rsplit(':', 1)[-1].strip() else label
+    text = re.sub(r'\([^()]*\)', ' ', text)
+    text = re.sub(r'§+ \d+\w*(?: (?:Absatz|Satz|Nummer|Buchstabe) (?:\d+\w*|\.\.\.))*(?: \w*StG)?', ' ', text)
+    return bool(TEXT_LABEL.search(text))
+
+
+def guesses_that_refuse(name, fields, statements):
+    """Rows whose guessed format refuses what nothing excludes: a text of unknown length that is not
+    1 to 999 characters with line breaks, a guessed number whose label names a text."""
+    read_as_number = {s['field'] for s in statements if s['value'] == 'number-read'}
+    out = []
+    for i, r in fields.items():
+        p, where = r['params_obj'], '%s:%d: %s' % (name, r['line'], i)
+        if r['format_kind'] == '1' and 'params' in r['derived_set'] and \
+                (p['pruefMinLaenge'], p['pruefMaxLaenge'], p['muster'], p['zeilenumbruch']) != (1, 999, '', True):
+            out.append('%s: a text of unknown length must take 1 to 999 characters and line breaks' % where)
+        if r['format_kind'] == '0' and 'kind' in r['derived_set'] and i not in read_as_number and \
+                names_a_text(r['print_text']):
+            out.append('%s: a guessed number whose label names a text: %r' % (where, r['print_text']))
+    return out
+
+
+def counts(name, fields):
+    """The table's counts against the data kind's; prints them, answers the excess."""
+    out = []
+    for what, most, test in DATA_KIND:
+        n = sum(1 for r in fields.values() if test(r, r['params_obj']))
+        print('%-75s %5d of at most %5d' % (what, n, most))
+        if n > most:
+            out.append('%s:1: %s: %d, the data kind has %d' % (name, what, n, most))
+    for column in DERIVED_COLUMNS:
+        print('%-75s %5d' % ('rows whose %s is derived' % column,
+                             sum(1 for r in fields.values() if column in r['derived_set'])))
+    return out
+
+
 def check(fields_path, statements_path):
     fields = read_fields(fields_path)
+    statements = read_statements(statements_path)
     name = os.path.basename(fields_path)
     out = []
-    for s in read_statements(statements_path):
+    for s in statements:
         row = fields.get(s['field'])
         if (s['column'], s['value']) == ('form', 'none'):
             if row is not None:
@@ -686,10 +784,11 @@ def check(fields_path, statements_path):
         where = '%s:%d' % (name, row['line'])
         if why:
             out.append('%s: %s: %s (%s %s)' % (where, s['field'], why, s['strength'], s['source']))
-        elif s['strength'] == 'stated' and DERIVED_NAME[s['column']] in row['derived_set'] and \
-                not (s['column'] == 'kind' and 'params' in row['derived_set'] and False):
+        elif s['strength'] == 'stated' and DERIVED_NAME[s['column']] in row['derived_set']:
             out.append('%s: %s: derived names %s, which %s states' % (where, s['field'],
                                                                      DERIVED_NAME[s['column']], s['source']))
+    out += guesses_that_refuse(name, fields, statements)
+    out += counts(name, fields)
     for line in sorted(set(out), key=lambda l: (int(l.split(':')[1]), l)):
         sys.stderr.write(line + '\n')
     return 1 if out else 0

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Tests of generated/quor_10_2018/tools/harvest_fields.py: the harvest of a small set of
+description documents, the check of a small table against statements, and the formal check that
+the check applies to example values.
+
+usage: harvest_fields_test.py PATH_OF_harvest_fields.py
+"""
+import importlib.util
+import io
+import json
+import os
+import sys
+import tempfile
+import textwrap
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), '..', '..', 'generated', 'quor_10_2018', 'tools', 'harvest_fields.py')
+spec = importlib.util.spec_from_file_location('harvest_fields', SCRIPT)
+hf = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(hf)
+
+COLUMNS = ['nr', 'unique_name', 'path', 'max_rows', 'form_mandatory', 'mandatory', 'format_kind',
+           'format_params', 'format_mark', 'special_print', 'inserted_mark', 'first_page', 'form_line',
+           'global_field', 'transient', 'print_text', 'screen_text', 'explicitly_mandatory',
+           'sbkz_repetition', 'code_numbers', 'source', 'derived']
+NUMBER = {"vorzeichen": True, "nullErlaubt": True, "fuehrendeNullen": False, "vorkommastellen": 12,
+          "nachkommastellen": 0, "maxNachkommastellen": 2, "pruefMinLaenge": -1, "minLaenge": -1,
+          "pruefMaxLaenge": -1, "maxLaenge": -1, "geldbetrag": False, "minWert": "", "maxWert": ""}
+TEXT = {"pruefMinLaenge": 1, "pruefMaxLaenge": 999, "minLaenge": 1, "maxLaenge": 999, "muster": "",
+        "fehlertext": "", "zeilenumbruch": True, "noValueValidation": False}
+
+
+def field(i, section='/F/Allgemeine_Angaben', kind=0, params=None, rows=1, line='0', label='', derived=''):
+    params = params if params is not None else (NUMBER if kind == 0 else TEXT)
+    return dict(unique_name=i, path='%s/%s' % (section, i), max_rows=str(rows), form_mandatory='0', mandatory='0',
+                format_kind=str(kind), format_params=json.dumps(params), format_mark='N', special_print='',
+                inserted_mark='', first_page='0', form_line=line, global_field='0', transient='0',
+                print_text=label, screen_text=label, explicitly_mandatory='0', sbkz_repetition='',
+                code_numbers='', source='derived', derived=derived)
+
+
+def write_table(directory, rows):
+    with open(os.path.join(directory, 'containers.tsv'), 'w', encoding='utf-8') as f:
+        f.write('# path\tmax_instances\tindex_fields\tmax_usb\tusb_index_field\n/F\t1\t\t-1\t\n'
+                '/F/Allgemeine_Angaben\t0\t\t-1\t\n/F/Unterschrift\t0\t\t-1\t\n'
+                '/F/Unterschrift/Mitwirkung\t0\t\t-1\t\n')
+    path = os.path.join(directory, 'fields.tsv')
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\t'.join(COLUMNS) + '\n')
+        for n, r in enumerate(rows):
+            r = dict(r, nr=str(n))
+            f.write('\t'.join(r[c] for c in COLUMNS) + '\n')
+    return path
+
+
+DOCUMENT = textwrap.dedent('''\
+    # Part A
+
+    | Field | Label | Format | Rows | Line | Section |
+    |---|---|---|---|---|---|
+    | 0100001 | "Name" | text | 1 | 5 | Allgemeine_Angaben |
+    | 0100002 to 0100004 | "Betrag" | number | 9 | none | "Unterschrift/Mitwirkung" |
+    | 0100005 | "Der Haushalt liegt im Ausland (1 = Ja)" | yes | 1 | 7 | same |
+
+    | Rule | Subsection | S | E |
+    |---|---|---|---|
+    | `R_1` | Mitwirkung | 0100006 | 0100007 |
+
+    - `R_1`: "1", error. Fires when num(S) != sum{E} and year(date(0100008[i,1])) == VZ and text(0100009[i,1]) == "2".
+    - `R_2`: "2", error. Fires when (0100010[i,1] - sum(0100011[i,1..50])) < "0" and day(begin(0100012[i,3])) == 1.
+
+    **Edge cases worth testing**
+
+    - 0100002 = 1000.5 and "0100003" holding 7: nothing is reported.
+    - 0100004 = 12a fails its formal check and is not evaluable.
+    # Part B
+
+    - num(S) here names no field: the symbol belongs to Part A.
+    ''')
+
+
+class Harvest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        ids = ['01000%02d' % n for n in range(1, 13)]
+        fields = write_table(cls.dir.name, [field(i) for i in ids])
+        docs = os.path.join(cls.dir.name, 'docs')
+        os.mkdir(docs)
+        with open(os.path.join(docs, 'd-07.md'), 'w', encoding='utf-8') as f:
+            f.write(DOCUMENT)
+        out = os.path.join(cls.dir.name, 'statements.tsv')
+        with redirect_stderr(io.StringIO()):
+            hf.harvest(docs, fields, out)
+        cls.rows = {tuple(r[c] for c in hf.COLUMNS) for r in hf.read_statements(out)}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_statements_of_a_field_table_with_a_range_and_a_following_section(self):
+        for s in [('0100001', 'kind', '1', 'stated', '07:5'), ('0100001', 'label', 'Name', 'stated', '07:5'),
+                  ('0100001', 'line', '5', 'stated', '07:5'), ('0100001', 'rows', '1', 'stated', '07:5'),
+                  ('0100001', 'section', 'Allgemeine_Angaben', 'stated', '07:5'),
+                  ('0100003', 'kind', '0', 'stated', '07:6'), ('0100003', 'rows', '9', 'stated', '07:6'),
+                  ('0100004', 'line', '0', 'stated', '07:6'),
+                  ('0100004', 'section', 'Unterschrift/Mitwirkung', 'stated', '07:6'),
+                  ('0100005', 'section', 'Unterschrift/Mitwirkung', 'stated', '07:7'),
+                  ('0100005', 'true_value', '1', 'stated', '07:7')]:
+            self.assertIn(s, self.rows)
+
+    def test_uses_by_function_by_symbol_and_bare_in_arithmetic(self):
+        for s in [('0100006', 'kind', 'number-read', 'use', '07:11'), ('0100007', 'kind', 'number-read', 'use', '07:11'),
+                  ('0100008', 'kind', 'date-read', 'use', '07:13'), ('0100008', 'params', 'dd.MM.yyyy', 'use', '07:13'),
+                  ('0100009', 'params', 'accepts=2', 'use', '07:13'),
+                  ('0100010', 'kind', 'number-read', 'use', '07:14'), ('0100011', 'kind', 'number-read', 'use', '07:14'),
+                  ('0100011', 'rows', '50', 'use', '07:14'), ('0100012', 'kind', 'range-read', 'use', '07:14'),
+                  ('0100012', 'rows', '3', 'use', '07:14')]:
+            self.assertIn(s, self.rows)
+
+    def test_examples_of_edge_cases_but_not_of_formal_failures(self):
+        self.assertIn(('0100002', 'params', '1000.5', 'example', '07:18'), self.rows)
+        self.assertIn(('0100003', 'params', '7', 'example', '07:18'), self.rows)
+        self.assertFalse([r for r in self.rows if r[0] == '0100004' and r[3] == 'example'])
+
+    def test_no_section_from_a_rule_table_and_no_symbol_across_chapters(self):
+        self.assertFalse([r for r in self.rows if r[0] in ('0100006', '0100007') and r[1] == 'section'])
+        self.assertFalse([r for r in self.rows if r[4] == '07:22'])
+
+
+class Check(unittest.TestCase):
+    def run_check(self, rows, statements):
+        with tempfile.TemporaryDirectory() as d:
+            fields = write_table(d, rows)
+            path = os.path.join(d, 'statements.tsv')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('\t'.join(hf.COLUMNS) + '\n' + ''.join('\t'.join(s) + '\n' for s in statements))
+            err = io.StringIO()
+            with redirect_stderr(err), redirect_stdout(io.StringIO()):
+                status = hf.check(fields, path)
+        return status, err.getvalue()
+
+    def test_a_table_that_agrees_passes(self):
+        status, err = self.run_check(
+            [field('0100001', kind=1, line='5', label='Name'), field('0100002', rows=9)],
+            [('0100001', 'kind', '1', 'stated', '07:5'), ('0100001', 'label', 'Name', 'stated', '07:5'),
+             ('0100002', 'kind', 'number-read', 'use', '07:9'), ('0100002', 'rows', '3', 'use', '07:9'),
+             ('0100002', 'params', '1000,5', 'example', '07:9'), ('0100009', 'form', 'none', 'stated', '07:1')])
+        self.assertEqual((status, err), (0, ''))
+
+    def test_contradictions_are_reported_with_the_table_line(self):
+        cases = [
+            ([field('0100001')], ('0100001', 'kind', '1', 'stated', '07:5'), 'fields.tsv:2: 0100001: kind 0, stated 1'),
+            ([field('0100001', kind=1)], ('0100001', 'kind', 'number-read', 'use', '07:5'), 'reads it as number-read'),
+            ([field('0100001')], ('0100001', 'rows', '3', 'use', '07:5'), '1 rows, a rule reads row 3'),
+            ([field('0100001')], ('0100001', 'section', 'Unterschrift', 'stated', '07:5'), 'section /F/Allgemeine'),
+            ([field('0100001', kind=4, params={'wertWahr': 'X'})], ('0100001', 'true_value', '1', 'stated', '07:5'),
+             "true value 'X', stated '1'"),
+            ([field('0100001', kind=3, params={'format': 'dd.MM', 'check1900': False, 'trenner': '-',
+                                               'jahresWechselArt': 0})],
+             ('0100001', 'params', 'dd.MM.yyyy', 'use', '07:5'), 'a rule reads its year'),
+            ([field('0100001', params=dict(NUMBER, maxNachkommastellen=0))],
+             ('0100001', 'params', '1000,5', 'example', '07:5'), 'its format refuses "1000,5"'),
+            ([field('0100001', line='0', derived='line')], ('0100001', 'line', '0', 'stated', '07:5'),
+             'derived names line, which 07:5 states'),
+            ([field('0100009')], ('0100009', 'form', 'none', 'stated', '07:1'), 'says the data kind has no such field'),
+        ]
+        for rows, statement, reason in cases:
+            with self.subTest(statement=statement):
+                status, err = self.run_check(rows, [statement])
+                self.assertEqual(status, 1)
+                self.assertIn(reason, err)
+
+    def test_guesses_that_refuse_and_counts_over_the_data_kinds(self):
+        no_breaks = field('0100001', kind=1, params=dict(TEXT, zeilenumbruch=False), derived='params')
+        status, err = self.run_check([no_breaks], [])
+        self.assertIn('must take 1 to 999 characters and line breaks', err)
+        status, err = self.run_check([field('0100001', label='eTIN laut Lohnsteuerbescheinigung', derived='kind')], [])
+        self.assertIn('a guessed number whose label names a text', err)
+        status, err = self.run_check([field('0100001', label='Betrag', derived='kind')], [])
+        self.assertEqual(status, 0)
+        months = [field('01000%02d' % n, kind=2, params={'format': 'MM', 'check1900': False, 'teilBekanntArt': 0})
+                  for n in range(1, 12)]
+        status, err = self.run_check(months, [])
+        self.assertIn('dates "MM": 11, the data kind has 10', err)
+
+
+class Accepts(unittest.TestCase):
+    def test_values_against_formats(self):
+        date = {'format': 'dd.MM.yyyy', 'check1900': True, 'teilBekanntArt': 0}
+        span = {'format': 'dd.MM.yyyy', 'check1900': False, 'trenner': '-', 'jahresWechselArt': 0}
+        cases = [
+            (0, NUMBER, '52340,17', True), (0, NUMBER, '52340,173', False), (0, NUMBER, '201.5', True),
+            (0, NUMBER, '007', False), (0, NUMBER, '-0', False), (0, NUMBER, 'BRGRSBNE83I22U', False),
+            (1, TEXT, 'Zeile 1\nZeile 2', True), (1, dict(TEXT, zeilenumbruch=False), 'Zeile 1\nZeile 2', False),
+            (1, dict(TEXT, pruefMaxLaenge=4, muster='[0-9]+'), '2018', True),
+            (1, dict(TEXT, pruefMaxLaenge=4, muster='[0-9]+'), '20a8', False),
+            (2, date, '24.12.2018', True), (2, date, '31.12.1899', False), (2, date, '31.04.2018', False),
+            (2, dict(date, check1900=False), '31.12.1899', True), (2, dict(date, format='MM'), '13', False),
+            (3, span, '01.01.2018-31.12.2018', True), (3, span, '01.01-31.12', False),
+            (3, dict(span, format='dd.MM'), '01.01-31.12', True), (3, dict(span, format='dd.MM'), '0101-3112', False),
+            (4, {'wertWahr': '1'}, '1', True), (4, {'wertWahr': '1'}, 'X', False),
+            (5, {'wertWahr': '1', 'wertFalsch': '2'}, '2', True),
+            (6, {'minLaenge': 0, 'maxLaenge': 0, 'typName': 'DATUM_MMJJ'}, '03.15', True),
+            (6, {'minLaenge': 0, 'maxLaenge': 0, 'typName': 'DATUM_MMJJ'}, '13.15', False),
+            (7, {'werte': ['1', '2']}, '3', False), (8, {'maxLaenge': 5, 'werte': []}, 'Malta', True),
+        ]
+        for kind, params, value, valid in cases:
+            with self.subTest(kind=kind, value=value):
+                row = {'format_kind': str(kind), 'params_obj': params}
+                self.assertEqual(hf.accepts(row, value), valid)
+
+
+if __name__ == '__main__':
+    unittest.main()
