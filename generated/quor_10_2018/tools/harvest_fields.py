@@ -427,6 +427,9 @@ IN_WORDS = [
     ('02:4278', ['0100075'], 'kind', '1'),
     ('02:4279', ['0100076'], 'kind', '5'),
     ('02:4279', ['0100076'], 'true_value', '1'),
+    # the converted tax number and the text "siehe Seite 2 ff." that the enrichments write
+    ('02:4265', ['0100005'], 'kind', '1'),
+    ('02:4331', ['0100010'], 'kind', '1'),
     # the foreign-income marks, always "X"
     ('02:4287', ['0600000', '0600001', '0600002', '0600003'], 'kind', '4'),
     ('02:4287', ['0600000', '0600001', '0600002', '0600003'], 'true_value', 'X'),
@@ -452,6 +455,8 @@ IN_WORDS = [
     ('06:977', ['0100076'], 'section', 'ESt1A/Allgemeine_Angaben'),
     # a field the print preparation asks for, which this data kind's metadata does not define
     ('06:977', ['0101800'], 'form', 'none'),
+    # the names of both persons that the print preparation reads
+    ('06:1225', ['0100201', '0100301', '0100901', '0100801'], 'kind', '1'),
     # the adviser's telephone: a text that may hold blanks
     ('06:971', ['0102801'], 'kind', '1'),
     # the other kinds of animals have three rows
