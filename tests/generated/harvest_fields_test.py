@@ -17,9 +17,9 @@ from contextlib import redirect_stderr, redirect_stdout
 
 SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), '..', '..', 'generated', 'quor_10_2018', 'tools', 'harvest_fields.py')
-spec = importlib.util.spec_from_file_location('harvest_fields', SCRIPT)
-hf = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(hf)
+module_spec = importlib.util.spec_from_file_location('harvest_fields', SCRIPT)
+hf = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(hf)
 
 COLUMNS = ['nr', 'unique_name', 'path', 'max_rows', 'form_mandatory', 'mandatory', 'format_kind',
            'format_params', 'format_mark', 'special_print', 'inserted_mark', 'first_page', 'form_line',
@@ -56,7 +56,7 @@ def write_table(directory, rows):
 
 
 DOCUMENT = textwrap.dedent('''\
-    # Part A
+    # Chapter A
 
     | Field | Label | Format | Rows | Line | Section |
     |---|---|---|---|---|---|
@@ -75,9 +75,9 @@ DOCUMENT = textwrap.dedent('''\
 
     - 0100002 = 1000.5 and "0100003" holding 7: nothing is reported.
     - 0100004 = 12a fails its formal check and is not evaluable.
-    # Part B
+    # Chapter B
 
-    - num(S) here names no field: the symbol belongs to Part A.
+    - num(S) here names no field: the symbol belongs to chapter A.
     ''')
 
 
