@@ -10,14 +10,11 @@
 #include "host/standin/ProcessingRequest.h"
 #include "host/standin/SteuernummerService.h"
 #include "host/standin/XercesSession.h"
+#include "tools/PluginLauf.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,62 +26,11 @@ namespace standin = quor::plugin2::standin;
 
 const int kFehler = 610001002;
 
-// The plug-in, loaded once for the whole executable as a host loads it.
-class Plugin {
-public:
-    static Plugin& get() {
-        static Plugin plugin;
-        return plugin;
-    }
-    template <class F>
-    F fn(const char* name) const {
-        void* p = ::dlsym(handle_, name);
-        EXPECT_NE(p, nullptr) << name;
-        return reinterpret_cast<F>(p);
-    }
-
-private:
-    Plugin() : handle_(::dlopen(QUOR_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL)) {
-        if (handle_ == nullptr) throw std::runtime_error(::dlerror());
-    }
-    standin::XercesSession xerces_;
-    void* handle_;
-};
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(QUOR_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::unique_ptr<iface::IVarnokDataProcessingService> dataService(const char* exportName) {
-    auto factory = Plugin::get().fn<iface::DataProcessingServiceFactoryFunc>(exportName);
-    return std::unique_ptr<iface::IVarnokDataProcessingService>(factory(new standin::PluginContext(exportName)));
-}
-
-struct Lauf {
-    int leseCode = -1;
-    int code = -1;
-    std::string ergebnis;
-};
-
-// Reads and processes one declaration with data kind "ESt", errors and hints wanted.
-Lauf pruefe(const std::string& xml, bool nds = false) {
-    auto service = dataService("quor_plugin_get_dataprocessing_service_est");
-    standin::ProcessingRequest request(xml);
-    request.controlData().setDatenart("ESt");
-    request.controlData().setFehlerGewuenscht(true);
-    request.controlData().setHinweiseGewuenscht(true);
-    request.controlData().setTestmerker("700000004");
-    Lauf lauf;
-    lauf.leseCode = nds ? service->readNds(&request) : service->readFds(&request);
-    if (lauf.leseCode != 0) return lauf;
-    standin::SteuernummerService steuernummern;
-    standin::FehlertextKatalog katalog;
-    lauf.code = service->process(&request, &steuernummern, &katalog, lauf.ergebnis);
-    return lauf;
-}
+using quor::hosttest::dataService;
+using quor::hosttest::fixture;
+using quor::hosttest::Lauf;
+using quor::hosttest::Plugin;
+using quor::hosttest::pruefe;
 
 // One "FehlerRegelpruefung" element as the result document writes it.
 std::string fehlerElement(const std::string& ticket, const std::string& feld, const std::string& regel,
