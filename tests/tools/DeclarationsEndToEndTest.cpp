@@ -1,7 +1,8 @@
 // Whole declarations through the plug-in as quorcheck's check command runs them:
 // every bundled sample with its result code (the mistakes sample with exactly
-// its deliberate findings), and both forms of a sample holding the same
-// declaration.
+// its deliberate findings), both forms of a sample holding the same
+// declaration, and realistic declarations as an adviser fills the forms, which
+// must pass without any finding.
 #include "tools/PluginLauf.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@ using quor::hosttest::alsNds;
 using quor::hosttest::Befund;
 using quor::hosttest::befunde;
 using quor::hosttest::dateiInhalt;
+using quor::hosttest::fixture;
 using quor::hosttest::kErfolg;
 using quor::hosttest::kFehler;
 using quor::hosttest::Lauf;
 using quor::hosttest::pruefe;
+using quor::hosttest::Sendung;
 
 std::string beispielPfad(const std::string& name) { return std::string(QUOR_SOURCE_DIR) + "/examples/" + name; }
 
@@ -120,5 +123,35 @@ TEST(BundledSamples, BothFormsHoldTheSameDeclaration) {
     }
     EXPECT_GT(paare, 0);
 }
+
+struct Erklaerung {
+    const char* name;
+    const char* datei;
+    Sendung sendung;
+};
+
+void PrintTo(const Erklaerung& e, std::ostream* out) { *out << e.datei; }
+
+class RealisticDeclaration : public ::testing::TestWithParam<Erklaerung> {};
+
+// Neither a rule nor a field's format may refuse a declaration that a careful
+// adviser filled in.
+TEST_P(RealisticDeclaration, PassesWithoutAnyFinding) {
+    const Erklaerung& e = GetParam();
+    const Lauf lauf = pruefe(fixture(e.datei), e.sendung);
+    ASSERT_EQ(lauf.leseCode, 0) << e.datei;
+    const std::vector<Befund> ist = befunde(lauf.ergebnis);
+    EXPECT_EQ(lauf.code, kErfolg) << befundListe(ist);
+    EXPECT_TRUE(ist.empty()) << befundListe(ist);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, RealisticDeclaration,
+    ::testing::Values(Erklaerung{"CoupleEmployedFds", "est2018_realistic_couple_fds.xml", {false, false}},
+                      Erklaerung{"CoupleEmployedNds", "est2018_realistic_couple_nds.xml", {true, false}},
+                      Erklaerung{"RetireeFds", "est2018_realistic_retiree_fds.xml", {false, false}},
+                      Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml",
+                                 {false, true}}),
+    [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
 
 } // namespace
