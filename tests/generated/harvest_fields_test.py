@@ -78,6 +78,11 @@ DOCUMENT = textwrap.dedent('''\
     # Chapter B
 
     - num(S) here names no field: the symbol belongs to chapter A.
+
+    Fields read (label; format kind):
+
+    - "0100013" Kontoinhaber ist die Ehefrau / Person B; yes.
+    - "0100014" Vorname (of person B, the field the person rules read); text.
     ''')
 
 
@@ -85,7 +90,7 @@ class Harvest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['01000%02d' % n for n in range(1, 13)]
+        ids = ['01000%02d' % n for n in range(1, 15)]
         fields = write_table(cls.dir.name, [field(i) for i in ids])
         docs = os.path.join(cls.dir.name, 'docs')
         os.mkdir(docs)
@@ -124,6 +129,12 @@ class Harvest(unittest.TestCase):
         self.assertIn(('0100002', 'params', '1000.5', 'example', '07:18'), self.rows)
         self.assertIn(('0100003', 'params', '7', 'example', '07:18'), self.rows)
         self.assertFalse([r for r in self.rows if r[0] == '0100004' and r[3] == 'example'])
+
+    def test_labels_of_a_plain_list_without_the_descriptions_remarks(self):
+        for s in [('0100013', 'label', 'Kontoinhaber ist die Ehefrau / Person B', 'stated', '07:26'),
+                  ('0100013', 'kind', '4', 'stated', '07:26'), ('0100014', 'label', 'Vorname', 'stated', '07:27'),
+                  ('0100014', 'kind', '1', 'stated', '07:27')]:
+            self.assertIn(s, self.rows)
 
     def test_no_section_from_a_rule_table_and_no_symbol_across_chapters(self):
         self.assertFalse([r for r in self.rows if r[0] in ('0100006', '0100007') and r[1] == 'section'])

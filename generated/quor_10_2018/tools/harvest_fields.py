@@ -388,8 +388,10 @@ LIST_ITEM = re.compile(r'^\s*- "(\d{7})" "((?:[^"]|"(?! \())*)" \((number|text|d
                        r'enumeration|open enumeration|predefined type)(?:, (\d+) rows?)?(?:; line (\d+))?\)')
 
 
-LIST_ITEM_PLAIN = re.compile(r'^\s*- "(\d{7})" [^"]*; (number|text|date|date range|yes|yes/no|enumeration|'
+LIST_ITEM_PLAIN = re.compile(r'^\s*- "(\d{7})" ([^"]*); (number|text|date|date range|yes|yes/no|enumeration|'
                              r'open enumeration|predefined type)(?:; (\d+) rows)?\.$')
+# A remark of the description after a label, not part of it: "Vorname (of person B, ...)".
+REMARK = re.compile(r' \((?:of|the|see|as|read) [^()]*(?:\([^()]*\)[^()]*)*\)$')
 EXAMPLE = re.compile(r'(?<![\d.,])[`"]?(\d{7})[`"]?(?:\[[^\]]*\]|@\([^)]*\))? (?:=|holding|holds) '
                      r'("[^"]*"|[-−]?\d+(?:[.,]\d+)*\.?)(?![\d\w])')
 
@@ -400,8 +402,11 @@ def harvest_list_items(h, lines, src):
     for li, line in enumerate(lines):
         m = LIST_ITEM_PLAIN.match(line)
         if m:
-            i, kind, rows = m.groups()
+            i, label, kind, rows = m.groups()
             h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', src(li))
+            label = REMARK.sub('', label.strip())
+            if label and ';' not in label:
+                h.label(i, label, src(li))
             if rows:
                 h.add(i, 'rows', rows, 'stated', src(li))
         m = LIST_ITEM.match(line)
