@@ -6,6 +6,7 @@
 #include "host/print2/PrintNamen.h"
 #include "host/standin/FactoryTable.h"
 #include "host/standin/HostLogger.h"
+#include "util/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,20 @@ const FormatFall kFormate[] = {
     {"MitKommaBleibt", "GeldBetragMitCent", "/X/A/1", "12,5", 2, "", "2018", "12,5", "12,5"},
     {"MinusTausend", "GeldBetragOhneCent", "/X/A/1", "-1000", 0, "", "2018", "-1.000", "-1.000"},
     {"DreiStellen", "Zahl", "/X/A/1", "123", 0, "", "2018", "123", "123"},
+    {"MinusEinHalb", "Zahl", "/X/A/1", "-0,5", 0, "", "2018", "-0,5", "-0,5"},
+    {"PunktAlsKomma", "Zahl", "/X/A/1", "5678.9", 0, "", "2018", "5.678,9", "5.678,9"},
+    // Texts that are no number of the format are printed as written.
+    {"Ungefaehr", "Zahl", "/X/A/1", "ca. 500", 0, "", "2018", "ca. 500", "ca. 500"},
+    {"MitEurozeichen", "GeldBetragOhneCent", "/X/A/1", "1000€", 0, "", "2018", "1000€", "1000€"},
+    {"Vorname", "Zahl", "/X/A/1", "Maximilian", 0, "", "2018", "Maximilian", "Maximilian"},
+    {"Umlaute", "Zahl", "/X/A/1", "äöüäöü", 0, "", "2018", "äöüäöü", "äöüäöü"},
+    {"UmlautZwischenZiffern", "Zahl", "/X/A/1", "12ä4567", 0, "", "2018", "12ä4567", "12ä4567"},
+    {"UmlauteMitCent", "GeldBetragMitCent", "/X/A/1", "äöü", 2, "", "2018", "äöü", "äöü"},
+    {"OrtMitPostleitzahl", "Zahl", "/X/A/1", "40210 Düsseldorf", 0, "", "2018", "40210 Düsseldorf", "40210 Düsseldorf"},
+    {"SchonGruppiert", "GeldBetragMitCent", "/X/A/1", "1.000.000,89", 2, "", "2018", "1.000.000,89", "1.000.000,89"},
+    {"ZweiKommas", "Zahl", "/X/A/1", "1,5,2", 0, "", "2018", "1,5,2", "1,5,2"},
+    {"NurVorzeichen", "Zahl", "/X/A/1", "-", 0, "", "2018", "-", "-"},
+    {"HektarMitText", "Zahl", "/X/A/1", "12ä4567", 0, "ha/a/m", "2018", "12ä4567", "12ä4567"},
     {"HektarSechsStellen", "Zahl", "/X/A/1", "123456", 0, "ha/a/m", "2018", "12/34/56", "12/34/56"},
     {"HektarEineStelle", "Zahl", "/X/A/1", "5", 0, "ha/a/m", "2018", "0/00/05", "0/00/05"},
     {"Jahreszahl", "Zahl", "/X/A/1", "2018", 0, "JJJJ", "2018", "2018", ""},
@@ -106,6 +121,15 @@ TEST_P(Formate, DruckwertUndKennzahlwert) {
     fmt::FormatterFactory::instance().getFormatter(f.feldformat)->format(gedruckt, kontext, &kennzahlwert);
     EXPECT_EQ(gedruckt, f.gedruckt);
     EXPECT_EQ(kennzahlwert, f.kennzahlwert);
+    EXPECT_TRUE(quor::util::isValidUtf8(gedruckt)) << gedruckt;
+}
+
+// Grouping and the cents rule count characters, not bytes: a sequence is never cut.
+TEST(Zahlregeln, ZaehlenZeichen) {
+    EXPECT_EQ(fmt::gruppiere("äöüäöü"), "äöü.äöü");
+    EXPECT_EQ(fmt::gruppiere("-1234,5"), "-1.234,5");
+    EXPECT_EQ(fmt::centRegel("äöü"), "ä,öü");
+    EXPECT_EQ(fmt::centRegel("ä"), "0,0ä");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Formate, ::testing::ValuesIn(kFormate),

@@ -4,6 +4,8 @@
 #include "comp/quorzrv2/LogZeile.h"
 #include "util/CharacterText.h"
 
+#include <vector>
+
 namespace quor::print2::businesslogic::formatter {
 
 using quor::zrv2::extractDigits;
@@ -21,6 +23,17 @@ const std::string& mitKennzahl(std::string& ergebnis, std::string* kennzahlwert)
     return ergebnis;
 }
 
+// Byte offsets at which the characters of a UTF-8 text begin: every byte
+// that is not a continuation byte starts one, so a malformed sequence is
+// never cut in two.
+std::vector<std::size_t> zeichenanfaenge(const std::string& text) {
+    std::vector<std::size_t> start;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) start.push_back(i);
+    }
+    return start;
+}
+
 } // namespace
 
 std::string centRegel(const std::string& text) {
@@ -30,11 +43,15 @@ std::string centRegel(const std::string& text) {
     const std::string s = vorzeichen ? text.substr(1) : text;
     // A text that has its decimal sign already is left as it is.
     if (s.find(',') != std::string::npos) return text;
-    switch (s.size()) {
+    const std::vector<std::size_t> start = zeichenanfaenge(s);
+    switch (start.size()) {
     case 0: return zeichen + "0,00";
     case 1: return zeichen + "0,0" + s;
     case 2: return zeichen + "0," + s;
-    default: return zeichen + s.substr(0, s.size() - 2) + "," + s.substr(s.size() - 2);
+    default: {
+        const std::size_t schnitt = start[start.size() - 2];
+        return zeichen + s.substr(0, schnitt) + "," + s.substr(schnitt);
+    }
     }
 }
 
@@ -42,16 +59,36 @@ std::string gruppiere(const std::string& text) {
     const bool vorzeichen = !text.empty() && (text[0] == '-' || text[0] == '+');
     const std::string zeichen = vorzeichen ? text.substr(0, 1) : std::string();
     const std::string rest = vorzeichen ? text.substr(1) : text;
-    if (rest.size() <= 2) return text;
-    const std::string umgekehrt = quor::util::reverseCharacters(rest);
-    const auto komma = umgekehrt.find(',');
-    std::string aus = komma == std::string::npos ? std::string() : umgekehrt.substr(0, komma + 1);
-    const std::string ganz = komma == std::string::npos ? umgekehrt : umgekehrt.substr(komma + 1);
-    for (std::size_t i = 0; i < ganz.size(); ++i) {
-        if (i > 0 && i % 3 == 0) aus += '.';
-        aus += ganz[i];
+    if (zeichenanfaenge(rest).size() <= 2) return text;
+    // Everything from the last "," on is the decimal part; the characters
+    // before it are grouped in threes from the right.
+    const auto komma = rest.rfind(',');
+    const std::string ganz = komma == std::string::npos ? rest : rest.substr(0, komma);
+    const std::vector<std::size_t> start = zeichenanfaenge(ganz);
+    std::string aus = zeichen;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (i > 0 && (start.size() - i) % 3 == 0) aus += '.';
+        const std::size_t ende = i + 1 < start.size() ? start[i + 1] : ganz.size();
+        aus.append(ganz, start[i], ende - start[i]);
     }
-    return zeichen + quor::util::reverseCharacters(aus);
+    if (komma != std::string::npos) aus.append(rest, komma, std::string::npos);
+    return aus;
+}
+
+bool istZahltext(const std::string& text) {
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool ziffer = false;
+    bool komma = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ziffer = true;
+        } else if (text[i] == ',' && !komma) {
+            komma = true;
+        } else {
+            return false;
+        }
+    }
+    return ziffer;
 }
 
 const std::string& Formatter::format(std::string& ergebnis, FieldContext& kontext, std::string* kennzahlwert) const {
@@ -63,8 +100,13 @@ const std::string& ZahlFormatter::format(std::string& ergebnis, FieldContext& ko
     const std::string& v = wert(kontext);
     const std::string& format = kontext.feld->getFormat();
     if (format == "ha/a/m") {
-        const std::string p = quor::util::padLeft(v, 5, '0');
-        ergebnis = p.substr(0, p.size() - 4) + "/" + p.substr(p.size() - 4, 2) + "/" + p.substr(p.size() - 2);
+        // Only digits are areas; any other text is printed as written.
+        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
+            ergebnis = v;
+        } else {
+            const std::string p = quor::util::padLeft(v, 5, '0');
+            ergebnis = p.substr(0, p.size() - 4) + "/" + p.substr(p.size() - 4, 2) + "/" + p.substr(p.size() - 2);
+        }
         return mitKennzahl(ergebnis, kennzahlwert);
     }
     if (format == "JJJJ") {
@@ -74,6 +116,13 @@ const std::string& ZahlFormatter::format(std::string& ergebnis, FieldContext& ko
     std::string s = v;
     for (char& c : s) {
         if (c == '.') c = ',';
+    }
+    // A value that is no number of the format ("ca. 500", "1000€", a name in
+    // a field typed as a number) is printed as the declaration gives it:
+    // grouping it would insert points into the text.
+    if (!s.empty() && !istZahltext(s)) {
+        ergebnis = v;
+        return mitKennzahl(ergebnis, kennzahlwert);
     }
     if (kontext.feld->getAnzahlNachkommastellen() == 2) s = centRegel(s);
     ergebnis = gruppiere(s);

@@ -36,7 +36,8 @@ class DefaultFormatter : public Formatter {};
 class StringFormatter : public DefaultFormatter {};
 
 // Numbers and money: "," as decimal sign, "." between groups of three, two
-// decimals for fields with two decimal places.
+// decimals for fields with two decimal places; a value that is no number is
+// printed as written.
 class ZahlFormatter : public Formatter {
 public:
     const std::string& format(std::string& ergebnis, FieldContext& kontext, std::string* kennzahlwert) const override;
@@ -96,10 +97,14 @@ private:
 };
 
 // Applied to the text of a number with two decimal places: "," before the last
-// two digits, zeros filled in front ("7" gives "0,07", "-5" gives "-0,05"); a
-// text whose third-last character is "," already stays.
+// two characters, zeros filled in front ("7" gives "0,07", "-5" gives "-0,05");
+// a text that holds a "," already stays.
 std::string centRegel(const std::string& text);
-// Inserts "." between groups of three digits before the ",", a sign kept in front.
+// Inserts "." between groups of three characters (UTF-8 code points) before
+// the last ",", a sign kept in front.
 std::string gruppiere(const std::string& text);
+// Whether a number text (after "." became ",") is a number of the number
+// formats: an optional sign, at least one digit and at most one ",".
+bool istZahltext(const std::string& text);
 
 } // namespace quor::print2::businesslogic::formatter
