@@ -7,7 +7,9 @@ namespace quor::plugin2::iface {
 
 // The host's settings (factory 1). It belongs to the host; callers never delete it.
 // Every read answers 0 when the value was read into the output, and another
-// value (output untouched) when the key is absent or its value has another type.
+// value (output untouched) when the value has another type. An absent key
+// answers another value for an integer or boolean read (the caller keeps its
+// default) and reads as the empty text for a text read.
 class QUOR_HOST_API IEinstellungen {
 public:
     virtual ~IEinstellungen() = default;

@@ -38,8 +38,7 @@ int Einstellungen::getInt(const std::string& key, int* value) const {
 int Einstellungen::getText(const std::string& key, std::string* value) const {
     const auto& werte = werte_.lies();
     auto it = werte.find(key);
-    if (it == werte.end()) return 1;
-    if (value) *value = it->second;
+    if (value) *value = it == werte.end() ? std::string() : it->second;
     return 0;
 }
 

@@ -27,7 +27,8 @@ class QUOR_HOST_API Einstellungen : public iface::IEinstellungen {
 public:
     // Answers 0 when the key's text is a whole decimal int.
     int getInt(const std::string& key, int* value) const override;
-    // Answers 0 when the key is present.
+    // Answers 0; an absent key reads as the empty text, as an unset text
+    // setting means "nothing given" to every caller.
     int getText(const std::string& key, std::string* value) const override;
     // Answers 0 when the key's text is "true", "false", "1" or "0".
     int getBool(const std::string& key, bool* value) const override;

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace iface = quor::plugin2::iface;
 namespace standin = quor::plugin2::standin;
@@ -139,12 +140,12 @@ protected:
     bool ergebnis_ = false;
 };
 
-TEST_F(DruckTest, OhneEinstellungDieEingebetteteVorlage) {
+TEST_F(DruckTest, OhneEinstellungDieEingebetteteVorlageOhneMeldung) {
     const std::string text = vorlage();
     EXPECT_TRUE(ergebnis_);
     EXPECT_EQ(text.size(), static_cast<std::size_t>(estDruckvorlage().groesse));
     EXPECT_EQ(text.compare(0, 5, "<?xml"), 0);
-    EXPECT_TRUE(geloggt(4, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden"));
+    for (const auto& e : log_.eintraege()) EXPECT_LE(e.level, 2) << e.text;
 }
 
 TEST_F(DruckTest, VorlageAusDenEinstellungen) {
@@ -164,10 +165,56 @@ TEST_F(DruckTest, VorlageAusDenEinstellungen) {
                            "Interpretiere sie als Dateipfad."));
     ::unlink(muster);
 
-    // Neither XML nor an existing file: the text itself goes to the engine.
-    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, muster);
-    EXPECT_EQ(vorlage(), muster);
+    // Template text without preamble goes to the engine as it is.
+    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, "\n <quorprint><dokument/></quorprint>");
+    EXPECT_EQ(vorlage(), "\n <quorprint><dokument/></quorprint>");
+    EXPECT_TRUE(ergebnis_);
 }
+
+struct UnbrauchbareVorlage {
+    const char* name;
+    const char* pfad;     // below a fresh folder; "" is the folder itself
+    const char* inhalt;   // written to the path unless null
+    const char* meldung;  // after the quoted path
+    const char* meldungsanfang;
+};
+
+class UnbrauchbareVorlagen : public DruckTest, public ::testing::WithParamInterface<UnbrauchbareVorlage> {};
+
+// A template the settings name and that cannot be used fails the print with
+// one line naming the file and the cause; the embedded one does not stand in.
+TEST_P(UnbrauchbareVorlagen, ScheiternMitDateiUndGrund) {
+    char muster[] = "/tmp/vorlagenordnerXXXXXX";
+    ASSERT_NE(::mkdtemp(muster), nullptr);
+    const std::string ordner = muster;
+    const std::string pfad = *GetParam().pfad == '\0' ? ordner : ordner + "/" + GetParam().pfad;
+    if (GetParam().inhalt != nullptr) std::ofstream(pfad) << GetParam().inhalt;
+    einstellungen_.setText(PrintUtils::DRUCKVORLAGE_EINSTELLUNG, pfad);
+    EXPECT_EQ(vorlage(), "");
+    EXPECT_FALSE(ergebnis_);
+    std::vector<std::string> fehler;
+    for (const auto& e : log_.eintraege()) {
+        if (e.level > 2) fehler.push_back(e.text);
+    }
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].rfind(std::string(GetParam().meldungsanfang) + " \"" + pfad + "\" " + GetParam().meldung, 0), 0u)
+        << fehler[0];
+    ::unlink((ordner + "/vorlage.xml").c_str());
+    ::rmdir(ordner.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, UnbrauchbareVorlagen,
+    ::testing::Values(
+        UnbrauchbareVorlage{"Fehlt", "fehlt.xml", nullptr, "wurde nicht gefunden",
+                            "Die in den Einstellungen uebergebene Druckvorlage"},
+        UnbrauchbareVorlage{"Verzeichnis", "", nullptr, "ist ein Verzeichnis, keine Datei",
+                            "Die in den Einstellungen uebergebene Druckvorlage"},
+        UnbrauchbareVorlage{"KeinXml", "vorlage.xml", "Name;Vorname\n", "ist kein wohlgeformtes XML: Zeile 1, Spalte 1",
+                            "Die Druckvorlage"},
+        UnbrauchbareVorlage{"Abgebrochen", "vorlage.xml", "<quorprint>\n<dokument>\n</quorprint>",
+                            "ist kein wohlgeformtes XML: Zeile 3", "Die Druckvorlage"}),
+    [](const ::testing::TestParamInfo<UnbrauchbareVorlage>& i) { return std::string(i.param.name); });
 
 TEST_F(DruckTest, EntpackenMussDieBeschriebeneGroesseErgeben) {
     DruckvorlageInfo zuGross = estDruckvorlage();

@@ -66,6 +66,10 @@ TEST(Einstellungen, ReadsKeyValueFileWithCommentsAndBlankLines) {
     EXPECT_NE(einstellungen.getBool("maxFehler", &schalter), 0);
     EXPECT_EQ(zahl, 77);
     EXPECT_TRUE(schalter);
+    // A missing text reads as the empty text.
+    text = "vorher";
+    EXPECT_EQ(einstellungen.getText("fehlt", &text), 0);
+    EXPECT_EQ(text, "");
 }
 
 struct MalformedCase {
@@ -90,7 +94,8 @@ TEST_P(EinstellungenMalformed, NamesTheLineAndTakesNothingOver) {
             << fehler.what();
     }
     std::string text;
-    EXPECT_NE(einstellungen.getText("a", &text), 0);
+    int zahl = 0;
+    EXPECT_NE(einstellungen.getInt("a", &zahl), 0);
     EXPECT_EQ(einstellungen.getText("vorher", &text), 0);
     EXPECT_EQ(text, "bleibt");
 }

@@ -1,5 +1,11 @@
 #include "util/xml/SafeXmlParsing.h"
 
+#include <memory>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -29,6 +35,33 @@ void configureSafeParsing(xercesc::SAX2XMLReader& reader) {
     // then gets "unable to open external entity" as a fatal error.
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     reader.setProperty(XMLUni::fgXercesSecurityManager, &sharedSecurityManager());
+}
+
+std::string findWellFormednessError(const std::string& document) {
+    using namespace xercesc;
+    // The default handler raises every fatal error and keeps nothing.
+    class Handler : public DefaultHandler {
+    public:
+        void error(const SAXParseException& e) override { throw e; }
+    };
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    configureSafeParsing(*reader);
+    Handler handler;
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&handler);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "document");
+    const TranscoderHandle utf8;
+    try {
+        reader->parse(source);
+    } catch (const SAXParseException& e) {
+        return "Zeile " + std::to_string(e.getLineNumber()) + ", Spalte " + std::to_string(e.getColumnNumber()) +
+               ": " + transcodeToString(e.getMessage(), utf8, transcodeFallback);
+    } catch (const XMLException& e) {
+        return transcodeToString(e.getMessage(), utf8, transcodeFallback);
+    }
+    return std::string();
 }
 
 DocumentBounds::DocumentBounds(std::size_t inputLength)

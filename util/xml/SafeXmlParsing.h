@@ -28,6 +28,12 @@ constexpr std::size_t kMaxEntityLength = 4096;
 // Call it after setting the reader's other features, before parsing.
 void configureSafeParsing(xercesc::SAX2XMLReader& reader);
 
+// Parses a whole document with a reader set up as above and answers the
+// text of its first fatal error ("Zeile L, Spalte C: " and the parser's
+// message), or the empty text when the document is well-formed. Needs the
+// XML parser library initialised.
+std::string findWellFormednessError(const std::string& document);
+
 // Bounds what the document type declaration and the nesting of one document
 // may cost, beyond what the parser itself limits. A reader's handler passes
 // on the parser's events; each check gives the text of the refusal, or the

@@ -8,6 +8,7 @@
 #include "comp/quorzrv2/print/PrintDaten.h"
 #include "host/iface/Factories.h"
 #include "util/Conversion.h"
+#include "util/xml/SafeXmlParsing.h"
 
 #include <zlib.h>
 
@@ -53,6 +54,46 @@ std::string getPdfFileName(iface::IPluginContext* context, const std::string& pd
 
 const char* const DRUCKVORLAGE_EINSTELLUNG = "druck.vorlage";
 
+namespace {
+
+// Whether a setting without XML preamble is template text all the same: its
+// first character other than white space opens an element.
+bool istVorlagentext(const std::string& text) {
+    const auto erstes = text.find_first_not_of(" \t\r\n");
+    return erstes != std::string::npos && text[erstes] == '<';
+}
+
+// Reads the template file that the setting `text` names into `text`. A
+// setting that names no file is kept as it is when it is empty or template
+// text itself. False, after one level-4 line naming the file and the cause,
+// when the file is missing, is a directory, cannot be read or is no
+// well-formed XML.
+bool leseVorlagendatei(iface::IFileSystemObject& datei, std::string& text) {
+    datei.setPath(text);
+    const std::string pfad = "\"" + datei.getPath() + "\"";
+    const int art = datei.getKind();
+    if (art != iface::PFAD_DATEI) {
+        if (text.empty() || istVorlagentext(text)) return true;
+        logZeile(4, "Die in den Einstellungen uebergebene Druckvorlage " + pfad +
+                        (art == iface::PFAD_VERZEICHNIS ? " ist ein Verzeichnis, keine Datei" : " wurde nicht gefunden"));
+        return false;
+    }
+    logZeile(2, "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. "
+                "Interpretiere sie als Dateipfad.");
+    if (!datei.readAll(text)) {
+        logZeile(4, "Die Druckvorlage " + pfad + " konnte nicht gelesen werden");
+        return false;
+    }
+    const std::string fehler = quor::util::xml::findWellFormednessError(text);
+    if (!fehler.empty()) {
+        logZeile(4, "Die Druckvorlage " + pfad + " ist kein wohlgeformtes XML: " + fehler);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool getPageDescription(iface::IPluginContext* context, const unsigned char* vorlage, unsigned long laenge,
                         const DruckvorlageInfo& info, std::string& text) {
     text.clear();
@@ -73,15 +114,11 @@ bool getPageDescription(iface::IPluginContext* context, const unsigned char* vor
             const std::unique_ptr<iface::IFileSystemObject> datei(factory != nullptr ? factory(context) : nullptr);
             if (!datei) {
                 logZeile(4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden");
-            } else {
-                datei->setPath(text);
-                if (datei->getKind() == iface::PFAD_DATEI) {
-                    logZeile(2, "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. "
-                                "Interpretiere sie als Dateipfad.");
-                    if (!datei->readAll(text)) {
-                        logZeile(4, "Die Druckvorlage \"" + datei->getPath() + "\" konnte nicht gelesen werden");
-                    }
-                }
+            } else if (!leseVorlagendatei(*datei, text)) {
+                // A template the settings ask for and that cannot be used is
+                // not replaced by the embedded one: the print fails.
+                text.clear();
+                return false;
             }
         }
     }

@@ -21,10 +21,12 @@ namespace quor::zrv2::PrintUtils {
 extern const char* const DRUCKVORLAGE_EINSTELLUNG;
 
 // The template text: the one the host settings give (its text when it holds
-// "<?xml", else the file it names, when that is an existing file), otherwise
-// the embedded template inflated. False, with an empty text and a level-4
-// log line, when there is no embedded template or it does not inflate to
-// exactly the size its descriptor gives; nothing is then to be printed.
+// "<?xml" or begins with an element, else the file it names), otherwise the
+// embedded template inflated. False, with an empty text and one level-4 log
+// line naming the cause, when the file the setting names is missing, a
+// directory, unreadable or no well-formed XML, when there is no embedded
+// template, or when it does not inflate to exactly the size its descriptor
+// gives; nothing is then to be printed.
 bool getPageDescription(quor::plugin2::iface::IPluginContext* context, const unsigned char* vorlage,
                         unsigned long laenge, const DruckvorlageInfo& info, std::string& text);
 
