@@ -111,7 +111,9 @@ void EStGenericIteratorAttendant::beginPrintout(print2::FormatState* state,
     const std::string& name = vordruck != nullptr ? vordruck->getTemplate() : std::string();
     for (const Mehrfachvordruck& m : kMehrfachvordrucke) {
         if (name != m.vordruck || (m.abJahr != 0 && jahr < m.abJahr) || (m.bisJahr != 0 && jahr > m.bisJahr)) continue;
-        lokal->setStringVariable(m.variable, m.nummer ? "${vordrucknr}. " : (vordrucknr == 1 ? t1 : t2));
+        // Both are template text: the person texts come from the template, and
+        // the template expands the number reference where it prints it.
+        lokal->setVorlagentext(m.variable, m.nummer ? "${vordrucknr}. " : (vordrucknr == 1 ? t1 : t2));
         return;
     }
 }

@@ -65,6 +65,10 @@ public:
     virtual std::string getDateiname() const = 0;
     // From now on Kennzahl and Sachbereich answer the empty text.
     virtual void setKennzahlenAusblenden(bool ausblenden) = 0;
+    // The field's label as the paper form prints it; empty when it has none.
+    virtual std::string getDrucktext(const IPrintIdentifier& id) const = 0;
+    // The line of the paper form on which the field stands; 0 when it has none.
+    virtual int getVordruckzeile(const IPrintIdentifier& id) const = 0;
 };
 
 } // namespace quor::plugin2::iface

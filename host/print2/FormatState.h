@@ -17,7 +17,14 @@ public:
     explicit FormatStateVariables(int contextId, IntrusivePtr<FormatStateVariables> umgebung = nullptr);
     ~FormatStateVariables() override;
 
+    // A text variable. Its value is data: the engine prints it as it is,
+    // whatever "${...}" it holds.
     void setStringVariable(const std::string& name, const std::string& wert);
+    // A text variable whose value is template text: the engine expands the
+    // variable references in it where it inserts it. Only for texts of the
+    // template or of the print classes themselves, never for a value taken
+    // from the declaration or built from one.
+    void setVorlagentext(const std::string& name, const std::string& text);
     void setIntVariable(const std::string& name, int wert);
     void setUnsignedVariable(const std::string& name, unsigned int wert);
     // The text of a text variable; false for an absent name or one of another kind.
@@ -27,14 +34,19 @@ public:
     // Whether the name is set here or in an enclosing store.
     bool hasVariable(std::string name) const;
     // Any kind written as text (numbers in decimal); false for an absent name.
-    bool getText(const std::string& name, std::string& wert) const;
+    // `vorlagentext`, when given, tells whether the value is template text.
+    bool getText(const std::string& name, std::string& wert, bool* vorlagentext = nullptr) const;
     // Identifies the template context the store belongs to.
     int getContextId() const { return contextId_; }
     // The enclosing store; null for an outermost one.
     const IntrusivePtr<FormatStateVariables>& getUmgebung() const { return umgebung_; }
 
 private:
-    using Wert = std::variant<std::string, int, unsigned int>;
+    // Template text, as set by setVorlagentext.
+    struct Vorlagentext {
+        std::string text;
+    };
+    using Wert = std::variant<std::string, int, unsigned int, Vorlagentext>;
     const Wert* finde(const std::string& name) const;
 
     int contextId_;

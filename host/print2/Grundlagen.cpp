@@ -131,6 +131,9 @@ FormatStateVariables::FormatStateVariables(int contextId, IntrusivePtr<FormatSta
 FormatStateVariables::~FormatStateVariables() = default;
 
 void FormatStateVariables::setStringVariable(const std::string& name, const std::string& wert) { werte_[name] = wert; }
+void FormatStateVariables::setVorlagentext(const std::string& name, const std::string& text) {
+    werte_[name] = Vorlagentext{text};
+}
 void FormatStateVariables::setIntVariable(const std::string& name, int wert) { werte_[name] = wert; }
 void FormatStateVariables::setUnsignedVariable(const std::string& name, unsigned int wert) { werte_[name] = wert; }
 
@@ -146,11 +149,18 @@ const FormatStateVariables::Wert* FormatStateVariables::finde(const std::string&
 
 bool FormatStateVariables::getStringVariable(const std::string& name, std::string& wert) const {
     const Wert* w = finde(name);
-    if (w == nullptr || !std::holds_alternative<std::string>(*w)) {
+    if (w == nullptr) {
         return false;
     }
-    wert = std::get<std::string>(*w);
-    return true;
+    if (const std::string* t = std::get_if<std::string>(w)) {
+        wert = *t;
+        return true;
+    }
+    if (const Vorlagentext* v = std::get_if<Vorlagentext>(w)) {
+        wert = v->text;
+        return true;
+    }
+    return false;
 }
 
 bool FormatStateVariables::getIntVariable(const std::string& name, int& wert) const {
@@ -171,13 +181,18 @@ bool FormatStateVariables::getIntVariable(const std::string& name, int& wert) co
 
 bool FormatStateVariables::hasVariable(std::string name) const { return finde(name) != nullptr; }
 
-bool FormatStateVariables::getText(const std::string& name, std::string& wert) const {
+bool FormatStateVariables::getText(const std::string& name, std::string& wert, bool* vorlagentext) const {
     const Wert* w = finde(name);
     if (w == nullptr) {
         return false;
     }
+    if (vorlagentext != nullptr) {
+        *vorlagentext = std::holds_alternative<Vorlagentext>(*w);
+    }
     if (const std::string* t = std::get_if<std::string>(w)) {
         wert = *t;
+    } else if (const Vorlagentext* v = std::get_if<Vorlagentext>(w)) {
+        wert = v->text;
     } else if (const int* i = std::get_if<int>(w)) {
         wert = std::to_string(*i);
     } else {

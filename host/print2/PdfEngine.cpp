@@ -47,8 +47,13 @@ private:
 struct Feldeintrag {
     const iface::IPrintIdentifier* id;
     std::string wert;
-    std::string abschnitt; // second path component
+    std::string abschnitt;   // second path component
+    int zeile = 0;           // line of the paper form, 0 for none
+    bool nummeriert = false; // a row of a repeated field: printed with its row number
 };
+
+// The field id of a path: what follows its last "/".
+std::string kennungAus(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
 
 // The path component at a position (0 is the form); empty when missing.
 std::string pfadteil(const std::string& pfad, int n) {
@@ -99,12 +104,17 @@ public:
         state_.oeffneKontext(false);
         if (const Vorlagenknoten* v = wurzel_.kind("variablen")) {
             for (const Vorlagenknoten& k : v->kinder) {
-                if (k.name == "variable") lokal()->setStringVariable(k.attribut("name"), k.attribut("wert"));
+                if (k.name == "variable") lokal()->setVorlagentext(k.attribut("name"), k.attribut("wert"));
             }
         }
         if (const Vorlagenknoten* b = wurzel_.kind("beschriftungen")) {
             for (const Vorlagenknoten& k : b->kinder) {
                 if (k.name == "beschriftung") beschriftungen_[k.attribut("feld")] = k.text;
+            }
+        }
+        if (const Vorlagenknoten* t = wurzel_.kind("vordrucktitel")) {
+            for (const Vorlagenknoten& k : t->kinder) {
+                if (k.name == "titel") vordrucktitel_.emplace_back(k.attribut("vordruck"), k.text);
             }
         }
         sammleFelder();
@@ -117,17 +127,13 @@ public:
         for (auto& a : attendants_) a->beginIteration(&state_, nullptr);
         const Vorlagenknoten* dokument = wurzel_.kind("dokument");
         if (dokument == nullptr) throw Vorlagenfehler("Die Druckvorlage hat kein Element 'dokument'");
-        if (const Vorlagenknoten* k = dokument->kind("kopfzeile")) satz_.setKopfzeile(ersetze(k->text));
-        if (const Vorlagenknoten* k = dokument->kind("fusszeile")) satz_.setFusszeile(ersetze(k->text));
+        if (const Vorlagenknoten* k = dokument->kind("kopfzeile")) satz_.setKopfzeile(seitentext(k->text));
+        if (const Vorlagenknoten* k = dokument->kind("fusszeile")) satz_.setFusszeile(seitentext(k->text));
         satz_.setTitel(ersetze(wurzel_.attribut("titel", "Ausdruck")));
         for (const Vorlagenknoten& k : dokument->kinder) rendere(k);
         for (auto& a : attendants_) a->endIteration(&state_, nullptr);
         for (auto& f : fixierungen) f.first->finalize(&state_);
-        try {
-            return satz_.beende();
-        } catch (const std::runtime_error& e) {
-            throw Vorlagenfehler(e.what());
-        }
+        return satz_.beende();
     }
 
 private:
@@ -187,34 +193,49 @@ private:
         }
     }
 
+    // The values of the block by form and form instance, in the block's
+    // order; a value outside every form belongs to the form without name.
+    // Empty values print nothing and are left out, so that a form without
+    // a value prints nothing at all.
     void sammleFelder() {
         std::unique_ptr<iface::IPrintDatenIterator> it(daten_->getIterator());
         for (; it && it->hasNext(); it->next()) {
             const iface::IPrintIdentifier* id = it->getIdentifier();
             if (id == nullptr || id->getIndizes().empty()) continue;
+            std::string wert = it->getWert();
+            if (wert.empty()) continue;
             const std::string vordruck = pfadteil(id->getFeldId(), 0);
-            if (vordruck.empty()) continue;
             if (std::find(vordruckfolge_.begin(), vordruckfolge_.end(), vordruck) == vordruckfolge_.end()) {
                 vordruckfolge_.push_back(vordruck);
             }
             felder_[vordruck][id->getIndizes().front()].push_back(
-                Feldeintrag{id, it->getWert(), pfadteil(id->getFeldId(), 1)});
-        }
-        for (auto& [vordruck, instanzen] : felder_) {
-            for (auto& [nr, liste] : instanzen) {
-                std::stable_sort(liste.begin(), liste.end(), [](const Feldeintrag& a, const Feldeintrag& b) {
-                    const auto& ia = a.id->getIndizes();
-                    const auto& ib = b.id->getIndizes();
-                    return std::forward_as_tuple(a.id->getUsb(), a.abschnitt, ia.back(), a.id->getFeldId(), ia) <
-                           std::forward_as_tuple(b.id->getUsb(), b.abschnitt, ib.back(), b.id->getFeldId(), ib);
-                });
-            }
+                Feldeintrag{id, std::move(wert), pfadteil(id->getFeldId(), 1)});
         }
     }
 
-    // "${name}" replaced by the variable's text; values are expanded again, a few levels deep.
+    // The values of one form instance as the paper form has them: by
+    // sub-area, line of the form, field id, then row. The rows of a field
+    // that has more than one, or only later ones, are numbered.
+    void ordne(std::vector<Feldeintrag>& liste) const {
+        std::map<std::pair<int, std::string>, int> zeilen;
+        for (Feldeintrag& e : liste) {
+            e.zeile = daten_->getVordruckzeile(*e.id);
+            ++zeilen[{e.id->getUsb(), e.id->getFeldId()}];
+        }
+        for (Feldeintrag& e : liste) {
+            e.nummeriert = zeilen[{e.id->getUsb(), e.id->getFeldId()}] > 1 || e.id->getIndizes().back() > 1;
+        }
+        std::stable_sort(liste.begin(), liste.end(), [](const Feldeintrag& a, const Feldeintrag& b) {
+            return std::forward_as_tuple(a.id->getUsb(), a.zeile, kennungAus(a.id->getFeldId()), a.id->getIndizes()) <
+                   std::forward_as_tuple(b.id->getUsb(), b.zeile, kennungAus(b.id->getFeldId()), b.id->getIndizes());
+        });
+    }
+
+    // Template text with each "${name}" replaced by the variable's text. A
+    // value is inserted as it is; only a value that is template text itself
+    // (Vorlagentext) is expanded in turn, a few levels deep.
     std::string ersetze(const std::string& text, int tiefe = 0) const {
-        if (text.find("${") == std::string::npos || tiefe > 4) return text;
+        if (text.find("${") == std::string::npos) return text;
         std::string aus;
         std::string::size_type pos = 0;
         while (pos < text.size()) {
@@ -225,18 +246,39 @@ private:
                 break;
             }
             aus += text.substr(pos, start - pos);
-            const std::string name = text.substr(start + 2, ende - start - 2);
-            if (name == "seite.nummer") {
-                aus += text.substr(start, ende - start + 1);
-            } else {
-                std::string wert;
-                const auto l = lokal();
-                (l ? l : state_.getVariables(SCOPE_GLOBAL))->getText(name, wert);
-                aus += ersetze(wert, tiefe + 1);
-            }
+            std::string wert;
+            bool vorlagentext = false;
+            const auto l = lokal();
+            (l ? l : state_.getVariables(SCOPE_GLOBAL))->getText(text.substr(start + 2, ende - start - 2), wert,
+                                                                 &vorlagentext);
+            aus += vorlagentext && tiefe < 4 ? ersetze(wert, tiefe + 1) : wert;
             pos = ende + 1;
         }
         return aus;
+    }
+
+    // A head or foot text of the template: "${seite.nummer}" and
+    // "${seite.anzahl}" stay for the page, every other reference is replaced now.
+    Seitentext seitentext(const std::string& text) const {
+        static const std::pair<const char*, Seitentext::Art> kMarken[] = {
+            {"${seite.nummer}", Seitentext::SEITENNUMMER}, {"${seite.anzahl}", Seitentext::SEITENANZAHL}};
+        Seitentext aus;
+        std::string::size_type pos = 0;
+        for (;;) {
+            std::string::size_type naechste = std::string::npos;
+            const std::pair<const char*, Seitentext::Art>* marke = nullptr;
+            for (const auto& m : kMarken) {
+                const auto p = text.find(m.first, pos);
+                if (p < naechste) {
+                    naechste = p;
+                    marke = &m;
+                }
+            }
+            aus.stuecke.push_back({Seitentext::TEXT, ersetze(text.substr(pos, naechste - pos))});
+            if (marke == nullptr) return aus;
+            aus.stuecke.push_back({marke->second, std::string()});
+            pos = naechste + std::string(marke->first).size();
+        }
     }
 
     Satzstil stil(const Vorlagenknoten& k) const {
@@ -263,9 +305,14 @@ private:
             }
             return bedingung->evaluate(&state_, nullptr);
         }
-        const std::string name = k.attribut("variable");
-        if (name.empty()) throw Vorlagenfehler("Bedingung ohne 'auswerten' und ohne 'variable'");
-        const std::string wert = ersetze("${" + name + "}");
+        std::string wert;
+        if (k.attribute.count("text") != 0) {
+            wert = ersetze(k.attribut("text"));
+        } else {
+            const std::string name = k.attribut("variable");
+            if (name.empty()) throw Vorlagenfehler("Bedingung ohne 'auswerten', 'variable' oder 'text'");
+            wert = ersetze("${" + name + "}");
+        }
         const bool ja = k.attribute.count("gleich") != 0 ? wert == k.attribut("gleich") : !wert.empty();
         return k.attribut("nicht") == "ja" ? !ja : ja;
     }
@@ -319,20 +366,34 @@ private:
                     if (v.name == "vordruck") benannt.insert(v.attribut("name"));
                 }
             }
+            // The forms of the title list in its order, then the others as the data have them.
+            for (const auto& [v, titel] : vordrucktitel_) {
+                if (benannt.count(v) == 0 && felder_.count(v) != 0) namen.push_back(v);
+            }
             for (const std::string& v : vordruckfolge_) {
-                if (benannt.count(v) == 0) namen.push_back(v);
+                if (benannt.count(v) == 0 && std::find(namen.begin(), namen.end(), v) == namen.end()) {
+                    namen.push_back(v);
+                }
             }
         } else if (felder_.count(name) != 0) {
             namen.push_back(name);
         }
         for (const std::string& vordruck : namen) {
+            const auto eintrag = std::find_if(vordrucktitel_.begin(), vordrucktitel_.end(),
+                                              [&](const auto& t) { return t.first == vordruck; });
+            const std::string titel = eintrag != vordrucktitel_.end() ? eintrag->second : k.attribut("titel", vordruck);
             Vordruckinstanz instanz(vordruck);
-            for (const auto& [nr, liste] : felder_[vordruck]) {
+            for (auto& [nr, liste] : felder_[vordruck]) {
+                ordne(liste);
                 state_.oeffneKontext(false);
-                lokal()->setStringVariable("vordruck.titel", k.attribut("titel", vordruck));
                 aktuelleFelder_ = &liste;
                 for (auto& a : attendants_) a->beginPrintout(&state_, &instanz, nr);
+                // The title may use what the attendants set for the instance.
+                titel_ = ersetze(titel);
+                lokal()->setStringVariable("vordruck.titel", titel_);
                 rendereKinder(k);
+                satz_.setFortsetzung(std::string());
+                titel_.clear();
                 for (auto& a : attendants_) a->endPrintout(&state_, &instanz, nr);
                 aktuelleFelder_ = nullptr;
                 state_.schliesseKontext();
@@ -343,6 +404,8 @@ private:
     void druckeFelder(const Vorlagenknoten& k) {
         if (aktuelleFelder_ == nullptr) throw Vorlagenfehler("'felder' steht ausserhalb eines 'vordruck'");
         const std::vector<Feldeintrag>& liste = *aktuelleFelder_;
+        // Fields that flow onto a new page go on under the form's title.
+        if (!titel_.empty()) satz_.setFortsetzung(titel_ + " (Fortsetzung)");
         state_.oeffneKontext(false);
         for (auto& a : attendants_) a->beginBlock(&state_, nullptr);
         bool imUsb = false;
@@ -382,10 +445,19 @@ private:
         IntrusivePtr<DataField> feld = service_->erzeugeDataField(*e.id, e.wert);
         service_->setCurrentDataField(feld);
         state_.oeffneKontext(true);
-        const std::string& pfad = e.id->getFeldId();
-        const std::string kennung = pfad.substr(pfad.rfind('/') + 1);
+        // The label: the template's own, else the form's print text; a field
+        // with neither print text nor Kennzahl is named by its id.
+        const std::string kennung = kennungAus(e.id->getFeldId());
         const auto b = beschriftungen_.find(kennung);
-        lokal()->setStringVariable("feld.beschriftung", b != beschriftungen_.end() ? b->second : kennung);
+        if (b != beschriftungen_.end()) {
+            lokal()->setVorlagentext("feld.beschriftung", b->second);
+        } else {
+            std::string beschriftung = daten_->getDrucktext(*e.id);
+            if (beschriftung.empty() && !feld->hasKennzahl()) beschriftung = kennung;
+            lokal()->setStringVariable("feld.beschriftung", beschriftung);
+        }
+        lokal()->setStringVariable("feld.zeilennummer",
+                                   e.nummeriert ? std::to_string(e.id->getIndizes().back()) + "." : std::string());
         for (auto& a : attendants_) a->beginField(&state_, nullptr, feld);
         rendereKinder(k);
         for (auto& a : attendants_) a->endField(&state_, nullptr, feld);
@@ -402,9 +474,11 @@ private:
     std::vector<IntrusivePtr<IteratorAttendant>> attendants_;
     std::map<const Vorlagenknoten*, IntrusivePtr<FormatConditionalAssignmentPredicate>> bedingungen_;
     std::map<std::string, std::string> beschriftungen_;
+    std::vector<std::pair<std::string, std::string>> vordrucktitel_;  // form -> title, in print order
     std::vector<std::string> vordruckfolge_;
     std::map<std::string, std::map<int, std::vector<Feldeintrag>>> felder_;
-    const std::vector<Feldeintrag>* aktuelleFelder_ = nullptr;
+    std::vector<Feldeintrag>* aktuelleFelder_ = nullptr;
+    std::string titel_;  // of the form instance being printed
     PdfSatz satz_;
 };
 
@@ -433,17 +507,18 @@ PdfEngine::PdfEngine(std::string betriebsmodus) : betriebsmodus_(std::move(betri
 
 PdfEngine::~PdfEngine() = default;
 
+int PdfEngine::scheitere(const std::string& grund) {
+    fehler_ = grund;
+    hostLog(4, grund);
+    return RC_FEHLER;
+}
+
 int PdfEngine::createPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, ObjectFactory& factory,
                          const std::string& vorlage, bool, int) {
-    if (daten == nullptr) {
-        hostLog(4, "Druck ohne Druckdaten aufgerufen");
-        return RC_FEHLER;
-    }
+    fehler_.clear();
+    if (daten == nullptr) return scheitere("Druck ohne Druckdaten aufgerufen");
     const std::string datei = daten->getDateiname();
-    if (datei.empty()) {
-        hostLog(4, "Fuer den Ausdruck ist kein PDF-Dateiname angegeben");
-        return RC_FEHLER;
-    }
+    if (datei.empty()) return scheitere("Fuer den Ausdruck ist kein PDF-Dateiname angegeben");
     std::string pdf;
     try {
         Vorlagenknoten wurzel;
@@ -458,13 +533,11 @@ int PdfEngine::createPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, 
         Lauf lauf(wurzel, factory, daten, betriebsmodus_);
         pdf = lauf.drucke();
     } catch (const Vorlagenfehler& e) {
-        hostLog(4, std::string("Druckvorlage kann nicht verwendet werden: ") + e.what());
-        return RC_FEHLER;
+        return scheitere(std::string("Druckvorlage kann nicht verwendet werden: ") + e.what());
+    } catch (const Satzfehler& e) {
+        return scheitere(std::string("PDF kann nicht erzeugt werden: ") + e.what());
     }
-    if (!schreibeDatei(datei, pdf)) {
-        hostLog(4, "PDF-Datei kann nicht geschrieben werden: " + datei);
-        return RC_FEHLER;
-    }
+    if (!schreibeDatei(datei, pdf)) return scheitere("PDF-Datei kann nicht geschrieben werden: " + datei);
     return 0;
 }
 

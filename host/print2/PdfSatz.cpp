@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace quor::print2 {
 
@@ -16,7 +15,11 @@ constexpr double kRandLinks = 56.7;  // 2 cm
 constexpr double kRandRechts = 56.7;
 constexpr double kRandOben = 62.0;
 constexpr double kRandUnten = 70.0;
+constexpr double kKopfOben = 30.0;       // top of the head text
+constexpr double kFussUnten = 26.0;      // space below the foot text
+constexpr double kTextbreite = kBreite - kRandLinks - kRandRechts;
 constexpr double kZeilenfaktor = 1.3;
+constexpr double kKleineSchrift = 7.5;   // head and foot
 const char* const kSchrift = "DejaVu Sans";
 
 cairo_status_t anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
@@ -32,31 +35,87 @@ std::size_t zeichenlaenge(unsigned char c) {
     return 1;
 }
 
+// Glyphs placed by their outlines' own widths, as the PDF shows them, on
+// every surface the text is measured or set on.
+cairo_t* neuerKontext(cairo_surface_t* flaeche) {
+    cairo_t* cr = cairo_create(flaeche);
+    cairo_font_options_t* optionen = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, optionen);
+    cairo_font_options_destroy(optionen);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return cr;
+}
+
+cairo_surface_t* neueAufnahme() {
+    const cairo_rectangle_t seite{0, 0, kBreite, kHoehe};
+    return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &seite);
+}
+
+// The first error of a context or its surface; success when there is none.
+cairo_status_t zustand(cairo_t* cr) {
+    const cairo_status_t s = cairo_status(cr);
+    return s != CAIRO_STATUS_SUCCESS ? s : cairo_surface_status(cairo_get_target(cr));
+}
+
 } // namespace
 
+std::string Seitentext::mitNummern(int seite, int anzahl) const {
+    std::string aus;
+    for (const Stueck& s : stuecke) {
+        if (s.art == TEXT) aus += s.text;
+        else aus += std::to_string(s.art == SEITENNUMMER ? seite : anzahl);
+    }
+    return aus;
+}
+
+// The recorded pages; `cr` draws on the current page, or measures text on a
+// surface of its own while no page is open, or sets the PDF while it is finished.
 struct PdfSatz::Cairo {
-    cairo_surface_t* flaeche = nullptr;
+    std::vector<cairo_surface_t*> seiten;
+    cairo_surface_t* messflaeche = nullptr;
+    cairo_t* messen = nullptr;
+    cairo_t* seite = nullptr;
     cairo_t* cr = nullptr;
     ~Cairo() {
-        if (cr != nullptr) cairo_destroy(cr);
-        if (flaeche != nullptr) cairo_surface_destroy(flaeche);
+        if (seite != nullptr) cairo_destroy(seite);
+        if (messen != nullptr) cairo_destroy(messen);
+        if (messflaeche != nullptr) cairo_surface_destroy(messflaeche);
+        for (cairo_surface_t* s : seiten) cairo_surface_destroy(s);
     }
 };
 
-PdfSatz::PdfSatz() : cairo_(new Cairo) {
-    cairo_->flaeche = cairo_pdf_surface_create_for_stream(&anhaengen, &pdf_, kBreite, kHoehe);
-    cairo_->cr = cairo_create(cairo_->flaeche);
-    if (cairo_status(cairo_->cr) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("PDF-Flaeche kann nicht angelegt werden: ") +
-                                 cairo_status_to_string(cairo_status(cairo_->cr)));
+PdfSatz::PdfSatz() : cairo_(new Cairo), oben_(kRandOben), unten_(kHoehe - kRandUnten) {
+    cairo_->messflaeche = neueAufnahme();
+    cairo_->messen = neuerKontext(cairo_->messflaeche);
+    cairo_->cr = cairo_->messen;
+    if (zustand(cairo_->messen) != CAIRO_STATUS_SUCCESS) {
+        throw Satzfehler(std::string("beim Anlegen: ") + cairo_status_to_string(zustand(cairo_->messen)));
     }
-    cairo_pdf_surface_set_metadata(cairo_->flaeche, CAIRO_PDF_METADATA_CREATOR, "quor");
 }
 
 PdfSatz::~PdfSatz() = default;
 
-void PdfSatz::setTitel(const std::string& titel) {
-    cairo_pdf_surface_set_metadata(cairo_->flaeche, CAIRO_PDF_METADATA_TITLE, titel.c_str());
+int PdfSatz::getSeiten() const { return static_cast<int>(cairo_->seiten.size()); }
+
+double PdfSatz::hoeheVon(const Seitentext& text) {
+    // Numbers wider than any page count the document will reach.
+    const std::string probe = text.mitNummern(99999, 99999);
+    if (probe.find_first_not_of(" \t\r\n") == std::string::npos) return 0.0;
+    Satzstil klein;
+    klein.groesse = kKleineSchrift;
+    return static_cast<double>(umbrechen(probe, kTextbreite, klein).size()) * kKleineSchrift * kZeilenfaktor;
+}
+
+void PdfSatz::setKopfzeile(const Seitentext& text) {
+    kopf_ = text;
+    oben_ = std::max(kRandOben, kKopfOben + hoeheVon(kopf_) + 10.0);
+}
+
+void PdfSatz::setFusszeile(const Seitentext& text) {
+    fuss_ = text;
+    unten_ = std::min(kHoehe - kRandUnten, kHoehe - kFussUnten - hoeheVon(fuss_) - 14.0);
 }
 
 void PdfSatz::setzeSchrift(const Satzstil& stil) {
@@ -126,59 +185,51 @@ void PdfSatz::schreibe(const std::string& text, double x, double y, double breit
     cairo_show_text(cairo_->cr, text.c_str());
 }
 
-void PdfSatz::beginneSeiteBeiBedarf() {
+void PdfSatz::beginneSeiteBeiBedarf(bool fortgesetzt) {
     if (seiteOffen_) return;
+    cairo_->seiten.push_back(neueAufnahme());
+    cairo_->seite = neuerKontext(cairo_->seiten.back());
+    cairo_->cr = cairo_->seite;
     seiteOffen_ = true;
     seiteHatInhalt_ = false;
-    ++seiten_;
-    y_ = kRandOben;
-    cairo_set_source_rgb(cairo_->cr, 0, 0, 0);
+    y_ = oben_;
+    if (fortgesetzt && !fortsetzung_.empty()) {
+        Satzstil stil;
+        stil.fett = true;
+        for (const std::string& z : umbrechen(fortsetzung_, kTextbreite, stil)) {
+            schreibe(z, kRandLinks, y_, kTextbreite, stil);
+            y_ += stil.groesse * kZeilenfaktor;
+        }
+        y_ += 4.0;
+    }
 }
 
 void PdfSatz::schliesseSeite() {
     if (!seiteOffen_) return;
-    const std::string nummer = std::to_string(seiten_);
-    auto mitNummer = [&](std::string t) {
-        for (std::string::size_type p; (p = t.find("${seite.nummer}")) != std::string::npos;) {
-            t.replace(p, 15, nummer);
-        }
-        return t;
-    };
-    Satzstil klein;
-    klein.groesse = 7.5;
-    const double breite = kBreite - kRandLinks - kRandRechts;
-    if (!kopf_.empty()) {
-        schreibe(mitNummer(kopf_), kRandLinks, 30.0, breite, klein);
-    }
-    if (!fuss_.empty()) {
-        cairo_set_line_width(cairo_->cr, 0.4);
-        cairo_move_to(cairo_->cr, kRandLinks, kHoehe - kRandUnten + 20);
-        cairo_line_to(cairo_->cr, kBreite - kRandRechts, kHoehe - kRandUnten + 20);
-        cairo_stroke(cairo_->cr);
-        double y = kHoehe - kRandUnten + 26;
-        for (const std::string& z : umbrechen(mitNummer(fuss_), breite, klein)) {
-            schreibe(z, kRandLinks, y, breite, klein);
-            y += klein.groesse * kZeilenfaktor;
-        }
-    }
-    cairo_show_page(cairo_->cr);
+    const cairo_status_t status = zustand(cairo_->seite);
+    cairo_destroy(cairo_->seite);
+    cairo_->seite = nullptr;
+    cairo_->cr = cairo_->messen;
     seiteOffen_ = false;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw Satzfehler("Seite " + std::to_string(cairo_->seiten.size()) + ": " + cairo_status_to_string(status));
+    }
 }
 
 void PdfSatz::platzFuer(double hoehe) {
-    beginneSeiteBeiBedarf();
-    if (seiteHatInhalt_ && y_ + hoehe > kHoehe - kRandUnten) {
+    beginneSeiteBeiBedarf(false);
+    if (seiteHatInhalt_ && y_ + hoehe > unten_) {
         schliesseSeite();
-        beginneSeiteBeiBedarf();
+        beginneSeiteBeiBedarf(true);
     }
     seiteHatInhalt_ = true;
 }
 
 void PdfSatz::absatz(const std::string& text, const Satzstil& stil, double platzDavor) {
     if (text.empty()) return;
-    const double breite = kBreite - kRandLinks - kRandRechts - stil.einzug;
+    const double breite = kTextbreite - stil.einzug;
     const double zeilenhoehe = stil.groesse * kZeilenfaktor;
-    beginneSeiteBeiBedarf();
+    beginneSeiteBeiBedarf(false);
     if (seiteHatInhalt_) y_ += platzDavor;
     for (const std::string& z : umbrechen(text, breite, stil)) {
         platzFuer(zeilenhoehe);
@@ -189,46 +240,49 @@ void PdfSatz::absatz(const std::string& text, const Satzstil& stil, double platz
 
 void PdfSatz::zeile(const std::vector<Satzspalte>& spalten, double platzDavor) {
     if (spalten.empty()) return;
-    const double gesamt = kBreite - kRandLinks - kRandRechts;
     std::vector<double> breiten;
     double belegt = 0;
     for (const Satzspalte& s : spalten) {
-        const double b = s.breite > 0 ? std::min(s.breite, std::max(gesamt - belegt, 0.0)) : 0.0;
+        const double b = s.breite > 0 ? std::min(s.breite, std::max(kTextbreite - belegt, 0.0)) : 0.0;
         breiten.push_back(b);
         belegt += b;
     }
     const std::size_t offen = std::count(breiten.begin(), breiten.end(), 0.0);
     for (double& b : breiten) {
-        if (b == 0.0) b = offen > 0 ? std::max(gesamt - belegt, 10.0) / static_cast<double>(offen) : 10.0;
+        if (b == 0.0) b = offen > 0 ? std::max(kTextbreite - belegt, 10.0) / static_cast<double>(offen) : 10.0;
     }
+    // The row is set in bands: band k holds line k of every column that has
+    // one and is as high as the tallest of them.
     std::vector<std::vector<std::string>> umbrochen;
-    double hoehe = 0;
+    std::vector<double> baender;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         umbrochen.push_back(umbrechen(spalten[i].text, std::max(breiten[i] - 4.0, 4.0), spalten[i].stil));
-        hoehe = std::max(hoehe, static_cast<double>(umbrochen.back().size()) * spalten[i].stil.groesse * kZeilenfaktor);
-    }
-    beginneSeiteBeiBedarf();
-    if (seiteHatInhalt_) y_ += platzDavor;
-    // A row is kept together unless it is taller than a page.
-    platzFuer(std::min(hoehe, kHoehe - kRandOben - kRandUnten));
-    double x = kRandLinks;
-    double hoechstesY = y_;
-    for (std::size_t i = 0; i < spalten.size(); ++i) {
-        double y = y_;
         const double zeilenhoehe = spalten[i].stil.groesse * kZeilenfaktor;
-        for (const std::string& z : umbrochen[i]) {
-            if (y + zeilenhoehe > kHoehe - kRandUnten) break;
-            schreibe(z, x, y, breiten[i] - 4.0, spalten[i].stil);
-            y += zeilenhoehe;
-        }
-        hoechstesY = std::max(hoechstesY, y);
-        x += breiten[i];
+        if (baender.size() < umbrochen.back().size()) baender.resize(umbrochen.back().size(), 0.0);
+        for (std::size_t k = 0; k < umbrochen.back().size(); ++k) baender[k] = std::max(baender[k], zeilenhoehe);
     }
-    y_ = hoechstesY;
+    double hoehe = 0;
+    for (double b : baender) hoehe += b;
+    beginneSeiteBeiBedarf(false);
+    if (seiteHatInhalt_) y_ += platzDavor;
+    // A row that fits on a page is kept together; a taller one flows on.
+    if (seiteHatInhalt_ && y_ + hoehe > unten_ && hoehe <= unten_ - oben_) {
+        schliesseSeite();
+        beginneSeiteBeiBedarf(true);
+    }
+    for (std::size_t k = 0; k < baender.size(); ++k) {
+        platzFuer(baender[k]);
+        double x = kRandLinks;
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            if (k < umbrochen[i].size()) schreibe(umbrochen[i][k], x, y_, breiten[i] - 4.0, spalten[i].stil);
+            x += breiten[i];
+        }
+        y_ += baender[k];
+    }
 }
 
 void PdfSatz::linie(double platzDavor) {
-    beginneSeiteBeiBedarf();
+    beginneSeiteBeiBedarf(false);
     if (seiteHatInhalt_) y_ += platzDavor;
     platzFuer(4.0);
     cairo_set_line_width(cairo_->cr, 0.6);
@@ -247,17 +301,66 @@ void PdfSatz::neueSeite() {
 }
 
 std::string PdfSatz::beende() {
-    if (beendet_) throw std::runtime_error("PDF ist bereits abgeschlossen");
+    if (beendet_) throw Satzfehler("es ist bereits abgeschlossen");
     beendet_ = true;
     // An empty document still has one page.
-    if (seiten_ == 0) beginneSeiteBeiBedarf();
+    if (cairo_->seiten.empty()) beginneSeiteBeiBedarf(false);
     schliesseSeite();
-    cairo_surface_finish(cairo_->flaeche);
-    const cairo_status_t status = cairo_surface_status(cairo_->flaeche);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("PDF kann nicht erzeugt werden: ") + cairo_status_to_string(status));
+    if (const cairo_status_t s = zustand(cairo_->messen); s != CAIRO_STATUS_SUCCESS) {
+        throw Satzfehler(std::string("beim Messen von Text: ") + cairo_status_to_string(s));
     }
-    return std::move(pdf_);
+
+    std::string pdf;
+    cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(&anhaengen, &pdf, kBreite, kHoehe);
+    cairo_t* cr = neuerKontext(flaeche);
+    struct Freigabe {
+        cairo_t* cr;
+        cairo_surface_t* flaeche;
+        ~Freigabe() {
+            cairo_destroy(cr);
+            cairo_surface_destroy(flaeche);
+        }
+    } freigabe{cr, flaeche};
+    cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_CREATOR, "quor");
+    cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_TITLE, titel_.c_str());
+    cairo_->cr = cr;
+    Satzstil klein;
+    klein.groesse = kKleineSchrift;
+    const double kleineZeile = kKleineSchrift * kZeilenfaktor;
+    const int anzahl = getSeiten();
+    for (int n = 1; n <= anzahl; ++n) {
+        cairo_set_source_surface(cr, cairo_->seiten[static_cast<std::size_t>(n - 1)], 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        double y = kKopfOben;
+        for (const std::string& z : umbrechen(kopf_.mitNummern(n, anzahl), kTextbreite, klein)) {
+            schreibe(z, kRandLinks, y, kTextbreite, klein);
+            y += kleineZeile;
+        }
+        const double fussOben = kHoehe - kFussUnten - hoeheVon(fuss_);
+        if (fussOben < kHoehe - kFussUnten) {
+            cairo_set_line_width(cr, 0.4);
+            cairo_move_to(cr, kRandLinks, fussOben - 6.0);
+            cairo_line_to(cr, kBreite - kRandRechts, fussOben - 6.0);
+            cairo_stroke(cr);
+            y = fussOben;
+            for (const std::string& z : umbrechen(fuss_.mitNummern(n, anzahl), kTextbreite, klein)) {
+                schreibe(z, kRandLinks, y, kTextbreite, klein);
+                y += kleineZeile;
+            }
+        }
+        cairo_show_page(cr);
+        if (const cairo_status_t s = zustand(cr); s != CAIRO_STATUS_SUCCESS) {
+            cairo_->cr = cairo_->messen;
+            throw Satzfehler("Seite " + std::to_string(n) + ": " + cairo_status_to_string(s));
+        }
+    }
+    cairo_->cr = cairo_->messen;
+    cairo_surface_finish(flaeche);
+    if (const cairo_status_t s = cairo_surface_status(flaeche); s != CAIRO_STATUS_SUCCESS) {
+        throw Satzfehler(std::string("beim Abschluss: ") + cairo_status_to_string(s));
+    }
+    return pdf;
 }
 
 } // namespace quor::print2

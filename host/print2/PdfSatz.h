@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,34 @@ struct Satzspalte {
     Satzstil stil;
 };
 
-// Sets text on A4 pages of a PDF held in memory (cairo's PDF surface, font
-// DejaVu Sans, UTF-8 text): paragraphs wrapped at the margins, table rows,
-// rules and spacing flow down the page and onto a new page when it is full.
-// Every page gets the header and footer text; "${seite.nummer}" in them
-// becomes the page's number.
+// The text of the page head or foot: pieces of text, between them the
+// page's number or the number of pages, which are known only when the
+// document is finished.
+struct Seitentext {
+    enum Art { TEXT, SEITENNUMMER, SEITENANZAHL };
+    struct Stueck {
+        Art art;
+        std::string text;  // for TEXT
+    };
+    std::vector<Stueck> stuecke;
+
+    // The text with the numbers put in.
+    std::string mitNummern(int seite, int anzahl) const;
+};
+
+// Cairo reported an error: the document cannot be made. The text names the
+// page ("Seite 3: ") or the step and cairo's reason.
+class Satzfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Sets text on A4 pages of a PDF held in memory (cairo, font DejaVu Sans,
+// UTF-8 text): paragraphs wrapped at the margins, table rows, rules and
+// spacing flow down the page and onto a new page when it is full; nothing is
+// cut. Every page gets the head and foot text, wrapped within the margins.
+// Pages are recorded first and set into the PDF when the document is
+// finished, so that head and foot can name the number of pages.
 class PdfSatz {
 public:
     PdfSatz();
@@ -32,13 +56,19 @@ public:
     PdfSatz& operator=(const PdfSatz&) = delete;
     ~PdfSatz();
 
-    void setKopfzeile(const std::string& text) { kopf_ = text; }
-    void setFusszeile(const std::string& text) { fuss_ = text; }
-    void setTitel(const std::string& titel);
+    // Head and foot of every page; set them before the first content.
+    void setKopfzeile(const Seitentext& text);
+    void setFusszeile(const Seitentext& text);
+    void setTitel(const std::string& titel) { titel_ = titel; }
+    // A heading set at the top of every page that content overflows onto,
+    // until it is set again (empty: none).
+    void setFortsetzung(const std::string& ueberschrift) { fortsetzung_ = ueberschrift; }
 
     // A paragraph; an empty text takes no room.
     void absatz(const std::string& text, const Satzstil& stil, double platzDavor);
-    // A row of columns side by side, each wrapped within its width.
+    // A row of columns side by side, each wrapped within its width. A row
+    // that does not fit on what is left of the page starts on the next one;
+    // a row taller than a page continues over as many pages as it needs.
     void zeile(const std::vector<Satzspalte>& spalten, double platzDavor);
     // A thin rule across the text width.
     void linie(double platzDavor);
@@ -46,30 +76,35 @@ public:
     void abstand(double hoehe);
     // The next content starts on a new page (nothing happens on an empty page).
     void neueSeite();
-    // Finishes the document and answers its bytes; raises std::runtime_error
-    // when cairo reports an error. Nothing can be added afterwards.
+    // Finishes the document and answers its bytes. Nothing can be added
+    // afterwards. Raises Satzfehler when cairo reports an error on any page
+    // or for the document.
     std::string beende();
     // Pages begun so far.
-    int getSeiten() const { return seiten_; }
+    int getSeiten() const;
 
 private:
     struct Cairo;
-    void beginneSeiteBeiBedarf();
+    void beginneSeiteBeiBedarf(bool fortgesetzt);
     void schliesseSeite();
     void platzFuer(double hoehe);
     void setzeSchrift(const Satzstil& stil);
     std::vector<std::string> umbrechen(const std::string& text, double breite, const Satzstil& stil);
     double textbreite(const std::string& text);
     void schreibe(const std::string& text, double x, double y, double breite, const Satzstil& stil);
+    // Height of a head or foot text set with the numbers as wide as they can get.
+    double hoeheVon(const Seitentext& text);
 
     std::unique_ptr<Cairo> cairo_;
-    std::string pdf_;
-    std::string kopf_;
-    std::string fuss_;
+    Seitentext kopf_;
+    Seitentext fuss_;
+    std::string titel_;
+    std::string fortsetzung_;
+    double oben_;
+    double unten_;
     double y_ = 0.0;
     bool seiteOffen_ = false;
     bool seiteHatInhalt_ = false;
-    int seiten_ = 0;
     bool beendet_ = false;
 };
 

@@ -61,6 +61,8 @@ public:
     int getBlockAnzahl() const override { return 1; }
     std::string getDateiname() const override { return "/tmp/unbenutzt.pdf"; }
     void setKennzahlenAusblenden(bool a) override { ausgeblendet = a; }
+    std::string getDrucktext(const iface::IPrintIdentifier&) const override { return {}; }
+    int getVordruckzeile(const iface::IPrintIdentifier&) const override { return 0; }
 
     // Stores a value at [instance, row] under the path.
     void setze(const std::string& pfad, const std::string& wert, int instanz = 1, int zeile = 1) {

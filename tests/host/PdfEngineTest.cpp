@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -59,7 +61,11 @@ private:
     std::size_t pos_;
 };
 
-// A block of values; Kennzahl "K" + field id, Sachbereich by the section.
+std::string kennung(const iface::IPrintIdentifier& id) { return id.getFeldId().substr(id.getFeldId().rfind('/') + 1); }
+
+// A block of values; Kennzahl "K" + field id for the fields outside section
+// "Kosten", Sachbereich by the section; print texts and form lines as the
+// test sets them.
 class Druckdaten : public iface::IPrintDaten {
 public:
     Druckdaten(Werte werte, std::string datei) : werte_(std::move(werte)), datei_(std::move(datei)) {}
@@ -67,7 +73,7 @@ public:
     iface::IPrintDatenIterator* getIterator() const override { return new Iterator(werte_, 0); }
     std::string getFeldname(const iface::IPrintIdentifier& id) const override { return id.getFeldId(); }
     std::string getKennzahl(const iface::IPrintIdentifier& id) const override {
-        return "K" + id.getFeldId().substr(id.getFeldId().rfind('/') + 1);
+        return id.getFeldId().find("/Kosten/") == std::string::npos ? "K" + kennung(id) : std::string();
     }
     std::string getFeldtyp(const iface::IPrintIdentifier&) const override { return "String"; }
     std::string getSachbereich(const iface::IPrintIdentifier& id) const override {
@@ -102,8 +108,18 @@ public:
     int getBlockAnzahl() const override { return 1; }
     std::string getDateiname() const override { return datei_; }
     void setKennzahlenAusblenden(bool) override {}
+    std::string getDrucktext(const iface::IPrintIdentifier& id) const override {
+        const auto it = drucktexte.find(kennung(id));
+        return it == drucktexte.end() ? std::string() : it->second;
+    }
+    int getVordruckzeile(const iface::IPrintIdentifier& id) const override {
+        const auto it = zeilen.find(kennung(id));
+        return it == zeilen.end() ? 0 : it->second;
+    }
 
     mutable standin::ControlData steuerdaten_;
+    std::map<std::string, std::string> drucktexte;  // field id -> print text
+    std::map<std::string, int> zeilen;              // field id -> form line
 
 private:
     Werte werte_;
@@ -197,7 +213,7 @@ const char* const kVorlage = R"(<?xml version="1.0" encoding="UTF-8"?>
   </fixierungsklasse>
   <dokument>
     <kopfzeile>Kopf ${export.name}</kopfzeile>
-    <fusszeile>Fuß Seite ${seite.nummer}</fusszeile>
+    <fusszeile>Fuß Seite ${seite.nummer} von ${seite.anzahl}</fusszeile>
     <text groesse="16" fett="ja" ausrichtung="mitte">Überschrift Größe</text>
     <text einzug="20" platzDavor="4">${gruss}; ${export.feld}; fehlt=[${export.fehlt}]; geheim=[${nicht.exportiert}]</text>
     <bedingung auswerten="TestBedingung" antwort="ja"><text>Bedingung gilt</text></bedingung>
@@ -287,17 +303,19 @@ protected:
 
 TEST_F(PdfEngineTest, JedeElementartLandetImPdf) {
     Druckdaten daten(block(), datei());
+    daten.drucktexte["0500107"] = "Vorname des Kindes";
     ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, kVorlage, false, 0), 0) << letzteFehlerzeile();
 
     int status = 0;
     const std::string text = befehl("pdftotext -layout '" + datei() + "' - 2>&1", status);
     ASSERT_EQ(status, 0) << "pdftotext (poppler-utils) fehlt oder scheitert: " << text;
     for (const char* erwartet :
-         {"Kopf Jürgen Weiß", "Fuß Seite 1", "Fuß Seite 2", "Überschrift Größe", "Grüße aus Köln", "Feld: Müller",
-          "fehlt=[]", "geheim=[]", "Bedingung gilt", "Ort stimmt", "Marke: im Block", "nach dem Block: []",
-          "Hauptvordruck Nr. 1", "Name der Person", "Müller (K0100201)", "0100301", "Jörg (K0100301)",
-          "vorher: Müller", "Erste Zeile", "Zweite Zeile", "Anlage Kind Nr. 1", "Anlage Kind Nr. 2",
-          "0500107 = Jonas (K0500107)", "0500107 = Lena", "Ende []"}) {
+         {"Kopf Jürgen Weiß", "Fuß Seite 1 von 3", "Fuß Seite 2 von 3", "Fuß Seite 3 von 3", "Überschrift Größe",
+          "Grüße aus Köln", "Feld: Müller", "fehlt=[]", "geheim=[]", "Bedingung gilt", "Ort stimmt",
+          "Marke: im Block", "nach dem Block: []", "Hauptvordruck Nr. 1", "Name der Person", "Müller (K0100201)",
+          "0100301", "Jörg (K0100301)", "vorher: Müller", "0111602", "Erste Zeile", "Zweite Zeile",
+          "Anlage Kind Nr. 1", "Anlage Kind Nr. 2", "Vorname des Kindes = Jonas (K0500107)",
+          "Vorname des Kindes = Lena", "Ende []"}) {
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
     }
     for (const char* fehlt : {"Bedingung gilt nicht", "Ort fehlt", "5133081508159", "GEHEIM"}) {
@@ -410,6 +428,155 @@ TEST_F(PdfEngineTest, AusnahmenDerDruckklassenGehenAnDenAufrufer) {
                                    "<quorprint><dokument><bedingung auswerten=\"Wirft\"/></dokument></quorprint>",
                                    false, 0),
                  std::runtime_error);
+    EXPECT_FALSE(gibtEs(datei()));
+}
+
+} // namespace
+
+namespace {
+
+// Lists each form instance under its title, a row per field, with the field's
+// row number, label and value; the head shows the first field of the block.
+const char* const kListe = R"(<quorprint>
+  <konfiguration name="swhersteller">
+    <komponente name="renderer"><attendant name="Haupt" klasse="TestAttendant"/></komponente>
+  </konfiguration>
+  <fixierungsklasse name="TestFixierung">
+    <variable varname="name" varstringwert="Jürgen Weiß"/>
+    <exportvariablen>export.feld</exportvariablen>
+  </fixierungsklasse>
+  <variablen><variable name="titelzusatz" wert="ESt 1 A"/></variablen>
+  <dokument>
+    <kopfzeile>${export.feld} Kopf</kopfzeile>
+    <fusszeile>Seite ${seite.nummer} von ${seite.anzahl}</fusszeile>
+    <vordruck name="ESt1A" titel="Hauptvordruck ${titelzusatz}">
+      <text fett="ja">${vordruck.titel}</text>
+      <felder>
+        <zeile>
+          <spalte breite="25">${feld.zeilennummer}</spalte>
+          <spalte breite="150">${feld.beschriftung}</spalte>
+          <spalte>${test.wert}</spalte>
+        </zeile>
+      </felder>
+    </vordruck>
+    <vordruck name="*" titel="Weitere Angaben">
+      <text fett="ja">${vordruck.titel}</text>
+      <felder><text>${feld.beschriftung}: ${test.wert}</text></felder>
+    </vordruck>
+    <text>Schluss</text>
+  </dokument>
+</quorprint>
+)";
+
+class PdfEngineListe : public PdfEngineTest {
+protected:
+    // Prints the values with kListe; the text of the PDF, or of the rectangle
+    // (x, y, width, height in points) of page 1 when `ausschnitt` is given.
+    std::string drucke(Druckdaten& daten, const char* ausschnitt = nullptr) {
+        const int code = engine_.createPdf(nullptr, &daten, factory_, kListe, false, 0);
+        EXPECT_EQ(code, 0) << letzteFehlerzeile();
+        if (code != 0) return std::string();
+        int status = 0;
+        const std::string bereich = ausschnitt == nullptr ? std::string() : std::string(" -f 1 -l 1 ") + ausschnitt;
+        const std::string text = befehl("pdftotext -layout" + bereich + " '" + datei() + "' - 2>&1", status);
+        EXPECT_EQ(status, 0) << text;
+        return text;
+    }
+    static std::string seiten(const std::string& text) {
+        return std::to_string(std::count(text.begin(), text.end(), '\f'));
+    }
+};
+
+std::string langerText() {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) {
+        char satz[128];
+        std::snprintf(satz, sizeof satz, "Dies ist der Satz S%03d einer sehr langen Angabe, der auf keinen Fall verloren gehen darf. ", i);
+        text += satz;
+    }
+    return text;
+}
+
+// A value taller than a page goes on over the next pages under the form's
+// title; a long head wraps, its last word on the page; every page counts all.
+TEST_F(PdfEngineListe, NichtsWirdAbgeschnitten) {
+    std::string name;
+    for (int i = 0; i < 24; ++i) name += "Langername ";
+    name += "Kopfende";
+    ASSERT_GE(name.size(), 270u);
+    Druckdaten daten({{Kennung("/ESt1A/Allgemein/0100201", {1, 1}), name},
+                      {Kennung("/ESt1A/Kosten/0111602", {1, 1}), langerText()},
+                      {Kennung("/ESt1A/Kosten/0111603", {1, 1}), "danach"}},
+                     datei());
+    const std::string text = drucke(daten);
+    ASSERT_GE(langerText().size(), 5000u);
+    for (int i = 1; i <= 60; ++i) {
+        char marke[8];
+        std::snprintf(marke, sizeof marke, "S%03d", i);
+        EXPECT_NE(text.find(marke), std::string::npos) << marke << "\n" << text;
+    }
+    const std::string anzahl = seiten(text);
+    ASSERT_GE(std::stoi(anzahl), 2) << text;
+    EXPECT_NE(text.find("Hauptvordruck ESt 1 A (Fortsetzung)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite " + anzahl + " von " + anzahl), std::string::npos) << text;
+    EXPECT_NE(text.find("danach"), std::string::npos);
+    EXPECT_NE(text.find("Schluss"), std::string::npos);
+    // The head alone: it ends above the content of the page.
+    const std::string kopf = drucke(daten, "-x 0 -y 0 -W 600 -H 64");
+    EXPECT_NE(kopf.find("Kopfende"), std::string::npos) << kopf;
+    EXPECT_EQ(kopf.find("Hauptvordruck"), std::string::npos) << kopf;
+}
+
+// "${...}" in a value is printed as it is: in the fields and in the head,
+// also where the template's own text has the page number.
+TEST_F(PdfEngineListe, WerteWerdenNichtErsetzt) {
+    Druckdaten daten({{Kennung("/ESt1A/Allgemein/0100201", {1, 1}), "${seite.anzahl}"},
+                      {Kennung("/ESt1A/Allgemein/0100301", {1, 1}), "${export.name}"}},
+                     datei());
+    const std::string text = drucke(daten);
+    EXPECT_NE(text.find("Feld: ${seite.anzahl} Kopf"), std::string::npos) << text;
+    EXPECT_NE(text.find("${export.name} (K0100301)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Jürgen"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;
+}
+
+// Fields as the paper form orders and names them; repeated rows numbered;
+// a form whose values are all empty prints nothing.
+TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
+    Druckdaten daten({{Kennung("/ESt1A/Kosten/0100602", {1, 1}), "Wohnort-Wert"},
+                      {Kennung("/ESt1A/Kosten/0101104", {1, 1}), "Strasse-Wert"},
+                      {Kennung("/ESt1A/Kosten/0100601", {1, 1}), "PLZ-Wert"},
+                      {Kennung("/ESt1A/Kosten/0111602", {1, 2}), "Zeile-Zwei"},
+                      {Kennung("/ESt1A/Kosten/0111602", {1, 1}), "Zeile-Eins"},
+                      {Kennung("/ESt1A/Kosten/0111605", {1, 3}), "Nur-Drei"},
+                      {Kennung("/ESt1A/Allgemein/0100301", {1, 1}), "Mit-Kennzahl"},
+                      {Kennung("/WA_ESt/Kosten/1000001", {1, 1}), ""}},
+                     datei());
+    daten.drucktexte = {{"0100602", "Wohnort"}, {"0101104", "Straße"}, {"0100601", "Postleitzahl"},
+                        {"0111602", "Betrag"}};
+    daten.zeilen = {{"0100602", 13}, {"0101104", 11}, {"0100601", 13}, {"0111602", 40}, {"0111605", 41}};
+    const std::string text = drucke(daten);
+    std::size_t vorher = 0;
+    for (const char* wert : {"Mit-Kennzahl", "Straße", "Strasse-Wert", "Postleitzahl", "PLZ-Wert", "Wohnort",
+                             "Wohnort-Wert", "1.", "Betrag", "Zeile-Eins", "2.", "Betrag", "Zeile-Zwei", "3.",
+                             "0111605", "Nur-Drei"}) {
+        const auto pos = text.find(wert, vorher);
+        ASSERT_NE(pos, std::string::npos) << wert << " nach Stelle " << vorher << "\n" << text;
+        vorher = pos + 1;
+    }
+    // A label from the print text, or the Kennzahl, stands for the field: no id.
+    for (const char* kennung : {"0100602", "0101104", "0100601", "0111602", " 0100301"}) {
+        EXPECT_EQ(text.find(kennung), std::string::npos) << kennung << "\n" << text;
+    }
+    EXPECT_EQ(text.find("Weitere Angaben"), std::string::npos) << text;
+}
+
+// A text cairo cannot set (not UTF-8) makes no PDF: the print fails with the page and the reason.
+TEST_F(PdfEngineListe, KaputterTextMachtKeinPdf) {
+    Druckdaten daten({{Kennung("/ESt1A/Kosten/0100602", {1, 1}), "K\xC3ln"}}, datei());
+    EXPECT_EQ(engine_.createPdf(nullptr, &daten, factory_, kListe, false, 0), print2::PdfEngine::RC_FEHLER);
+    EXPECT_EQ(letzteFehlerzeile().rfind("PDF kann nicht erzeugt werden: Seite 1", 0), 0u) << letzteFehlerzeile();
+    EXPECT_EQ(engine_.getFehler(), letzteFehlerzeile());
     EXPECT_FALSE(gibtEs(datei()));
 }
 

@@ -6,6 +6,7 @@
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "runtime/IVRValidator.h"
+#include "util/Conversion.h"
 
 #include <boost/any.hpp>
 
@@ -109,6 +110,12 @@ std::string PrintDaten::getOberflaechenwert(const std::string& feld, const std::
 std::string PrintDaten::getSonderdruck(const iface::IPrintIdentifier& id) const { return metaText(id, "Sonderdruck"); }
 
 std::string PrintDaten::getFormat(const iface::IPrintIdentifier& id) const { return metaText(id, "Format"); }
+
+std::string PrintDaten::getDrucktext(const iface::IPrintIdentifier& id) const { return metaText(id, "DruckText"); }
+
+int PrintDaten::getVordruckzeile(const iface::IPrintIdentifier& id) const {
+    return quor::util::fromStringOrDefault<int>(metaText(id, "VordruckZeilennummer"), 0);
+}
 
 int PrintDaten::getNachkommastellen(const iface::IPrintIdentifier& id) const {
     const IMetaFeld* meta = metaFeldMitLog(getFeldId(id));

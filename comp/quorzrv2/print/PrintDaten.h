@@ -62,6 +62,10 @@ public:
     int getBlockAnzahl() const override { return blockAnzahl_; }
     std::string getDateiname() const override { return dateiname_; }
     void setKennzahlenAusblenden(bool ausblenden) override { ausblenden_ = ausblenden; }
+    // Metadata text "DruckText".
+    std::string getDrucktext(const quor::plugin2::iface::IPrintIdentifier& id) const override;
+    // Metadata text "VordruckZeilennummer" as a number; 0 when it is none.
+    int getVordruckzeile(const quor::plugin2::iface::IPrintIdentifier& id) const override;
 
     // The identifier's own field id text (its path).
     const std::string& getFeldId(const quor::plugin2::iface::IPrintIdentifier& id) const;
