@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -259,6 +264,232 @@ TEST(QuorcheckPrint, UnschreibbaresZielEndetMitStatusZwei) {
     const Outcome ohne = runQuorcheck("print " + beispiel("est2018_single_fds.xml"));
     EXPECT_EQ(ohne.status, 2);
     EXPECT_NE(ohne.output.find("print erwartet -o AUSGABE.pdf"), std::string::npos) << ohne.output;
+}
+
+// ---- print-outs of declarations a little less tidy than the samples --------------------------
+
+// The text of a PDF as pdftotext gives it (`optionen` e.g. "-f 2 -l 2").
+std::string pdfText(const std::string& pdf, const std::string& optionen = "") {
+    std::string text;
+    FILE* p = ::popen(("pdftotext -layout " + optionen + " " + pdf + " - 2>&1").c_str(), "r");
+    char puffer[4096];
+    for (size_t n; p && (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
+    if (p) ::pclose(p);
+    return text;
+}
+
+// A folder of its own for each test, removed with it.
+class Druckordner : public ::testing::Test {
+protected:
+    Druckordner() {
+        char muster[] = "/tmp/quordruckXXXXXX";
+        ordner_ = ::mkdtemp(muster) ? muster : "";
+    }
+    ~Druckordner() override { std::system(("rm -rf " + ordner_).c_str()); }
+
+    // The single sample with values replaced and Feld lines added, as a file of the folder.
+    std::string erklaerung(const std::vector<std::pair<std::string, std::string>>& ersetzungen,
+                           const std::string& felder) const {
+        std::ifstream quelle(beispiel("est2018_single_fds.xml"));
+        std::string text((std::istreambuf_iterator<char>(quelle)), std::istreambuf_iterator<char>());
+        for (const auto& [alt, neu] : ersetzungen) {
+            const auto pos = text.find(alt);
+            if (pos != std::string::npos) text.replace(pos, alt.size(), neu);
+        }
+        text.insert(text.find("        </Jahressteuererklaerung>"), felder);
+        const std::string pfad = ordner_ + "/erklaerung.xml";
+        std::ofstream(pfad) << text;
+        return pfad;
+    }
+    std::string pdf() const { return ordner_ + "/druck.pdf"; }
+
+    std::string ordner_;
+};
+
+std::string feld(const char* nr, int zeile, const std::string& wert) {
+    return "          <Feld nr=\"" + std::string(nr) + "\" lfdNr=\"1\" index=\"" + std::to_string(zeile) +
+           "\" wert=\"" + wert + "\"/>\n";
+}
+
+std::string satzmarke(int i) {
+    char marke[8];
+    std::snprintf(marke, sizeof marke, "S%03d", i);
+    return marke;
+}
+
+struct UnordentlicheErklaerung {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> ersetzungen;
+    std::string felder;
+    std::string seiten;  // pdftotext options choosing the pages looked at; "" for all
+    std::vector<std::string> enthalten;
+    std::vector<std::string> fehlt = {};
+};
+
+std::string langerText() {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) {
+        text += "Dies ist der Satz " + satzmarke(i) + " einer sehr langen Angabe, der auf keinen Fall verloren gehen darf. ";
+    }
+    return text;
+}
+
+std::string langerName() {
+    std::string name;
+    for (int i = 0; i < 27; ++i) name += "Langername ";
+    return name + "Kopfende";
+}
+
+std::vector<std::string> mitSchluss(std::vector<std::string> texte) {
+    for (const char* schluss : {"Die mit der Steuererklärung angeforderten Daten werden auf Grund",
+                                "Datum, Unterschrift(en)", "gedruckt mit Quor-Print", " von "}) {
+        texte.push_back(schluss);
+    }
+    return texte;
+}
+
+std::vector<std::string> alleSaetze() {
+    std::vector<std::string> marken;
+    for (int i = 1; i <= 60; ++i) marken.push_back(satzmarke(i));
+    return mitSchluss(marken);
+}
+
+class UnordentlicheErklaerungen : public Druckordner,
+                                  public ::testing::WithParamInterface<UnordentlicheErklaerung> {};
+
+// Each prints with exit status 0 and a PDF that holds every value, the
+// foot of each page and the closing texts.
+TEST_P(UnordentlicheErklaerungen, DruckenOhneVerlust) {
+    const UnordentlicheErklaerung& f = GetParam();
+    const Outcome o = runQuorcheck("print " + erklaerung(f.ersetzungen, f.felder) + " -o " + pdf());
+    ASSERT_EQ(o.status, 0) << o.output;
+    const std::string text = pdfText(pdf(), f.seiten);
+    for (const std::string& erwartet : f.enthalten) {
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+    }
+    for (const std::string& nicht : f.fehlt) EXPECT_EQ(text.find(nicht), std::string::npos) << nicht << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, UnordentlicheErklaerungen,
+    ::testing::Values(
+        UnordentlicheErklaerung{"FuenftausendZeichen", {}, feld("0101003", 1, langerText()), "", alleSaetze()},
+        UnordentlicheErklaerung{"UmlauteImZahlenfeld", {},
+                                feld("0200202", 1, "äöüäöü") + feld("0200202", 2, "1000€") +
+                                    feld("0200203", 1, "40210 Düsseldorf"),
+                                "", mitSchluss({"äöüäöü", "1000€", "40210 Düsseldorf", "Seite 2 von 2"})},
+        // Page 2 holds form N; the name stands there only in the head.
+        UnordentlicheErklaerung{"LangerNameImKopf", {{"wert=\"Beispiel\"", "wert=\"" + langerName() + "\""}},
+                                feld("0200202", 1, "52340"), "-f 2 -l 2", {"Kopfende", "Seite 2 von 2"}},
+        // A field the table does not describe stands outside every form: it prints all the same.
+        UnordentlicheErklaerung{"UnbeschriebenesFeld", {}, feld("0700101", 1, "Unbeschriebener Wert"), "",
+                                mitSchluss({"Unbeschriebener Wert"})},
+        // Prepared with an adviser (document type FZD): the closing texts of any other print.
+        UnordentlicheErklaerung{"FzdMitBerater", {},
+                                feld("0110906", 1, "1") + feld("0102401", 1, "Beraterin") + feld("0102810", 1, "M-4711"),
+                                "", mitSchluss({"Dokumenttyp: FZD", "hat mitgewirkt:", "Beraterin", "M-4711"})},
+        UnordentlicheErklaerung{"FzdOhneBerater", {}, feld("0110906", 1, "1"), "", mitSchluss({"Dokumenttyp: FZD"}),
+                                {"mitgewirkt", "Mitwirkung\n"}},
+        UnordentlicheErklaerung{"VariableAlsVorname", {{"wert=\"Erika\"", "wert=\"${export.hashcode}\""}}, "", "",
+                                mitSchluss({"Beispiel ${export.hashcode}", "${export.hashcode}"})}),
+    [](const ::testing::TestParamInfo<UnordentlicheErklaerung>& i) { return std::string(i.param.name); });
+
+// Field id -> (form line, print text), read from the field table the plug-in is built from.
+std::map<std::string, std::pair<int, std::string>> feldtabelle() {
+    std::map<std::string, std::pair<int, std::string>> felder;
+    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
+    std::string zeile;
+    std::getline(tabelle, zeile);
+    while (std::getline(tabelle, zeile)) {
+        std::vector<std::string> spalten;
+        std::istringstream teile(zeile);
+        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
+        if (spalten.size() > 15) felder[spalten[1]] = {std::stoi(spalten[12]), spalten[15]};
+    }
+    return felder;
+}
+
+// The couple sample reads like the form: each field that has a print text is
+// named by it, never by its id, and the values of the main form follow its lines.
+TEST_F(Druckordner, PaarWieDerVordruck) {
+    const std::string datei = beispiel("est2018_couple_children_fds.xml");
+    ASSERT_EQ(runQuorcheck("print " + datei + " -o " + pdf()).status, 0);
+    const std::string text = pdfText(pdf());
+    const auto tabelle = feldtabelle();
+    std::ifstream quelle(datei);
+    const std::string xml((std::istreambuf_iterator<char>(quelle)), std::istreambuf_iterator<char>());
+    std::vector<std::tuple<int, std::string, std::string>> hauptvordruck;  // line, id, value
+    int beschriftet = 0;
+    for (auto pos = xml.find("<Feld nr=\""); pos != std::string::npos; pos = xml.find("<Feld nr=\"", pos + 1)) {
+        const std::string id = xml.substr(pos + 10, 7);
+        const auto w = xml.find("wert=\"", pos) + 6;
+        const std::string wert = xml.substr(w, xml.find('"', w) - w);
+        const auto eintrag = tabelle.find(id);
+        ASSERT_NE(eintrag, tabelle.end()) << id;
+        if (eintrag->second.second.empty()) continue;
+        ++beschriftet;
+        EXPECT_EQ(text.find(id), std::string::npos) << id << "\n" << text;
+        std::istringstream woerter(eintrag->second.second);
+        for (std::string wort; woerter >> wort;) EXPECT_NE(text.find(wort), std::string::npos) << id << ": " << wort;
+        // Values that the main form prints as declared and that occur once.
+        if (id.compare(0, 2, "01") == 0 && wert.size() >= 4 && wert.find_first_of("0123456789") != std::string::npos &&
+            xml.find("\"" + wert + "\"") == xml.rfind("\"" + wert + "\"")) {
+            hauptvordruck.emplace_back(eintrag->second.first, id, wert);
+        }
+    }
+    EXPECT_GT(beschriftet, 20);
+    ASSERT_GE(hauptvordruck.size(), 5u);
+    std::sort(hauptvordruck.begin(), hauptvordruck.end());
+    std::size_t vorher = text.find("Hauptvordruck");
+    for (const auto& [zeile, id, wert] : hauptvordruck) {
+        const auto pos = text.find(wert, vorher);
+        ASSERT_NE(pos, std::string::npos) << "Zeile " << zeile << ", " << id << " = " << wert << "\n" << text;
+        vorher = pos;
+    }
+}
+
+// A template named in a settings file: a relative path is taken from the
+// file's folder; a template that cannot be used ends the print with status 2
+// and a line naming the file and the cause.
+struct VorlagenEinstellung {
+    const char* name;
+    const char* wert;       // of "druck.vorlage"
+    int status;
+    const char* erwartet;   // in the output (with the folder before a leading "/"), or in the PDF
+};
+
+class VorlagenEinstellungen : public Druckordner, public ::testing::WithParamInterface<VorlagenEinstellung> {};
+
+TEST_P(VorlagenEinstellungen, PfadUndGrund) {
+    const VorlagenEinstellung& f = GetParam();
+    ASSERT_EQ(std::system(("mkdir -p " + ordner_ + "/vorlagen").c_str()), 0);
+    std::ofstream(ordner_ + "/vorlagen/eigen.xml") << "<quorprint><dokument><text>Eigene Vorlage</text></dokument></quorprint>";
+    std::ofstream(ordner_ + "/einstellungen.conf") << "druck.vorlage = " << f.wert << "\n";
+    const Outcome o = runQuorcheck("print --settings " + ordner_ + "/einstellungen.conf " +
+                                   erklaerung({}, "") + " -o " + pdf());
+    EXPECT_EQ(o.status, f.status) << o.output;
+    const std::string erwartet = f.erwartet[0] == '/' ? ordner_ + f.erwartet : f.erwartet;
+    if (f.status == 0) {
+        EXPECT_EQ(o.output, "");
+        EXPECT_NE(pdfText(pdf()).find(erwartet), std::string::npos);
+    } else {
+        EXPECT_NE(o.output.find(erwartet), std::string::npos) << o.output;
+        EXPECT_EQ(lineCount(o.output), 2) << o.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VorlagenEinstellungen,
+    ::testing::Values(VorlagenEinstellung{"Relativ", "vorlagen/eigen.xml", 0, "Eigene Vorlage"},
+                      VorlagenEinstellung{"Fehlt", "vorlagen/fehlt.xml", 2, "/vorlagen/fehlt.xml\" wurde nicht gefunden"},
+                      VorlagenEinstellung{"Verzeichnis", "vorlagen", 2, "/vorlagen\" ist ein Verzeichnis, keine Datei"}),
+    [](const ::testing::TestParamInfo<VorlagenEinstellung>& i) { return std::string(i.param.name); });
+
+// A print without template setting is quiet: nothing on standard error.
+TEST_F(Druckordner, OhneVorlageKeineMeldung) {
+    const Outcome o = runQuorcheck("print " + erklaerung({}, "") + " -o " + pdf());
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.output, "");
 }
 
 } // namespace

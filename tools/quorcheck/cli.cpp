@@ -281,7 +281,9 @@ int befehlPrint(const std::string& pluginPath, const std::vector<std::string>& a
             quor::print2::PdfEngine engine;
             code = service->print(&request, &steuernummern, &engine);
             if (code != 0) {
-                std::cerr << "quorcheck: PDF-Ausdruck nach '" << ausgabe << "' gescheitert, Ergebniscode " << code << "\n";
+                std::cerr << "quorcheck: PDF-Ausdruck nach '" << ausgabe << "' gescheitert"
+                          << (engine.getFehler().empty() ? std::string() : ": " + engine.getFehler())
+                          << ", Ergebniscode " << code << "\n";
                 return kUsage;
             }
             return kOk;
