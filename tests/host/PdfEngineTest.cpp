@@ -446,6 +446,10 @@ const char* const kListe = R"(<quorprint>
     <exportvariablen>export.feld</exportvariablen>
   </fixierungsklasse>
   <variablen><variable name="titelzusatz" wert="ESt 1 A"/></variablen>
+  <vordrucktitel>
+    <titel vordruck="Kind">Anlage Kind Nr. ${vordrucknr}</titel>
+    <titel vordruck="N">Anlage N</titel>
+  </vordrucktitel>
   <dokument>
     <kopfzeile>${export.feld} Kopf</kopfzeile>
     <fusszeile>Seite ${seite.nummer} von ${seite.anzahl}</fusszeile>
@@ -569,6 +573,24 @@ TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
         EXPECT_EQ(text.find(kennung), std::string::npos) << kennung << "\n" << text;
     }
     EXPECT_EQ(text.find("Weitere Angaben"), std::string::npos) << text;
+}
+
+// Forms under "*" come in the order of the title list, each under its title;
+// the others follow in the order of the data under the element's title.
+TEST_F(PdfEngineListe, VordruckeNachDerTitelliste) {
+    Druckdaten daten({{Kennung("/WA_ESt/Kosten/1000001", {1, 1}), "wa"},
+                      {Kennung("/N/Kosten/0200202", {1, 1}), "n"},
+                      {Kennung("/Kind/Kosten/0500107", {2, 1}), "kind2"},
+                      {Kennung("/Kind/Kosten/0500107", {1, 1}), "kind1"}},
+                     datei());
+    const std::string text = drucke(daten);
+    std::size_t vorher = 0;
+    for (const char* erwartet : {"Anlage Kind Nr. 1", "kind1", "Anlage Kind Nr. 2", "kind2", "Anlage N", "n ()",
+                                 "Weitere Angaben", "wa ()"}) {
+        const auto pos = text.find(erwartet, vorher);
+        ASSERT_NE(pos, std::string::npos) << erwartet << "\n" << text;
+        vorher = pos;
+    }
 }
 
 // A text cairo cannot set (not UTF-8) makes no PDF: the print fails with the page and the reason.
