@@ -153,19 +153,22 @@ std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double brei
                 zeilen.push_back(zeile);
                 zeile.clear();
             }
-            // A word wider than the column is broken between characters.
-            while (textbreite(wort) > breite) {
-                std::size_t schnitt = 0;
-                for (std::size_t i = 0; i < wort.size();) {
-                    const std::size_t n = zeichenlaenge(static_cast<unsigned char>(wort[i]));
-                    if (schnitt > 0 && textbreite(wort.substr(0, i + n)) > breite) break;
-                    i += n;
-                    schnitt = std::min(i, wort.size());
+            // A word wider than the column is broken between characters; the
+            // toy text API sets characters side by side, so their widths add up.
+            std::size_t anfang = 0;
+            double belegt = 0.0;
+            for (std::size_t i = 0; i < wort.size();) {
+                const std::size_t n = std::min(zeichenlaenge(static_cast<unsigned char>(wort[i])), wort.size() - i);
+                const double b = textbreite(wort.substr(i, n));
+                if (i > anfang && belegt + b > breite) {
+                    zeilen.push_back(wort.substr(anfang, i - anfang));
+                    anfang = i;
+                    belegt = 0.0;
                 }
-                zeilen.push_back(wort.substr(0, schnitt));
-                wort = wort.substr(schnitt);
+                belegt += b;
+                i += n;
             }
-            zeile = wort;
+            zeile = wort.substr(anfang);
         }
         zeilen.push_back(zeile);
         if (ende >= text.size()) break;
