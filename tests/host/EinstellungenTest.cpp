@@ -186,11 +186,17 @@ TEST(Einstellungen, ReadersOnManyThreadsSeeEveryFinishedChange) {
     for (int i = 0; i < 4; ++i) {
         leser.emplace_back([&] {
             int zuletzt = 0;
+            bool textGesetzt = false;  // an unset text reads as empty, a set one never again
             while (!fertig.load()) {
                 int wert = -1;
                 std::string text;
                 if (einstellungen.getInt("zaehler", &wert) != 0 || wert < zuletzt) ++fehler;
-                if (einstellungen.getText("text", &text) == 0 && text != "a" && text != "bb") ++fehler;
+                if (einstellungen.getText("text", &text) != 0) {
+                    ++fehler;
+                } else if (text.empty() ? textGesetzt : text != "a" && text != "bb") {
+                    ++fehler;
+                }
+                textGesetzt = textGesetzt || !text.empty();
                 zuletzt = wert;
             }
         });
