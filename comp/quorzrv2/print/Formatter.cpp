@@ -101,7 +101,7 @@ const std::string& ZahlFormatter::format(std::string& ergebnis, FieldContext& ko
     const std::string& format = kontext.feld->getFormat();
     if (format == "ha/a/m") {
         // Only digits are areas; any other text is printed as written.
-        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
+        if (v.find_first_not_of("0123456789") != std::string::npos) {
             ergebnis = v;
         } else {
             const std::string p = quor::util::padLeft(v, 5, '0');
