@@ -83,6 +83,38 @@ DOCUMENT = textwrap.dedent('''\
 
     - "0100013" Kontoinhaber ist die Ehefrau / Person B; yes.
     - "0100014" Vorname (of person B, the field the person rules read); text.
+
+    # Chapter C
+
+    | no. | id | path | rows | print text | kind and parameters |
+    |---|---|---|---|---|---|
+    | 1 | "0100015" | "/F/Unterschrift/0100015" | 1 | "Zusammenveranlagung" | 5 (yes/no), true value "1", false value "2" |
+
+    | Field | Value |
+    |---|---|
+    | 0100016 | month, pattern "MM" |
+
+    | field id (person A / person B) | form line | what it holds |
+    |---|---|---|
+    | 0100017 / 0100018 | 9 | the tick, labelled "Ich bin begünstigt (Ja = 2)"; its only value is "2" |
+    | 0100019 / 0100020 | 10 | the membership number, a text |
+
+    | Field | Label | Format | Rows |
+    |---|---|---|---|
+    | 0100021 (section "Mitwirkung") | "Vorname" | text | 3 |
+    | `0100022`, `0100023`, `0100024` | first, second and third period; for the first: "1. Zeitraum" | date range | 9 |
+    | 0100025 | Erläuterungen (of the land) | text | 1 |
+    | 0100026 | same label as 0100021 | text | 1 |
+    | 0100027 | the person has no claim | yes | 1 |
+    | 0100032 to 0100034 | "Betrag" | number | 1 |
+
+    | Line | Number field and label |
+    |---|---|
+    | 67 | 0100028 "Anzahl" |
+
+    | Section (path) | Field ids | Rows |
+    |---|---|---|
+    | "/F/Unterschrift" | `0100029` (address), `0100030` (1 row), `0100031` | 12 (`0100031`: 2) |
     ''')
 
 
@@ -90,15 +122,20 @@ class Harvest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['01000%02d' % n for n in range(1, 15)]
-        fields = write_table(cls.dir.name, [field(i) for i in ids])
+        ids = ['01000%02d' % n for n in range(1, 35)]
+        fields = write_table(cls.dir.name, [field(i, section='/F/Unterschrift' if i == '0100033' else
+                                                  '/F/Allgemeine_Angaben') for i in ids])
         docs = os.path.join(cls.dir.name, 'docs')
         os.mkdir(docs)
         with open(os.path.join(docs, 'd-07.md'), 'w', encoding='utf-8') as f:
             f.write(DOCUMENT)
         out = os.path.join(cls.dir.name, 'statements.tsv')
-        with redirect_stderr(io.StringIO()):
-            hf.harvest(docs, fields, out)
+        wins, hf.WINS = hf.WINS, [('07:41', ['0100018'], 'label', 'Ich bin mittelbar begünstigt')]
+        try:
+            with redirect_stderr(io.StringIO()):
+                hf.harvest(docs, fields, out)
+        finally:
+            hf.WINS = wins
         cls.rows = {tuple(r[c] for c in hf.COLUMNS) for r in hf.read_statements(out)}
 
     @classmethod
@@ -135,6 +172,44 @@ class Harvest(unittest.TestCase):
                   ('0100013', 'kind', '4', 'stated', '07:26'), ('0100014', 'label', 'Vorname', 'stated', '07:27'),
                   ('0100014', 'kind', '1', 'stated', '07:27')]:
             self.assertIn(s, self.rows)
+
+    def test_tables_of_other_heads_and_id_cells_that_say_more(self):
+        cases = [
+            # a path column, a print text, a kind with its parameters
+            ('0100015', 'section', 'F/Unterschrift', '07:33'), ('0100015', 'label', 'Zusammenveranlagung', '07:33'),
+            ('0100015', 'kind', '5', '07:33'), ('0100015', 'true_value', '1', '07:33'),
+            # a value column
+            ('0100016', 'kind', '2', '07:37'), ('0100016', 'params', 'MM', '07:37'),
+            # what a field holds: a label it is "labelled", the only value of a box, a kind at the end
+            ('0100017', 'label', 'Ich bin begünstigt (Ja = 2)', '07:41'),
+            ('0100018', 'true_value', '2', '07:41'),
+            ('0100018', 'kind', '4', '07:41'), ('0100018', 'line', '9', '07:41'), ('0100020', 'kind', '1', '07:42'),
+            # a section beside the id, a label of the first of three ids, an unquoted label without the
+            # description's remark, "same label as", a range within the section of both ends
+            ('0100021', 'section', 'Mitwirkung', '07:46'), ('0100021', 'rows', '3', '07:46'),
+            ('0100022', 'label', '1. Zeitraum', '07:47'), ('0100024', 'kind', '3', '07:47'),
+            ('0100025', 'label', 'Erläuterungen', '07:48'), ('0100026', 'label', 'Vorname', '07:49'),
+            ('0100032', 'kind', '0', '07:51'), ('0100034', 'label', 'Betrag', '07:51'),
+            # a label beside the id where the column's head names one
+            ('0100028', 'label', 'Anzahl', '07:55'), ('0100028', 'line', '67', '07:55'),
+            # rows of the row, of one id beside it, of one id in the rows cell
+            ('0100029', 'rows', '12', '07:59'), ('0100030', 'rows', '1', '07:59'), ('0100031', 'rows', '2', '07:59'),
+            ('0100031', 'section', 'F/Unterschrift', '07:59'),
+        ]
+        for field_id, column, value, source in cases:
+            with self.subTest(field=field_id, column=column):
+                self.assertIn((field_id, column, value, 'stated', source), self.rows)
+        not_stated = [('0100023', 'label'), ('0100027', 'label'), ('0100033', 'kind'), ('0100033', 'label'),
+                      ('0100030', 'rows', '12')]
+        for field_id, column, *value in not_stated:
+            with self.subTest(field=field_id, column=column):
+                self.assertFalse([r for r in self.rows if r[:2] == (field_id, column) and r[2:3] == tuple(value)[:1]
+                                  or r[:2] == (field_id, column) and not value])
+
+    def test_a_statement_in_words_that_wins_overrules_the_others_of_its_column(self):
+        self.assertIn(('0100018', 'label', 'Ich bin mittelbar begünstigt', 'stated', '07:41'), self.rows)
+        self.assertIn(('0100018', 'label', 'Ich bin begünstigt (Ja = 2)', 'overruled', '07:41'), self.rows)
+        self.assertIn(('0100017', 'label', 'Ich bin begünstigt (Ja = 2)', 'stated', '07:41'), self.rows)
 
     def test_no_section_from_a_rule_table_and_no_symbol_across_chapters(self):
         self.assertFalse([r for r in self.rows if r[0] in ('0100006', '0100007') and r[1] == 'section'])

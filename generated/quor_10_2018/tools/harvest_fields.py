@@ -16,7 +16,8 @@ harvest reads every *.md of DOCS_DIR and writes one row per (field, statement):
             label: the print text; line: the form line ("0" for none)
   strength  stated (a field table, a format statement or plain words fix it),
             use (a rule's use constrains it: kind must allow the reading, rows are a minimum),
-            example (a value a description shows; the field's format must accept it)
+            example (a value a description shows; the field's format must accept it),
+            overruled (a stated value that a more particular statement of WINS replaces)
   source    DD:LINE, DD the two-digit document number (00 the overview)
 Documents are numbered by the digits of their file name; a name without digits is 00.
 
@@ -98,15 +99,24 @@ class Harvest:
             self.add(field, 'kind', '5', 'stated', source)
             self.add(field, 'true_value', '1', 'stated', source)
 
+    def labels_in(self, ids, cell):
+        """(id, label) of what a label cell states of ids; "same label as X" takes X's stated label."""
+        got = labels_of(cell, len(ids))
+        if got and got[0] == 'as':
+            known = [r[2] for r in self.out if r[0] == got[1] and r[1] == 'label' and r[3] == 'stated']
+            got = [known[0]] * len(ids) if known else None
+        return [(i, label) for i, label in zip(ids, got or []) if label]
+
     def ids(self, text):
         """The ids of table fields a text names, ranges "A to B" of one form expanded."""
         found = []
         for a, b in RANGE.findall(text):
             fa, fb = self.fields.get(a), self.fields.get(b)
             if fa and fb and fa['path'].split('/')[1] == fb['path'].split('/')[1] and a < b:
-                form = fa['path'].split('/')[1]
+                # within the section of both ends, or else within their form
+                where = section_of(fa) if section_of(fa) == section_of(fb) else '/' + fa['path'].split('/')[1]
                 found += sorted(i for i, r in self.fields.items()
-                                if a <= i <= b and r['path'].split('/')[1] == form)
+                                if a <= i <= b and (section_of(r) + '/').startswith(where + '/'))
         found += [i for i in ID.findall(text) if i in self.fields]
         return list(dict.fromkeys(found))
 
@@ -127,6 +137,7 @@ def kind_of(cell):
         return None
     m = re.match(r'^(?:kind\s+)?([0-8])\b', c)
     code = int(m.group(1)) if m else None
+    q = re.search(r'"([^"]+)"', cell)
     words = None
     for name in sorted(KIND_NAMES, key=len, reverse=True):
         if re.search(r'(?<![\w/])' + re.escape(name) + r'(?![\w/])', c):
@@ -137,6 +148,8 @@ def kind_of(cell):
             words = 4
         elif re.search(r'\bamount\b', c) or c == 'predefined':
             words = 0 if 'amount' in c else 6
+        elif re.match(r'month\b', c) and q and q.group(1) == 'MM':   # "month, pattern "MM""
+            words = 2
     if code is None and words is None:
         return None
     if code is not None and words is not None and code != words:
@@ -144,25 +157,44 @@ def kind_of(cell):
     kind = code if code is not None else words
     true = re.search(r'value "([^"]+)"', cell)
     param = None
-    q = re.search(r'"([^"]+)"', cell)
     if kind in (2, 3) and q and re.fullmatch(r'[dMy.]+', q.group(1)):
         param = q.group(1)
     if kind == 6 and q:
         param = 'type=' + q.group(1)
     if kind == 6 and 'identification number' in c:
         param = 'type=IDNr'
-    return kind, (true.group(1) if true and kind == 4 else None), param
+    return kind, (true.group(1) if true and kind in (4, 5) else None), param
+
+
+def holds_facts(cell):
+    """What a column of what a field holds states besides the words: its kind at the end ("...; text",
+    "..., an amount", "(amount)", "..., a date of the format "MM""), a label it is "labelled", the only
+    value of a box. Answers (kind, params, label, true value), each None when not stated."""
+    kinds = set(re.findall(r'(?:^|[;,(]\s*)(?:an? |one )?(text|amount|number|date range|date)'
+                           r'(?=$|[);]| per row| "| of the format)', cell))
+    kind = {'text': 1, 'amount': 0, 'number': 0, 'date': 2, 'date range': 3}[kinds.pop()] \
+        if len(kinds) == 1 else None
+    fmt = re.search(r'\bformat "([dMy.]+)"', cell)
+    if fmt:
+        kind = kind if kind in (2, 3) else 2
+    label = re.search(r'\blabelled "([^"]*)"', cell)
+    only = re.search(r'\bits only value is "([^"]*)"', cell)
+    return (kind, fmt.group(1) if fmt else None, label.group(1) if label else None,
+            only.group(1) if only else None)
 
 
 HEADER_ROLES = [
     ('use', {'read as', 'read by the rules as', 'how the rules read it'}),
-    ('kind', {'format', 'kind', 'format kind', 'kind of value'}),
+    ('kind', {'format', 'kind', 'format kind', 'kind of value', 'kind and parameters', 'value'}),
     ('rows', {'rows', 'max rows', 'multi-row maximum'}),
     ('line', {'line', 'form line'}),
     ('section', {'section', 'subsection', 'group', 'form and section', 'form / section', 'form, section',
                  'section of "so"', 'section (path)'}),
     ('form', {'form'}),
-    ('label', {'label', 'label in the metadata', 'label in the field metadata'}),
+    ('label', {'label', 'label in the metadata', 'label in the field metadata', 'print text'}),
+    ('path', {'path'}),
+    ('holds', {'holds', 'what it holds', 'what the field holds', 'what they hold', 'meaning', 'meaning here',
+               'what it holds (as the messages name it)', 'what the count holds'}),
 ]
 
 
@@ -177,6 +209,59 @@ def header_role(cell):
 def is_id_cell(text):
     rest = re.sub(r'\d{7}|\bto\b|\band\b|\bbis\b|\(\d+\)|[`"\s,;/().–-]|\b(?:person|A|B|EM|EF)\b', '', text)
     return bool(ID.search(text)) and rest == ''
+
+
+# What a table cell may say of an id besides naming it: "(section `X`)", "(path "/F/S/0100001")",
+# ", instance 2", its label "X" or ("X") where the column's head names a label, a remark in parentheses.
+DECORATION = r'(?:\s*\((?:[^()]|\([^()]*\))*\)|\s+"[^"]*"|, instance \d+)'
+ID_GROUP = re.compile(r'[`"]?\d{7}[`"]?(?:\s*(?:to|bis|–)\s*[`"]?\d{7}[`"]?)?((?:' + DECORATION + r')*)')
+
+
+def id_groups(text):
+    """[(ids text, decorations)] of a cell that names ids, each perhaps with what it says of them; None
+    for a cell that says more (a condition, a sentence)."""
+    if is_id_cell(text):
+        return [(text, '')]
+    groups = []
+
+    def cut(m):
+        groups.append((m.group(0)[:len(m.group(0)) - len(m.group(1))], m.group(1)))
+        return ' '
+    rest = ID_GROUP.sub(cut, text)
+    return groups if groups and re.fullmatch(r'[\s,;/]*(?:(?:and|or)[\s,;/]*)*', rest) else None
+
+
+# A label cell that is English words, not the system's text: "the person has no legal claim ..."
+ENGLISH = re.compile(r'(?:^| )(?:the|of|is|are|and|with|which|that|a|an|first|second|third|same|as|per|for)(?= |$)')
+
+
+def labels_of(cell, n):
+    """The labels a label cell gives n ids in their order ([label or None per id]), or ('as', id) for
+    "same label as "0105402"" / "as `0901201`"; None when it states none. A quoted label may be
+    followed by a remark in parentheses; "..., for the first: "X"" labels the first id only; "A", "B",
+    "C" label n = 3 ids in order; an unquoted cell is a label unless it reads as English."""
+    c = cell.strip()
+    m = re.fullmatch(r'(?:same label )?as [`"]?(\d{7})[`"]?', c)
+    if m:
+        return 'as', m.group(1)
+    m = re.fullmatch(r'"(.*)"(?: \((?:[^()"]|\([^()]*\))*\)|, rows \d+ to \d+)?', c) or \
+        re.fullmatch(r'"([^"]*)" \(.*\)', c)
+    if m and not re.search(r'", |" (?:to|and|bis|/) "', m.group(0)[:len(m.group(1)) + 2]):
+        return [m.group(1)] * n
+    quoted = re.findall(r'"([^"]*)"', c)
+    if n > 1 and len(quoted) == n and re.fullmatch(r'"[^"]*"(?:, "[^"]*")+', c):
+        return quoted
+    if n > 1 and len(quoted) == 2 and re.fullmatch(r'"[^"]*" to "[^"]*"(?: \([^()"]*\))?', c):
+        return [quoted[0]] + [None] * (n - 2) + [quoted[1]]
+    m = re.fullmatch(r'[^"]*; for the first: "([^"]*)"', c)
+    if m:
+        return [m.group(1)] + [None] * (n - 1)
+    m = re.fullmatch(r'[^"]*: "([^"]*)"', c)
+    if m:
+        return [m.group(1)] * n
+    if c and '"' not in c and not ENGLISH.search(REMARK.sub('', c)) and c.lower() not in ('same', '-', '–'):
+        return [REMARK.sub('', c)] * n
+    return None
 
 
 def cells_of(line):
@@ -204,18 +289,22 @@ def harvest_tables(h, lines, src):
         if header and header[0].lower() == 'rule':
             # a rule table's (sub)section is the rule's own, not its fields'
             roles = [None if r == 'section' else r for r in roles]
-        if not any(roles):
-            continue
         section = None
         for li, cells in rows:
             where = src(li)
             if not ID.search(' '.join(cells)):
                 m = re.match(r'^Section\s+(\S+)', cells[0]) if cells else None
-                if m:
+                if m and any(roles):
                     section = h.section_value(m.group(1))
                 continue
-            id_cols = [k for k, c in enumerate(cells) if is_id_cell(c)]
-            ids = [i for k in id_cols for i in h.ids(cells[k])]
+            groups = {k: id_groups(c) for k, c in enumerate(cells)}
+            id_cols = [k for k, g in groups.items() if g]
+            own_rows = set()   # ids whose cell gives their rows: `0120106` (1 row)
+            for k in id_cols:
+                own_rows |= harvest_decorations(h, groups[k], k < len(header) and 'label' in header[k].lower(),
+                                                where)
+            cell_ids = {k: [i for text, _ in groups[k] for i in h.ids(text)] for k in id_cols}
+            ids = [i for k in id_cols for i in cell_ids[k]]
             per_column = lambda text: dict(zip(id_cols, text.split(' / '))) \
                 if len(id_cols) > 1 and text.count(' / ') == len(id_cols) - 1 else None
             for k, cell in enumerate(cells[:len(roles)]):
@@ -235,15 +324,31 @@ def harvest_tables(h, lines, src):
                                 h.add(i, 'true_value', true, 'stated', where)
                             if param:
                                 h.add(i, 'params', param, 'stated', where)
-                elif role == 'rows' and re.fullmatch(r'\d+', cell):
+                elif role == 'holds' and k not in id_cols:
+                    kind, param, label, true = holds_facts(cell)
                     for i in ids:
+                        if kind is not None or true is not None:
+                            h.add(i, 'kind', str(kind if true is None else 4), 'stated', where)
+                        if param:
+                            h.add(i, 'params', param, 'stated', where)
+                        if label is not None:
+                            h.label(i, label, where)
+                        if true is not None:
+                            h.add(i, 'true_value', true, 'stated', where)
+                elif role == 'rows' and re.fullmatch(r'\d+', cell):
+                    for i in set(ids) - own_rows:
                         h.add(i, 'rows', cell, 'stated', where)
+                elif role == 'rows' and re.fullmatch(r'\d+ \(`?\d{7}`?: \d+\)', cell):
+                    # "12 (`0120109`: 2)": one field of the row has other rows than the rest
+                    most, one, its = re.fullmatch(r'(\d+) \(`?(\d{7})`?: (\d+)\)', cell).groups()
+                    for i in set(ids) - own_rows:
+                        h.add(i, 'rows', its if i == one else most, 'stated', where)
                 elif role == 'line':
                     split = per_column(cell) or {c: cell for c in id_cols}
                     for c, value in split.items():
                         value = '0' if value.lower() in ('none', '–', '-') else value.strip('"` ')
                         if re.fullmatch(r'\d+', value):
-                            for i in h.ids(cells[c]):
+                            for i in cell_ids[c]:
                                 h.add(i, 'line', value, 'stated', where)
                 elif role == 'section':
                     if header[k].lower() == 'group' and cell == '':
@@ -253,6 +358,10 @@ def harvest_tables(h, lines, src):
                     if section:
                         for i in ids:
                             h.add(i, 'section', section, 'stated', where)
+                elif role == 'path':
+                    m = re.fullmatch(r'"(/[^"]+)/(\d{7})"', cell)
+                    if m and h.section_value(m.group(1)):
+                        h.add(m.group(2), 'section', m.group(1).lstrip('/'), 'stated', where)
                 elif role == 'form':
                     form = cell.strip('`" ')
                     if any(c == '/' + form for c in h.containers):
@@ -260,15 +369,44 @@ def harvest_tables(h, lines, src):
                             h.add(i, 'form', form, 'stated', where)
                 elif role == 'label' and id_cols and k > max(id_cols):
                     # a label after the ids is theirs; one before them is a line's
-                    split = per_column(cell) if re.search(r'" / "', cell) else {c: cell for c in id_cols}
-                    for c, value in (split or {}).items():
-                        m = re.fullmatch(r'"(.*)"', value.strip())
-                        if m and not re.search(r'", |" (?:to|and|bis|/) "', value):
-                            for i in h.ids(cells[c]):
-                                h.label(i, m.group(1), where)
+                    m = re.fullmatch(r'"([^"]*)" \(person B: "([^"]*)"\)', cell)
+                    if len(id_cols) == 2 and m:
+                        split = dict(zip(id_cols, ('"%s"' % label for label in m.groups())))
+                    elif re.search(r'" / "', cell):
+                        split = per_column(cell) or {}
+                    else:
+                        split = {c: cell for c in id_cols}
+                    for c, value in split.items():
+                        for i, label in h.labels_in(cell_ids[c], value):
+                            h.label(i, label, where)
             if section and 'section' not in roles:
                 for i in ids:
                     h.add(i, 'section', section, 'stated', where)
+
+
+def harvest_decorations(h, groups, label_column, where):
+    """What an id cell says of its ids: a section, path or row count in parentheses, a label where the
+    column's head names one. Answers the ids whose rows it gives."""
+    own_rows = set()
+    for text, decorations in groups:
+        ids = h.ids(text)
+        m = re.search(r'\(section [`"]([^`"]+)[`"]\)', decorations)
+        if m and h.section_value(m.group(1)):
+            for i in ids:
+                h.add(i, 'section', m.group(1), 'stated', where)
+        m = re.search(r'\(path "(/[^"]+)/(\d{7})"\)', decorations)
+        if m and m.group(2) in ids and h.section_value(m.group(1)):
+            h.add(m.group(2), 'section', m.group(1).lstrip('/'), 'stated', where)
+        m = re.fullmatch(r'\s*\((\d+) rows?\)', decorations)
+        if m:
+            for i in ids:
+                h.add(i, 'rows', m.group(1), 'stated', where)
+                own_rows.add(i)
+        m = re.fullmatch(r'\s+"([^"]*)"|\s*\("([^"]*)"\)', decorations)
+        if label_column and m:
+            for i in ids:
+                h.label(i, m.group(1) if m.group(1) is not None else m.group(2), where)
+    return own_rows
 
 
 # A field written bare in arithmetic or a numeric comparison: 0903901[i,1] != sum(...), a - 0802008[i,1]
@@ -422,6 +560,16 @@ def harvest_list_items(h, lines, src):
 
 # What lines of prose say of fields, where no table or notation carries it: (source, fields,
 # column, value). The harvest warns when a source line no longer names its fields.
+# A statement of WINS overrules every other stated value of its field and column: a table that
+# gives the twins of two forms one label column gives person A's labels (its heading says so).
+WINS = [
+    ('11:1059', ['2700701'], 'label', 'Es bestand neben dem Wohnsitz im Inland kein Wohnsitz im Ausland'),
+    ('11:1059', ['2700702'], 'label', 'Es bestand neben dem Wohnsitz im Inland ein Wohnsitz im Ausland'),
+    ('11:1059', ['2702002'], 'label', 'Es sind keine Angaben zu den Aufenthaltstagen erforderlich (zum Beispiel bei '
+                                      'Tätigkeit an Bord eines Seeschiffs oder Luftfahrzeuges und entsprechender '
+                                      'Sonderregelung im DBA)'),
+    ('11:1059', ['2703801'], 'label', 'Zwischensumme: '),
+]
 IN_WORDS = [
     # enrichments: the tele-number (three letters or digits), the return-transmission texts
     ('02:4273', ['0100070'], 'kind', '1'),
@@ -470,7 +618,7 @@ IN_WORDS = [
 
 
 def harvest_in_words(h, docs):
-    for source, ids, column, value in IN_WORDS:
+    for source, ids, column, value in IN_WORDS + WINS:
         dd, line = source.split(':')
         lines = docs.get(int(dd), [])
         text = ' '.join(lines[int(line) - 1:int(line) + 15])   # the line and the table it introduces
@@ -539,7 +687,9 @@ def harvest(docs_dir, fields_path, out_path):
         harvest_examples(h, lines, src)
         harvest_named(h, lines, src)
     harvest_in_words(h, docs)
-    rows = sorted(h.out, key=lambda r: (r[0], r[1], r[4], r[2]))
+    wins = {(i, column): value for _, ids, column, value in WINS for i in ids}
+    rows = sorted(((f, c, v, 'overruled' if st == 'stated' and wins.get((f, c), v) != v else st, where)
+                   for f, c, v, st, where in h.out), key=lambda r: (r[0], r[1], r[4], r[2]))
     report_conflicts(rows)
     with open(out_path, 'w', encoding='utf-8') as f:
         f.write('\t'.join(COLUMNS) + '\n')
