@@ -115,6 +115,22 @@ DOCUMENT = textwrap.dedent('''\
     | Section (path) | Field ids | Rows |
     |---|---|---|
     | "/F/Unterschrift" | `0100029` (address), `0100030` (1 row), `0100031` | 12 (`0100031`: 2) |
+
+    # Chapter D
+
+    Fields of section "Mitwirkung" (one row each); all are numbers (format kind 0). 0100037 lies elsewhere.
+
+    | Field | Label |
+    |---|---|
+    | 0100035 | "Betrag" |
+    | 0100036 (section "Unterschrift") | "Summe" |
+    | 0100037 | "Text" |
+
+    The rules of form "F" compare these, one row each:
+
+    | Rule | Field |
+    |---|---|
+    | `R_3` | 0100038 |
     ''')
 
 
@@ -122,7 +138,7 @@ class Harvest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['01000%02d' % n for n in range(1, 35)]
+        ids = ['01000%02d' % n for n in range(1, 39)]
         fields = write_table(cls.dir.name, [field(i, section='/F/Unterschrift' if i == '0100033' else
                                                   '/F/Allgemeine_Angaben') for i in ids])
         docs = os.path.join(cls.dir.name, 'docs')
@@ -205,6 +221,15 @@ class Harvest(unittest.TestCase):
             with self.subTest(field=field_id, column=column):
                 self.assertFalse([r for r in self.rows if r[:2] == (field_id, column) and r[2:3] == tuple(value)[:1]
                                   or r[:2] == (field_id, column) and not value])
+
+    def test_the_line_before_a_table_on_its_fields_but_its_exceptions(self):
+        for s in [('0100035', 'section', 'Mitwirkung', 'stated', '07:63'), ('0100035', 'rows', '1', 'stated', '07:63'),
+                  ('0100035', 'kind', '0', 'stated', '07:63'), ('0100036', 'kind', '0', 'stated', '07:63'),
+                  ('0100036', 'section', 'Unterschrift', 'stated', '07:68')]:
+            self.assertIn(s, self.rows)
+        self.assertFalse([r for r in self.rows if r[4] == '07:63' and r[0] in ('0100037', '0100038') or
+                          r[:2] == ('0100036', 'section') and r[4] == '07:63'])
+        self.assertFalse([r for r in self.rows if r[0] == '0100038' and r[1] != 'label'])
 
     def test_a_statement_in_words_that_wins_overrules_the_others_of_its_column(self):
         self.assertIn(('0100018', 'label', 'Ich bin mittelbar begünstigt', 'stated', '07:41'), self.rows)

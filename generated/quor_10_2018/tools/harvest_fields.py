@@ -290,6 +290,8 @@ def harvest_tables(h, lines, src):
             # a rule table's (sub)section is the rule's own, not its fields'
             roles = [None if r == 'section' else r for r in roles]
         section = None
+        own = set()
+        before = len(h.out)
         for li, cells in rows:
             where = src(li)
             if not ID.search(' '.join(cells)):
@@ -382,6 +384,73 @@ def harvest_tables(h, lines, src):
             if section and 'section' not in roles:
                 for i in ids:
                     h.add(i, 'section', section, 'stated', where)
+        own = {(r[0], r[1]) for r in h.out[before:] if r[1] in ('section', 'form')}
+        harvest_preface(h, lines, hi, rows, src, own)
+
+
+# What the line before a table says of all its fields: "Fields of section "X" (one row each):",
+# "All are numbers (format kind 0)", "all of form "V_Z" except 0100801". Ids that the line names are
+# its exceptions and take none of it.
+PREFACE_ROWS = [(r'\b(?:one row each|every field(?: except [^;]*)? has one row|(?:all|each) (?:with|have|has) one row|'
+                 r'and have one row|(?:is a |are |each a )?single (?:values?|amount) \(one row\)|with one row|'
+                 r'every field has 1 row)\b', '1'),
+                (r'\((\d+) rows each\)|\bhave at most (\d+) rows\b', None)]
+PREFACE_KINDS = [(r'\b(?:all are numbers|every field here is a number|the format kind number|each a single amount|'
+                  r'and hold amounts)\b', '0'),
+                 (r'\b(?:all text|all are text fields)\b', '1'),
+                 (r'\ball are enumerations\b', '7')]
+
+
+def preface_of(lines, hi):
+    """The line before a table, or None when it is no sentence of its own (a list item, a heading)."""
+    j = hi - 1
+    while j >= 0 and not lines[j].strip():
+        j -= 1
+    if j < 0 or re.match(r'\s*(?:[-*|#]|\d+\.)\s', lines[j] + ' '):
+        return None, None
+    return j, lines[j]
+
+
+def harvest_preface(h, lines, hi, rows, src, own):
+    """Statements of the line before a table on the ids of its rows; own: (id, column) pairs that the
+    table itself states (a section or form column wins over the line's "unless another is named")."""
+    j, text = preface_of(lines, hi)
+    if text is None or not re.search(r'\b[Ff]ields?\b|^Section "', text):
+        return
+    where = src(j)
+    named = set(ID.findall(text)) | set(h.ids(text))
+    # a clause that names an id speaks of it alone: "0100801 belongs to the main form "ESt1A""
+    text = ' '.join(c for c in re.split(r'(?<=[;.:])\s+', text) if not ID.search(c))
+    ids = [i for li, cells in rows for k, c in enumerate(cells) if id_groups(c)
+           for text_, _ in id_groups(c) for i in h.ids(text_) if i not in named]
+    ids = list(dict.fromkeys(ids))
+    facts = []
+    sections = re.findall(r'\b[Ss]ection [`"]([^`"]+)[`"]', text)
+    paths = re.findall(r'\bpath "(/[^"]+?)/?" followed by the field id', text)
+    if 'unless the meaning' in text:   # the table's words name the other sections
+        sections = paths = []
+    if len(set(sections)) == 1 and h.section_value(sections[0]):
+        facts.append(('section', h.section_value(sections[0])))
+    elif not sections and len(set(paths)) == 1 and h.section_value(paths[0]):
+        facts.append(('section', paths[0].strip('/')))
+    forms = re.findall(r'\bform [`"]([^`"]+)[`"]', text)
+    if len(set(forms)) == 1 and not re.search(r'\b(?:unless|except|but|other)\b', text) and \
+            any(c == '/' + forms[0] for c in h.containers):
+        facts.append(('form', forms[0]))
+    for pattern, value in PREFACE_ROWS:
+        m = re.search(pattern, text, re.I)
+        if m:
+            facts.append(('rows', value or next(g for g in m.groups() if g)))
+            break
+    for pattern, value in PREFACE_KINDS:
+        if re.search(pattern, text, re.I):
+            facts.append(('kind', value))
+            break
+    for column, value in facts:
+        for i in ids:
+            if column in ('section', 'form') and ((i, 'section') in own or (i, 'form') in own):
+                continue
+            h.add(i, column, value, 'stated', where)
 
 
 def harvest_decorations(h, groups, label_column, where):
@@ -394,6 +463,10 @@ def harvest_decorations(h, groups, label_column, where):
         if m and h.section_value(m.group(1)):
             for i in ids:
                 h.add(i, 'section', m.group(1), 'stated', where)
+        m = re.search(r'\(form "([^"]+)"\)', decorations)
+        if m and any(c == '/' + m.group(1) for c in h.containers):
+            for i in ids:
+                h.add(i, 'form', m.group(1), 'stated', where)
         m = re.search(r'\(path "(/[^"]+)/(\d{7})"\)', decorations)
         if m and m.group(2) in ids and h.section_value(m.group(1)):
             h.add(m.group(2), 'section', m.group(1).lstrip('/'), 'stated', where)
@@ -944,7 +1017,8 @@ def check(fields_path, statements_path):
         where = '%s:%d' % (name, row['line'])
         if why:
             out.append('%s: %s: %s (%s %s)' % (where, s['field'], why, s['strength'], s['source']))
-        elif s['strength'] == 'stated' and DERIVED_NAME[s['column']] in row['derived_set']:
+        elif s['strength'] == 'stated' and s['column'] != 'form' and DERIVED_NAME[s['column']] in row['derived_set']:
+            # (a form fixes only the first part of a derived path)
             out.append('%s: %s: derived names %s, which %s states' % (where, s['field'],
                                                                      DERIVED_NAME[s['column']], s['source']))
     out += guesses_that_refuse(name, fields, statements)
