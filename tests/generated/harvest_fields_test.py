@@ -131,6 +131,16 @@ DOCUMENT = textwrap.dedent('''\
     | Rule | Field |
     |---|---|
     | `R_3` | 0100038 |
+
+    # Chapter E
+
+    The form holds one further field, 0100039 "Staatsangehörigkeit(en)" (text, 5 rows), which no rule reads.
+    - The person-B field 0100040 has the label "Zwischensumme: " (person A: "Zwischensumme").
+    - 0100041: Rentenart, the pension type, a text code; "4" is a life annuity.
+    - 0100042: Beginn der Rente (Rentenbeginn, Laufzeitbeginn), a date.
+    - 0100043: main form "F", section "Allgemeine_Angaben", line 18, the first name of person B (text); read as 0100043(1,1).
+    - "Mitwirkung": 0100044 / 0100045 (line 12, the contributions), 0100046 (line 13).
+    - 0100047: the pension amount.
     ''')
 
 
@@ -138,7 +148,7 @@ class Harvest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['01000%02d' % n for n in range(1, 39)]
+        ids = ['01000%02d' % n for n in range(1, 48)]
         fields = write_table(cls.dir.name, [field(i, section='/F/Unterschrift' if i == '0100033' else
                                                   '/F/Allgemeine_Angaben') for i in ids])
         docs = os.path.join(cls.dir.name, 'docs')
@@ -230,6 +240,18 @@ class Harvest(unittest.TestCase):
         self.assertFalse([r for r in self.rows if r[4] == '07:63' and r[0] in ('0100037', '0100038') or
                           r[:2] == ('0100036', 'section') and r[4] == '07:63'])
         self.assertFalse([r for r in self.rows if r[0] == '0100038' and r[1] != 'label'])
+
+    def test_fields_in_running_text_and_in_lists_led_by_an_id_or_a_section(self):
+        for s in [('0100039', 'label', 'Staatsangehörigkeit(en)', 'stated', '07:79'),
+                  ('0100039', 'kind', '1', 'stated', '07:79'), ('0100039', 'rows', '5', 'stated', '07:79'),
+                  ('0100040', 'label', 'Zwischensumme: ', 'stated', '07:80'), ('0100041', 'kind', '1', 'stated', '07:81'),
+                  ('0100042', 'kind', '2', 'stated', '07:82'), ('0100043', 'kind', '1', 'stated', '07:83'),
+                  ('0100043', 'section', 'F/Allgemeine_Angaben', 'stated', '07:83'),
+                  ('0100043', 'line', '18', 'stated', '07:83'),
+                  ('0100044', 'section', 'Mitwirkung', 'stated', '07:84'), ('0100045', 'line', '12', 'stated', '07:84'),
+                  ('0100046', 'line', '13', 'stated', '07:84'), ('0100046', 'section', 'Mitwirkung', 'stated', '07:84')]:
+            self.assertIn(s, self.rows)
+        self.assertFalse([r for r in self.rows if r[0] in ('0100040', '0100047') and r[1] != 'label'])
 
     def test_a_statement_in_words_that_wins_overrules_the_others_of_its_column(self):
         self.assertIn(('0100018', 'label', 'Ich bin mittelbar begünstigt', 'stated', '07:41'), self.rows)

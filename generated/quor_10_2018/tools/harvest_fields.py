@@ -607,6 +607,49 @@ EXAMPLE = re.compile(r'(?<![\d.,])[`"]?(\d{7})[`"]?(?:\[[^\]]*\]|@\([^)]*\))? (?
                      r'("[^"]*"|[-−]?\d+(?:[.,]\d+)*\.?)(?![\d\w])')
 
 
+# A field named in running text with its label and kind: 2608301 "Staatsangehörigkeit(en)" (text, 5 rows)
+IN_TEXT = re.compile(r'(?<![\d.,])[`"]?(\d{7})[`"]? "((?:[^"]|"(?! \())*)" \((number|text|date|date range|yes|yes/no|'
+                     r'enumeration|open enumeration|predefined type)(?:, (\d+) rows?)?\)')
+HAS_LABEL = re.compile(r'(?<![\d.,])(\d{7}) has the label "([^"]*)"')
+# - 1800501: Beginn der Rente (Rentenbeginn, Laufzeitbeginn), a date.
+# - 0100801: main form "ESt1A", section "Allgemeine_Angaben", line 18, the first name of person B (text); ...
+ID_ITEM = re.compile(r'^- (\d{7}): (.*)$')
+ID_ITEM_KIND = re.compile(r'^[^;]*?(?:, an? (text|date|amount)(?: code)?(?=[.;]|$)|\((text|amount)\)(?=;))')
+# - "Steuerfreie_Arbeitgeberzuschuesse": 2003705 / 2003706 (line 37), ...
+SECTION_ITEM = re.compile(r'^- "(\w+)": (.*)$')
+ID_LINE = re.compile(r'(?<![\d.,])(\d{7})(?: / (\d{7}))? \(line (\d+)\b')
+
+
+def harvest_prose(h, lines, src):
+    """Statements in running text and in lists that lead with an id or a section."""
+    for li, line in enumerate(lines):
+        where = src(li)
+        for i, label, kind, rows in IN_TEXT.findall(line):
+            h.label(i, label, where)
+            h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', where)
+            if rows:
+                h.add(i, 'rows', rows, 'stated', where)
+        for i, label in HAS_LABEL.findall(line):
+            h.label(i, label, where)
+        m = ID_ITEM.match(line)
+        if m:
+            i, text = m.groups()
+            k = ID_ITEM_KIND.match(text)
+            if k:
+                h.add(i, 'kind', {'text': '1', 'date': '2', 'amount': '0'}[k.group(1) or k.group(2)], 'stated', where)
+            f = re.match(r'(?:main |child )?form "(\w+)", section "(\w+)", line (\d+),', text)
+            if f and h.section_value(f.group(1) + '/' + f.group(2)):
+                h.add(i, 'section', f.group(1) + '/' + f.group(2), 'stated', where)
+                h.add(i, 'line', f.group(3), 'stated', where)
+        m = SECTION_ITEM.match(line)
+        if m and h.section_value(m.group(1)):
+            for i in h.ids(m.group(2)):
+                h.add(i, 'section', m.group(1), 'stated', where)
+            for a, b, n in ID_LINE.findall(m.group(2)):
+                for i in filter(None, (a, b)):
+                    h.add(i, 'line', n, 'stated', where)
+
+
 def harvest_list_items(h, lines, src):
     """Lists that name a field with its label and kind: - "0227001" "Betrag in CHF" (number, 1 row),
     - "0111601" Art der Belastungen; text; 50 rows."""
@@ -687,6 +730,35 @@ IN_WORDS = [
     ('06:971', ['0102801'], 'kind', '1'),
     # the other kinds of animals have three rows
     ('13:1879', ['0907003', '0907004'], 'rows', '3'),
+    # texts in words: a year of digits, the start years of pensions, the designation of line 10
+    ('08:1426', ['1803409'], 'kind', '1'),
+    ('11:360', ['01256%02d' % n for n in range(1, 13)], 'kind', '1'),
+    ('13:1370', ['0803901'], 'kind', '1'),
+    # the religion of each month: an enumeration of section "Sonstige_Angaben_und_Antraege"
+    ('04:1732', ['01004%02d' % n for n in range(10, 22)], 'kind', '7'),
+    ('04:1732', ['01004%02d' % n for n in range(10, 22)], 'section', 'ESt1A/Sonstige_Angaben_und_Antraege'),
+    # rows in words
+    ('14:574', ['0906610', '0907402', '0908201'], 'rows', '3'),
+    ('12:2096', ['0234201', '0234202'], 'rows', '99'),
+    ('12:2096', ['0234701', '0234702'], 'rows', '30'),
+    ('12:2096', ['0234203', '0234901'], 'rows', '1'),
+    ('13:888', ['0801606', '0801607', '0801608'], 'rows', '2'),
+    ('13:889', ['0801704', '0801705'], 'rows', '2'),
+    ('13:890', ['0802007', '0802008', '0802009'], 'rows', '99'),
+    ('13:891', ['0802104', '0802105'], 'rows', '99'),
+    ('13:892', ['0802207', '0802208'], 'rows', '99'),
+    ('10:935', ['0120103', '0120104'], 'rows', '12'),
+    ('10:935', ['0120109'], 'rows', '2'),
+    ('10:936', ['0120110', '0120111', '0120112'], 'rows', '12'),
+    ('10:936', ['0120106'], 'rows', '1'),
+    # sections in words
+    ('11:867', ['2600501', '2600601'], 'section', 'N_AUS_EM/Steuerentlastung_fuer_die_Auslandstaetigkeit'),
+    ('11:867', ['2604304', '2604401'], 'section', 'N_AUS_EM/Angaben_zum_Arbeitslohn'),
+    ('11:867', ['2604901'], 'section', 'N_AUS_EM/Ermittlung_des_nach_DBA_oder_ATE_steuerfreien_Arbeitslohns'),
+    ('11:867', ['2606101', '2606201', '2606301', '2606401'], 'section',
+     'N_AUS_EM/Ermittlung_des_nach_ATE_steuerfreien_Arbeitslohns'),
+    ('11:867', ['2608101'], 'section', 'N_AUS_EM/Steuerfreier_Arbeitslohn_nach_DBA_in_Sonderfaellen'),
+    ('14:1708', ['1505101'], 'section', 'WB/Weitere_Betriebsausgaben'),
 ]
 
 
@@ -757,6 +829,7 @@ def harvest(docs_dir, fields_path, out_path):
         harvest_tables(h, lines, src)
         harvest_uses(h, lines, src)
         harvest_list_items(h, lines, src)
+        harvest_prose(h, lines, src)
         harvest_examples(h, lines, src)
         harvest_named(h, lines, src)
     harvest_in_words(h, docs)
