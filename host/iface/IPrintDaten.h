@@ -69,6 +69,10 @@ public:
     virtual std::string getDrucktext(const IPrintIdentifier& id) const = 0;
     // The line of the paper form on which the field stands; 0 when it has none.
     virtual int getVordruckzeile(const IPrintIdentifier& id) const = 0;
+    // The heading of a form's section, named by its container path
+    // ("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau" names the subsection
+    // "Ehefrau"); empty when the section has none.
+    virtual std::string getAbschnittstitel(const std::string& pfad) const = 0;
 };
 
 } // namespace quor::plugin2::iface

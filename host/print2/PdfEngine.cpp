@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,12 +49,37 @@ struct Feldeintrag {
     const iface::IPrintIdentifier* id;
     std::string wert;
     std::string abschnitt;   // second path component
+    // The section names between form and field id, outermost first
+    // ("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau/2000702": the last two).
+    std::vector<std::string> abschnitte;
     int zeile = 0;           // line of the paper form, 0 for none
     bool nummeriert = false; // a row of a repeated field: printed with its row number
 };
 
 // The field id of a path: what follows its last "/".
 std::string kennungAus(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
+
+// The section names of a path: its components between the form and the field id.
+std::vector<std::string> abschnitteAus(const std::string& pfad) {
+    std::vector<std::string> teile;
+    std::string::size_type start = pfad.empty() || pfad[0] != '/' ? 0 : 1;
+    for (auto ende = pfad.find('/', start); ende != std::string::npos; ende = pfad.find('/', start)) {
+        teile.push_back(pfad.substr(start, ende - start));
+        start = ende + 1;
+    }
+    if (!teile.empty()) teile.erase(teile.begin());
+    return teile;
+}
+
+// The container path of the first `tiefe` sections of a field's path.
+std::string abschnittspfad(const std::string& pfad, std::size_t tiefe) {
+    std::string::size_type ende = pfad.empty() || pfad[0] != '/' ? 0 : 1;
+    for (std::size_t i = 0; i <= tiefe; ++i) ende = pfad.find('/', ende) + 1;
+    return pfad.substr(0, ende - 1);
+}
+
+// Where a field stands among the fields of its form instance: its line, then its id.
+using Rang = std::pair<int, std::string>;
 
 // The path component at a position (0 is the form); empty when missing.
 std::string pfadteil(const std::string& pfad, int n) {
@@ -209,26 +235,59 @@ private:
                 vordruckfolge_.push_back(vordruck);
             }
             felder_[vordruck][id->getIndizes().front()].push_back(
-                Feldeintrag{id, std::move(wert), pfadteil(id->getFeldId(), 1)});
+                Feldeintrag{id, std::move(wert), pfadteil(id->getFeldId(), 1), abschnitteAus(id->getFeldId())});
         }
     }
 
     // The values of one form instance as the paper form has them: by
-    // sub-area, line of the form, field id, then row. The rows of a field
-    // that has more than one, or only later ones, are numbered.
+    // sub-area, then section by section, each section's fields by line of
+    // the form (fields without a line first), field id and row. A section
+    // stands where its first field with a line would stand by line and id,
+    // a section without any line after those, by its first field id; within
+    // a section its own fields come as one group, placed like a subsection.
+    // The rows of a field that has more than one, or only later ones, are
+    // numbered.
     void ordne(std::vector<Feldeintrag>& liste) const {
         std::map<std::pair<int, std::string>, int> zeilen;
+        // The first field of each group: a section (path and "/") or the
+        // section's own fields (path and "|"), per sub-area.
+        std::map<std::pair<int, std::string>, Rang> erste;
+        auto merke = [&erste](int usb, const std::string& gruppe, const Rang& rang) {
+            const auto [it, neu] = erste.emplace(std::make_pair(usb, gruppe), rang);
+            if (!neu && rang < it->second) it->second = rang;
+        };
         for (Feldeintrag& e : liste) {
             e.zeile = daten_->getVordruckzeile(*e.id);
             ++zeilen[{e.id->getUsb(), e.id->getFeldId()}];
+            const Rang rang{e.zeile > 0 ? e.zeile : std::numeric_limits<int>::max(), kennungAus(e.id->getFeldId())};
+            std::string gruppe;
+            for (const std::string& a : e.abschnitte) merke(e.id->getUsb(), gruppe += a + "/", rang);
+            merke(e.id->getUsb(), gruppe + "|", rang);
         }
+        using Schluessel = std::vector<std::pair<Rang, std::string>>;
+        std::vector<std::pair<Schluessel, Feldeintrag*>> folge;
         for (Feldeintrag& e : liste) {
             e.nummeriert = zeilen[{e.id->getUsb(), e.id->getFeldId()}] > 1 || e.id->getIndizes().back() > 1;
+            Schluessel schluessel;
+            std::string gruppe;
+            for (const std::string& a : e.abschnitte) {
+                schluessel.emplace_back(erste.at({e.id->getUsb(), gruppe += a + "/"}), a);
+            }
+            schluessel.emplace_back(erste.at({e.id->getUsb(), gruppe + "|"}), std::string());
+            folge.emplace_back(std::move(schluessel), &e);
         }
-        std::stable_sort(liste.begin(), liste.end(), [](const Feldeintrag& a, const Feldeintrag& b) {
-            return std::forward_as_tuple(a.id->getUsb(), a.zeile, kennungAus(a.id->getFeldId()), a.id->getIndizes()) <
-                   std::forward_as_tuple(b.id->getUsb(), b.zeile, kennungAus(b.id->getFeldId()), b.id->getIndizes());
+        std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) {
+            const Feldeintrag& x = *a.second;
+            const Feldeintrag& y = *b.second;
+            return std::forward_as_tuple(x.id->getUsb(), a.first, x.zeile, kennungAus(x.id->getFeldId()),
+                                         x.id->getIndizes()) <
+                   std::forward_as_tuple(y.id->getUsb(), b.first, y.zeile, kennungAus(y.id->getFeldId()),
+                                         y.id->getIndizes());
         });
+        std::vector<Feldeintrag> geordnet;
+        geordnet.reserve(liste.size());
+        for (auto& [schluessel, e] : folge) geordnet.push_back(std::move(*e));
+        liste = std::move(geordnet);
     }
 
     // Template text with each "${name}" replaced by the variable's text. A
@@ -401,9 +460,47 @@ private:
         }
     }
 
+    // The fields of the form instance in print order: as ordered, or the
+    // fields the attribute "reihenfolge" names (ids, comma-separated) first
+    // in its order, the others after them.
+    std::vector<const Feldeintrag*> druckfolge(const Vorlagenknoten& k) const {
+        std::vector<const Feldeintrag*> folge;
+        for (const Feldeintrag& e : *aktuelleFelder_) folge.push_back(&e);
+        std::vector<std::string> namen;
+        for (const std::string& n : PrintUtil_splitStringX(k.attribut("reihenfolge"), ",")) {
+            if (!getrimmt(n).empty()) namen.push_back(getrimmt(n));
+        }
+        if (namen.empty()) return folge;
+        auto platz = [&namen](const Feldeintrag* e) {
+            return std::find(namen.begin(), namen.end(), kennungAus(e->id->getFeldId())) - namen.begin();
+        };
+        std::stable_sort(folge.begin(), folge.end(),
+                         [&platz](const Feldeintrag* a, const Feldeintrag* b) { return platz(a) < platz(b); });
+        return folge;
+    }
+
+    // The headings set before a field (after `vorher`, null for the first
+    // one): its section's when the section begins here or the field is one
+    // of the section's own after a subsection; its innermost subsection's
+    // when that begins here.
+    std::pair<std::string, std::string> ueberschriften(const Feldeintrag* vorher, const Feldeintrag& e) const {
+        const std::vector<std::string>& neu = e.abschnitte;
+        static const std::vector<std::string> keine;
+        const std::vector<std::string>& alt = vorher != nullptr ? vorher->abschnitte : keine;
+        if (neu.empty() || (vorher != nullptr && neu == alt)) return {};
+        std::size_t ab = 0;
+        while (ab < neu.size() && ab < alt.size() && neu[ab] == alt[ab]) ++ab;
+        if (ab == neu.size()) ab = neu.size() - 1;
+        const std::string& pfad = e.id->getFeldId();
+        std::pair<std::string, std::string> texte;
+        if (ab == 0) texte.first = daten_->getAbschnittstitel(abschnittspfad(pfad, 1));
+        if (neu.size() > 1) texte.second = daten_->getAbschnittstitel(abschnittspfad(pfad, neu.size()));
+        return texte;
+    }
+
     void druckeFelder(const Vorlagenknoten& k) {
         if (aktuelleFelder_ == nullptr) throw Vorlagenfehler("'felder' steht ausserhalb eines 'vordruck'");
-        const std::vector<Feldeintrag>& liste = *aktuelleFelder_;
+        const std::vector<const Feldeintrag*> liste = druckfolge(k);
         // Fields that flow onto a new page go on under the form's title.
         if (!titel_.empty()) satz_.setFortsetzung(titel_ + " (Fortsetzung)");
         state_.oeffneKontext(false);
@@ -413,11 +510,12 @@ private:
         int usb = DataItemDataField::KEIN_USB;
         int mzi = 0;
         std::string abschnitt;
-        for (const Feldeintrag& e : liste) {
-            const int feldUsb = e.id->getUsb();
-            const int feldMzi = e.id->getIndizes().back();
-            const bool neuerUsb = feldUsb != usb || &e == &liste.front();
-            if (neuerUsb || feldMzi != mzi || e.abschnitt != abschnitt) {
+        const Feldeintrag* vorher = nullptr;
+        for (const Feldeintrag* e : liste) {
+            const int feldUsb = e->id->getUsb();
+            const int feldMzi = e->id->getIndizes().back();
+            const bool neuerUsb = feldUsb != usb || vorher == nullptr;
+            if (neuerUsb || feldMzi != mzi || e->abschnitt != abschnitt) {
                 if (inMzi) for (auto& a : attendants_) a->endMzi(&state_, nullptr, mzi);
                 inMzi = false;
             }
@@ -432,8 +530,9 @@ private:
             }
             usb = feldUsb;
             mzi = feldMzi;
-            abschnitt = e.abschnitt;
-            druckeFeld(k, e);
+            abschnitt = e->abschnitt;
+            druckeFeld(k, *e, ueberschriften(neuerUsb ? nullptr : vorher, *e));
+            vorher = e;
         }
         if (inMzi) for (auto& a : attendants_) a->endMzi(&state_, nullptr, mzi);
         if (imUsb) for (auto& a : attendants_) a->endUntersachbereich(&state_, nullptr, usb);
@@ -441,7 +540,8 @@ private:
         state_.schliesseKontext();
     }
 
-    void druckeFeld(const Vorlagenknoten& k, const Feldeintrag& e) {
+    void druckeFeld(const Vorlagenknoten& k, const Feldeintrag& e,
+                    const std::pair<std::string, std::string>& ueberschriften) {
         IntrusivePtr<DataField> feld = service_->erzeugeDataField(*e.id, e.wert);
         service_->setCurrentDataField(feld);
         state_.oeffneKontext(true);
@@ -458,6 +558,8 @@ private:
         }
         lokal()->setStringVariable("feld.zeilennummer",
                                    e.nummeriert ? std::to_string(e.id->getIndizes().back()) + "." : std::string());
+        lokal()->setStringVariable("feld.abschnitt", ueberschriften.first);
+        lokal()->setStringVariable("feld.unterabschnitt", ueberschriften.second);
         for (auto& a : attendants_) a->beginField(&state_, nullptr, feld);
         rendereKinder(k);
         for (auto& a : attendants_) a->endField(&state_, nullptr, feld);

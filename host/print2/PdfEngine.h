@@ -44,12 +44,21 @@
 //       else "titel", else the form's name) is expanded after the attendants'
 //       beginPrintout and published as "vordruck.titel"; a page that the
 //       form's fields flow onto starts with the title and "(Fortsetzung)"
-//       felder                                 once per value of the form instance,
-//         ordered by sub-area, line of the paper form, field id and row; the
+//       felder [reihenfolge=ID,ID,...]         once per value of the form instance,
+//         ordered by sub-area, then section by section (the path's containers
+//         between form and field id; a section where its first field with a
+//         form line stands, sections without lines last; a section's own
+//         fields as one group beside its subsections), within a section by
+//         line of the paper form (fields without one first), field id and
+//         row; the fields "reihenfolge" names come first, in its order. The
 //         body is printed per field. The engine publishes "feld.beschriftung"
 //         (the template's label of the field, else its print text; its id when
-//         it has neither print text nor Kennzahl) and "feld.zeilennummer"
-//         ("2." for row 2 of a field that has several rows, else empty)
+//         it has neither print text nor Kennzahl), "feld.zeilennummer" ("2."
+//         for row 2 of a field that has several rows, else empty) and the
+//         headings that begin with the field, else empty: "feld.abschnitt" of
+//         its section (again when the section's own fields follow its
+//         subsections), "feld.unterabschnitt" of its innermost subsection;
+//         the print data give the headings (getAbschnittstitel)
 // Texts and attribute values of the template may hold "${name}": the
 // variable's text (local stores from the innermost outwards, then the global
 // store; absent: empty). The text is inserted as it is: references in a value

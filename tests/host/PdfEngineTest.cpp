@@ -116,10 +116,16 @@ public:
         const auto it = zeilen.find(kennung(id));
         return it == zeilen.end() ? 0 : it->second;
     }
+    // "Abschnitt" and the container's name; the test asks for the paths it got.
+    std::string getAbschnittstitel(const std::string& pfad) const override {
+        abschnittspfade.push_back(pfad);
+        return "Abschnitt " + pfad.substr(pfad.rfind('/') + 1);
+    }
 
     mutable standin::ControlData steuerdaten_;
     std::map<std::string, std::string> drucktexte;  // field id -> print text
     std::map<std::string, int> zeilen;              // field id -> form line
+    mutable std::vector<std::string> abschnittspfade;  // asked for headings, in order
 
 private:
     Werte werte_;
@@ -545,7 +551,8 @@ TEST_F(PdfEngineListe, WerteWerdenNichtErsetzt) {
 }
 
 // Fields as the paper form orders and names them; repeated rows numbered;
-// a form whose values are all empty prints nothing.
+// a section without any form line after those with lines; a form whose
+// values are all empty prints nothing.
 TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
     Druckdaten daten({{Kennung("/ESt1A/Kosten/0100602", {1, 1}), "Wohnort-Wert"},
                       {Kennung("/ESt1A/Kosten/0101104", {1, 1}), "Strasse-Wert"},
@@ -561,9 +568,9 @@ TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
     daten.zeilen = {{"0100602", 13}, {"0101104", 11}, {"0100601", 13}, {"0111602", 40}, {"0111605", 41}};
     const std::string text = drucke(daten);
     std::size_t vorher = 0;
-    for (const char* wert : {"Mit-Kennzahl", "Straße", "Strasse-Wert", "Postleitzahl", "PLZ-Wert", "Wohnort",
-                             "Wohnort-Wert", "1.", "Betrag", "Zeile-Eins", "2.", "Betrag", "Zeile-Zwei", "3.",
-                             "0111605", "Nur-Drei"}) {
+    for (const char* wert : {"Straße", "Strasse-Wert", "Postleitzahl", "PLZ-Wert", "Wohnort", "Wohnort-Wert", "1.",
+                             "Betrag", "Zeile-Eins", "2.", "Betrag", "Zeile-Zwei", "3.", "0111605", "Nur-Drei",
+                             "Mit-Kennzahl"}) {
         const auto pos = text.find(wert, vorher);
         ASSERT_NE(pos, std::string::npos) << wert << " nach Stelle " << vorher << "\n" << text;
         vorher = pos + 1;
@@ -590,6 +597,79 @@ TEST_F(PdfEngineListe, VordruckeNachDerTitelliste) {
         const auto pos = text.find(erwartet, vorher);
         ASSERT_NE(pos, std::string::npos) << erwartet << "\n" << text;
         vorher = pos;
+    }
+}
+
+// Each field under the headings of the sections that begin with it; the
+// header block's fields in the order the template names.
+const char* const kAbschnitte = R"(<quorprint>
+  <konfiguration name="swhersteller">
+    <komponente name="renderer"><attendant name="Haupt" klasse="TestAttendant"/></komponente>
+  </konfiguration>
+  <dokument>
+    <vordruck name="Vorsatzdat">
+      <text>Datensatz</text>
+      <felder reihenfolge="StNr, AbsName"><text>${test.wert}</text></felder>
+    </vordruck>
+    <vordruck name="*">
+      <text>Vordruck [${vordruck.titel}]</text>
+      <felder>
+        <bedingung variable="feld.abschnitt"><text>[A] ${feld.abschnitt}</text></bedingung>
+        <bedingung variable="feld.unterabschnitt"><text>[U] ${feld.unterabschnitt}</text></bedingung>
+        <text>${test.wert}</text>
+      </felder>
+    </vordruck>
+  </dokument>
+</quorprint>
+)";
+
+// Sections follow one another by their first field with a line, a section
+// without lines last; a person's subsection keeps its fields together
+// although both persons' fields share lines; a heading where a section or
+// subsection begins, the section's again where its own fields follow its
+// subsections; none for a value outside every form.
+TEST_F(PdfEngineTest, AbschnitteMitUeberschriften) {
+    Druckdaten daten({{Kennung("/VOR/Weitere/2001401", {1, 1}), "w2001401"},
+                      {Kennung("/VOR/Altersvorsorge/2000101", {1, 1}), "w2000101"},
+                      {Kennung("/VOR/Altersvorsorge/Ehefrau/2000802", {1, 1}), "w2000802"},
+                      {Kennung("/VOR/Altersvorsorge/Ehemann/2000801", {1, 1}), "w2000801"},
+                      {Kennung("/VOR/Altersvorsorge/Ehefrau/2000402", {1, 1}), "w2000402"},
+                      {Kennung("/VOR/Altersvorsorge/Ehemann/2000401", {1, 1}), "w2000401"},
+                      {Kennung("/VOR/Kranken/Ehefrau/2001204", {1, 1}), "w2001204"},
+                      {Kennung("0700101", {1, 1}), "ohne-Vordruck"},
+                      {Kennung("/Vorsatzdat/Vorsatzdaten/Zeitraum", {1, 1}), "v-Zeitraum"},
+                      {Kennung("/Vorsatzdat/Vorsatzdaten/AbsOrt", {1, 1}), "v-AbsOrt"},
+                      {Kennung("/Vorsatzdat/Vorsatzdaten/StNr", {1, 1}), "v-StNr"},
+                      {Kennung("/Vorsatzdat/Vorsatzdaten/AbsName", {1, 1}), "v-AbsName"}},
+                     datei());
+    daten.zeilen = {{"2000401", 4}, {"2000402", 4}, {"2000801", 8}, {"2000802", 8}, {"2000101", 12},
+                    {"2001204", 10}};
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, kAbschnitte, false, 0), 0) << letzteFehlerzeile();
+    int status = 0;
+    std::string text = befehl("pdftotext '" + datei() + "' - 2>&1", status);
+    ASSERT_EQ(status, 0) << text;
+    text.erase(std::remove(text.begin(), text.end(), '\f'), text.end());
+    std::istringstream zeilen(text);
+    std::vector<std::string> gedruckt;
+    for (std::string z; std::getline(zeilen, z);) {
+        if (!z.empty()) gedruckt.push_back(z);
+    }
+    const std::vector<std::string> erwartet = {
+        "Datensatz", "v-StNr (KStNr)", "v-AbsName (KAbsName)", "v-AbsOrt (KAbsOrt)", "v-Zeitraum (KZeitraum)",
+        "Vordruck [VOR]",
+        "[A] Abschnitt Altersvorsorge", "[U] Abschnitt Ehemann", "w2000401 (K2000401)", "w2000801 (K2000801)",
+        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
+        "[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
+        "[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
+        "[A] Abschnitt Weitere", "w2001401 (K2001401)",
+        "Vordruck []", "ohne-Vordruck (K0700101)"};
+    EXPECT_EQ(gedruckt, erwartet) << text;
+    // Headings are asked for by the section's container path.
+    for (const char* pfad : {"/VOR/Altersvorsorge", "/VOR/Altersvorsorge/Ehemann", "/VOR/Altersvorsorge/Ehefrau",
+                             "/VOR/Kranken", "/VOR/Kranken/Ehefrau", "/VOR/Weitere"}) {
+        EXPECT_NE(std::find(daten.abschnittspfade.begin(), daten.abschnittspfade.end(), pfad),
+                  daten.abschnittspfade.end())
+            << pfad;
     }
 }
 

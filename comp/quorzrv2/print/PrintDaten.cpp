@@ -3,6 +3,7 @@
 #include "comp/quorzrv2/LogZeile.h"
 #include "comp/quorzrv2/ZRVDaten.h"
 #include "comp/quorzrv2/ZRVIdentifier.h"
+#include "comp/quorzrv2/print/Abschnittstitel.h"
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "runtime/IVRValidator.h"
@@ -115,6 +116,10 @@ std::string PrintDaten::getDrucktext(const iface::IPrintIdentifier& id) const { 
 
 int PrintDaten::getVordruckzeile(const iface::IPrintIdentifier& id) const {
     return quor::util::fromStringOrDefault<int>(metaText(id, "VordruckZeilennummer"), 0);
+}
+
+std::string PrintDaten::getAbschnittstitel(const std::string& pfad) const {
+    return abschnittstitel(pfad.substr(pfad.rfind('/') + 1));
 }
 
 int PrintDaten::getNachkommastellen(const iface::IPrintIdentifier& id) const {

@@ -66,6 +66,8 @@ public:
     std::string getDrucktext(const quor::plugin2::iface::IPrintIdentifier& id) const override;
     // Metadata text "VordruckZeilennummer" as a number; 0 when it is none.
     int getVordruckzeile(const quor::plugin2::iface::IPrintIdentifier& id) const override;
+    // The heading made from the path's last container name (abschnittstitel).
+    std::string getAbschnittstitel(const std::string& pfad) const override;
 
     // The identifier's own field id text (its path).
     const std::string& getFeldId(const quor::plugin2::iface::IPrintIdentifier& id) const;
