@@ -90,6 +90,8 @@ void EStGenericIteratorAttendant::getDruckwert(print2::FormatState* state,
     if (block == nullptr) return;
     const int jahr = quor::util::fromStringOrDefault<int>(block->getZeitraum(), -1);
     wert = religionText(state, feld, jahr);
+    // A key no table knows stays in the print-out beside the text.
+    if (wert == print2::SCHLUESSEL_UNBEKANNT) wert += " (" + feld->getWert() + ")";
     kennzahlwert = feld->getWert();
 }
 

@@ -4,7 +4,7 @@
 namespace quor::est {
 
 // The income-tax attendant of the template ("MainIteratorAttendant"): prints
-// religion keys as texts, sets the travel-expense text of field 0212001 and
+// religion keys as texts (an unknown key as "Schlüssel unbekannt (KEY)"), sets the travel-expense text of field 0212001 and
 // the texts that mark repeated forms.
 class EStGenericIteratorAttendant : public quor::print2::ErklIteratorAttendant {
 public:

@@ -107,6 +107,13 @@ TEST_F(EStDruckTest, ReligionUndMehrfachvordrucke) {
     attendant.getDruckwert(&state, service->getDataField("0101002"), wert, kz);
     EXPECT_EQ(wert, "Römisch-katholisch");
     EXPECT_EQ(kz, "03");
+    // A key without text for the year keeps the key in the printed value.
+    for (const char* schluessel : {"99", "06"}) {
+        setze("0101002", schluessel);
+        attendant.getDruckwert(&state, service->getDataField("0101002"), wert, kz);
+        EXPECT_EQ(wert, std::string("Schlüssel unbekannt (") + schluessel + ")");
+        EXPECT_EQ(kz, schluessel);
+    }
 
     struct Vordruck : print2::FormatTemplateInstanceAbstract {
         explicit Vordruck(std::string n) : name(std::move(n)) {}

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -378,9 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 feld("0200202", 1, "äöüäöü") + feld("0200202", 2, "1000€") +
                                     feld("0200203", 1, "40210 Düsseldorf"),
                                 "", mitSchluss({"äöüäöü", "1000€", "40210 Düsseldorf", "Seite 2 von 2"})},
-        // Page 2 holds form N; the name stands there only in the head.
+        // The last page holds form N alone (the long name makes the main form flow
+        // onto page 2); the name stands there only in the head.
         UnordentlicheErklaerung{"LangerNameImKopf", {{"wert=\"Beispiel\"", "wert=\"" + langerName() + "\""}},
-                                feld("0200202", 1, "52340"), "-f 2 -l 2", {"Kopfende", "Seite 2 von 2"}},
+                                feld("0200202", 1, "52340"), "-f 3 -l 3", {"Kopfende", "Seite 3 von 3"}},
         // A field the table does not describe stands outside every form: it prints all the same.
         UnordentlicheErklaerung{"UnbeschriebenesFeld", {}, feld("0700101", 1, "Unbeschriebener Wert"), "",
                                 mitSchluss({"Unbeschriebener Wert"})},
@@ -447,6 +449,176 @@ TEST_F(Druckordner, PaarWieDerVordruck) {
         vorher = pos;
     }
 }
+
+// ---- every value of a declaration stands in its print-out ------------------------------------
+
+// A declared value: the field id (or the header's element or attribute name) and its text.
+struct Angabe {
+    std::string feld;
+    std::string wert;
+};
+
+// The text of an XML attribute or element with its character references resolved.
+std::string entschluesselt(const std::string& roh) {
+    std::string text;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        const auto ende = roh[i] == '&' ? roh.find(';', i) : std::string::npos;
+        if (ende == std::string::npos) {
+            text += roh[i];
+            continue;
+        }
+        const std::string name = roh.substr(i + 1, ende - i - 1);
+        static const std::map<std::string, std::string> benannt = {
+            {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+        if (benannt.count(name) != 0) {
+            text += benannt.at(name);
+        } else if (name.size() > 1 && name[0] == '#') {
+            const unsigned long c = name[1] == 'x' ? std::stoul(name.substr(2), nullptr, 16) : std::stoul(name.substr(1));
+            if (c < 0x80) {
+                text += static_cast<char>(c);
+            } else if (c < 0x800) {
+                text += static_cast<char>(0xC0 | (c >> 6));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                text += static_cast<char>(0xE0 | (c >> 12));
+                text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        } else {
+            text += roh.substr(i, ende - i + 1);
+        }
+        i = ende;
+    }
+    return text;
+}
+
+// Every non-empty value of a declaration (FDS or NDS): the attributes and
+// element texts of its header ("Vorsatz") and the value of each field.
+std::vector<Angabe> angaben(const std::string& xml) {
+    std::vector<Angabe> liste;
+    const std::regex attribut("([A-Za-z_]+)=\"([^\"]*)\"");
+    auto attribute = [&](const std::string& tag, std::map<std::string, std::string>& aus) {
+        for (std::sregex_iterator a(tag.begin(), tag.end(), attribut), e; a != e; ++a) {
+            aus[(*a)[1]] = entschluesselt((*a)[2]);
+        }
+    };
+    const auto anfang = xml.find("<Vorsatz");
+    const auto ende = xml.find("</Vorsatz>");
+    if (anfang != std::string::npos && ende != std::string::npos) {
+        const std::string vorsatz = xml.substr(anfang, ende - anfang);
+        const std::regex element("<([A-Za-z]+)([^>]*)>([^<]*)");
+        for (std::sregex_iterator m(vorsatz.begin(), vorsatz.end(), element), e; m != e; ++m) {
+            std::map<std::string, std::string> werte;
+            attribute((*m)[2], werte);
+            const std::string text = entschluesselt((*m)[3]);
+            if (text.find_first_not_of(" \t\r\n") != std::string::npos) werte[(*m)[1]] = text;
+            for (const auto& [name, wert] : werte) {
+                if (!wert.empty()) liste.push_back({name, wert});
+            }
+        }
+    }
+    const std::regex feld("<Feld\\b([^>]*)>");
+    for (std::sregex_iterator m(xml.begin(), xml.end(), feld), e; m != e; ++m) {
+        std::map<std::string, std::string> werte;
+        attribute((*m)[1], werte);
+        if (!werte["wert"].empty()) liste.push_back({werte["nr"], werte["wert"]});
+    }
+    return liste;
+}
+
+// Field id -> (value -> display text) of the enumerations of the field table.
+std::map<std::string, std::map<std::string, std::string>> anzeigetexte() {
+    std::map<std::string, std::map<std::string, std::string>> felder;
+    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
+    const std::regex liste("\"(werte|oberflaechenwerte)\":\\[([^\\]]*)\\]");
+    const std::regex text("\"([^\"]*)\"");
+    for (std::string zeile; std::getline(tabelle, zeile);) {
+        std::vector<std::string> spalten;
+        std::istringstream teile(zeile);
+        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
+        if (spalten.size() < 8 || (spalten[6] != "7" && spalten[6] != "8")) continue;
+        std::map<std::string, std::vector<std::string>> listen;
+        for (std::sregex_iterator m(spalten[7].begin(), spalten[7].end(), liste), e; m != e; ++m) {
+            const std::string inhalt = (*m)[2];
+            for (std::sregex_iterator t(inhalt.begin(), inhalt.end(), text); t != e; ++t) listen[(*m)[1]].push_back((*t)[1]);
+        }
+        const auto& werte = listen["werte"];
+        const auto& texte = listen["oberflaechenwerte"];
+        for (std::size_t i = 0; i < werte.size() && i < texte.size(); ++i) felder[spalten[1]][werte[i]] = texte[i];
+    }
+    return felder;
+}
+
+// A text as compared: without white space (lines wrap anywhere) and without
+// the dots that group the digits of a number ("68.450,00" reads "68450,00").
+std::string vergleichbar(const std::string& text) {
+    static const std::regex gruppe("([0-9])\\.(?=[0-9]{3}([^0-9]|$))");
+    std::string ohne;
+    for (char c : std::regex_replace(text, gruppe, "$1")) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f') ohne += c;
+    }
+    return ohne;
+}
+
+struct Vollstaendig {
+    const char* name;
+    std::string datei;  // empty: the single sample with `ersetzungen`
+    bool nds;
+    std::vector<std::pair<std::string, std::string>> ersetzungen = {};
+};
+
+class VollstaendigerDruck : public Druckordner, public ::testing::WithParamInterface<Vollstaendig> {};
+
+// Every value of the declaration, of its header and of its fields, stands in
+// the column of printed values (from 300 pt right of the 2 cm margin), an
+// enumeration as its display text; a value that wraps reads on in the next line.
+TEST_P(VollstaendigerDruck, JederWertStehtImAusdruck) {
+    const Vollstaendig& f = GetParam();
+    const std::string datei = f.datei.empty() ? erklaerung(f.ersetzungen, "") : f.datei;
+    const Outcome o = runQuorcheck(std::string("print ") + (f.nds ? "--nds " : "") + datei + " -o " + pdf());
+    ASSERT_EQ(o.status, 0) << o.output;
+    const std::string spalte = vergleichbar(pdfText(pdf(), "-x 354 -y 0 -W 242 -H 842"));
+    std::ifstream quelle(datei);
+    const std::string xml((std::istreambuf_iterator<char>(quelle)), std::istreambuf_iterator<char>());
+    static const auto texte = anzeigetexte();
+    const std::vector<Angabe> werte = angaben(xml);
+    ASSERT_GT(werte.size(), 10u);
+    for (const Angabe& a : werte) {
+        std::string gedruckt = a.wert;
+        const auto feld = texte.find(a.feld);
+        if (feld != texte.end() && feld->second.count(a.wert) != 0) gedruckt = feld->second.at(a.wert);
+        EXPECT_NE(spalte.find(vergleichbar(gedruckt)), std::string::npos) << a.feld << " = " << a.wert << "\n"
+                                                                           << pdfText(pdf());
+    }
+    // The header's labels come from the field table.
+    const std::string text = pdfText(pdf());
+    for (const char* beschriftung : {"Angaben zum Datensatz", "Name des Absenders", "Erstellzeit", "Copyright"}) {
+        EXPECT_NE(text.find(beschriftung), std::string::npos) << beschriftung;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erklaerungen, VollstaendigerDruck,
+    ::testing::Values(Vollstaendig{"PaarFds", fixture("est2018_realistic_couple_fds.xml"), false},
+                      Vollstaendig{"PaarNds", fixture("est2018_realistic_couple_nds.xml"), true},
+                      Vollstaendig{"Rentnerin", fixture("est2018_realistic_retiree_fds.xml"), false},
+                      Vollstaendig{"Selbstaendige", fixture("est2018_realistic_self_employed_fds.xml"), false},
+                      Vollstaendig{"BeispielEinzeln", beispiel("est2018_single_fds.xml"), false},
+                      Vollstaendig{"BeispielEinzelnNds", beispiel("est2018_single_nds.xml"), true},
+                      Vollstaendig{"BeispielPaar", beispiel("est2018_couple_children_fds.xml"), false},
+                      Vollstaendig{"BeispielPaarNds", beispiel("est2018_couple_children_nds.xml"), true},
+                      Vollstaendig{"BeispielFehler", beispiel("est2018_mistakes_fds.xml"), false},
+                      // The assessment data asked back: a DER sequence of 38 bytes as the key.
+                      Vollstaendig{"BescheidZurueck", "", false,
+                                   {{"<Rueckuebermittlung bescheid=\"nein\"/>",
+                                     "<Rueckuebermittlung bescheid=\"ja\">"
+                                     "<ArtRueckuebermittlung>INTERNET</ArtRueckuebermittlung>"
+                                     "<SchluesselRueckuebermittlung>"
+                                     "MCZRdW9yLVRlc3RzY2hsdWVzc2VsIGZ1ZXIgZGVuIEF1c2RydWNrIQ=="
+                                     "</SchluesselRueckuebermittlung>"
+                                     "<AdresseRueckuebermittlung>bescheid@example.org</AdresseRueckuebermittlung>"
+                                     "</Rueckuebermittlung>"}}}),
+    [](const ::testing::TestParamInfo<Vollstaendig>& i) { return std::string(i.param.name); });
 
 // A template named in a settings file: a relative path is taken from the
 // file's folder; a template that cannot be used ends the print with status 2

@@ -61,6 +61,10 @@ void ErklVorbereitung::evaluate(FormatState* state, std::list<std::string> texte
     exportVeranlagungszeitraum(block->getZeitraum(), variablen);
     exportMitwirkungTelefon(service, parameter, variablen);
     variablen.setStringVariable("export.meta.copyright", block->getCopyright());
+    variablen.setStringVariable("export.meta.rueckuebermittlung.bescheid", block->getRueckuebermittlungBescheid());
+    variablen.setStringVariable("export.meta.rueckuebermittlung.art", block->getArtRueckuebermittlung());
+    variablen.setStringVariable("export.meta.rueckuebermittlung.adresse", block->getAdresseRueckuebermittlung());
+    variablen.setStringVariable("export.meta.rueckuebermittlung.schluessel", block->getSchluesselRueckuebermittlung());
     exportDateiname(steuerdaten, *block, variablen);
 }
 

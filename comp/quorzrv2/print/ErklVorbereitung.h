@@ -9,7 +9,8 @@ namespace quor::print2 {
 
 // The general preparation of a declaration print-out: the base fixation, then
 // the variables of the declaration header (tax number or reference, telephone,
-// tele number, transaction, period, copyright, issue date, file name).
+// tele number, transaction, period, copyright, the return of the assessment
+// data as the header asks for it, issue date, file name).
 class ErklVorbereitung : public FormatFixationExternalClass {
 public:
     void evaluate(FormatState* state, std::list<std::string> texte, SimplyTypedMap& parameter,

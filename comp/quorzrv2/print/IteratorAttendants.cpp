@@ -19,7 +19,6 @@ namespace {
 const std::string kAbstandFlag = "setzeAbstandVorErstemFeld";
 const std::string kAbstandVariable = "layout.pdf.zeilenabstand.erstesFeldImBlock";
 const std::string kAbstandVorgabe = "5";
-const std::string kUnbekannt = "Schlüssel unbekannt";
 
 // Host property name -> print variable name, for the mapping mode.
 const std::map<std::string, std::string>& abbildung() {
@@ -137,6 +136,8 @@ const Religion kReligionen[] = {
 };
 
 } // namespace
+
+const std::string SCHLUESSEL_UNBEKANNT = "Schlüssel unbekannt";
 
 std::string feldkennungAusPfad(const std::string& pfad) {
     const auto schraegstrich = pfad.rfind('/');
@@ -326,12 +327,12 @@ void BasicIteratorAttendant::getDruckwert(FormatState* state, const IntrusivePtr
 
 std::string BasicIteratorAttendant::rechtsformText(const IntrusivePtr<DataField>& feld) {
     const std::string& wert = feld->getWert();
-    if (!quor::util::isInteger(wert)) return kUnbekannt;
+    if (!quor::util::isInteger(wert)) return SCHLUESSEL_UNBEKANNT;
     const int schluessel = quor::util::fromStringOrDefault<int>(wert, 0);
     for (const Rechtsform& r : kRechtsformen) {
         if (r.schluessel == schluessel) return r.text;
     }
-    return kUnbekannt;
+    return SCHLUESSEL_UNBEKANNT;
 }
 
 std::string BasicIteratorAttendant::religionText(FormatState* state, const IntrusivePtr<DataField>& feld, int jahr) {
@@ -352,9 +353,9 @@ std::string BasicIteratorAttendant::religionText(FormatState* state, const Intru
     for (const Religion& r : kReligionen) {
         if (schluessel != r.schluessel) continue;
         if (jahr >= 2012) return r.ab2012;
-        return r.bis2011Ab > 0 && jahr < r.bis2011Ab ? kUnbekannt : std::string(r.bis2011);
+        return r.bis2011Ab > 0 && jahr < r.bis2011Ab ? SCHLUESSEL_UNBEKANNT : std::string(r.bis2011);
     }
-    return kUnbekannt;
+    return SCHLUESSEL_UNBEKANNT;
 }
 
 void ErklIteratorAttendant::endField(FormatState* state, void*, const IntrusivePtr<DataField>& feld) {

@@ -60,4 +60,7 @@ public:
 // The field id of a path: what follows its last "/".
 std::string feldkennungAusPfad(const std::string& pfad);
 
+// The text of a key that no table knows: "Schlüssel unbekannt".
+extern const std::string SCHLUESSEL_UNBEKANNT;
+
 } // namespace quor::print2
