@@ -73,6 +73,9 @@ public:
     // ("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau" names the subsection
     // "Ehefrau"); empty when the section has none.
     virtual std::string getAbschnittstitel(const std::string& pfad) const = 0;
+    // The place of that section among the sections of its form or section,
+    // from 0, in the order of the data kind; -1 when it is not known.
+    virtual int getAbschnittsfolge(const std::string& pfad) const = 0;
 };
 
 } // namespace quor::plugin2::iface

@@ -240,16 +240,16 @@ private:
     }
 
     // The values of one form instance as the paper form has them: by
-    // sub-area, then section by section, each section's fields by line of
-    // the form (fields without a line first), field id and row. A section
-    // stands where its first field with a line would stand by line and id,
-    // a section without any line after those, by its first field id; within
-    // a section its own fields come as one group, placed like a subsection.
-    // The rows of a field that has more than one, or only later ones, are
-    // numbered.
+    // sub-area, then section by section, each section's own fields before its
+    // subsections, and within a section by line of the form (fields without
+    // a line first), field id and row. Sections follow the order the print
+    // data give them; sections of unknown order come after those, each where
+    // its first field with a line would stand by line and id, a section
+    // without any line last. The rows of a field that has more than one, or
+    // only later ones, are numbered.
     void ordne(std::vector<Feldeintrag>& liste) const {
         std::map<std::pair<int, std::string>, int> zeilen;
-        // The first field of each group: a section (path and "/") or the
+        // The first field of each section (path and "/") and of each
         // section's own fields (path and "|"), per sub-area.
         std::map<std::pair<int, std::string>, Rang> erste;
         auto merke = [&erste](int usb, const std::string& gruppe, const Rang& rang) {
@@ -264,19 +264,31 @@ private:
             for (const std::string& a : e.abschnitte) merke(e.id->getUsb(), gruppe += a + "/", rang);
             merke(e.id->getUsb(), gruppe + "|", rang);
         }
-        using Schluessel = std::vector<std::pair<Rang, std::string>>;
-        std::vector<std::pair<Schluessel, Feldeintrag*>> folge;
+        // A group's place among its siblings: own fields first (0, -1), then
+        // sections of known order (0, place), then the others (1, 0); each by
+        // its first field, then by name.
+        using Platz = std::tuple<int, int, Rang, std::string>;
+        std::map<std::string, int> folgen;
+        auto folge = [this, &folgen](const std::string& pfad) {
+            const auto [it, neu] = folgen.emplace(pfad, 0);
+            if (neu) it->second = daten_->getAbschnittsfolge(pfad);
+            return it->second;
+        };
+        std::vector<std::pair<std::vector<Platz>, Feldeintrag*>> reihe;
         for (Feldeintrag& e : liste) {
             e.nummeriert = zeilen[{e.id->getUsb(), e.id->getFeldId()}] > 1 || e.id->getIndizes().back() > 1;
-            Schluessel schluessel;
+            std::vector<Platz> schluessel;
             std::string gruppe;
-            for (const std::string& a : e.abschnitte) {
-                schluessel.emplace_back(erste.at({e.id->getUsb(), gruppe += a + "/"}), a);
+            for (std::size_t k = 0; k < e.abschnitte.size(); ++k) {
+                const std::string& a = e.abschnitte[k];
+                const Rang& rang = erste.at({e.id->getUsb(), gruppe += a + "/"});
+                const int f = folge(abschnittspfad(e.id->getFeldId(), k + 1));
+                schluessel.emplace_back(f >= 0 ? 0 : 1, std::max(f, 0), rang, a);
             }
-            schluessel.emplace_back(erste.at({e.id->getUsb(), gruppe + "|"}), std::string());
-            folge.emplace_back(std::move(schluessel), &e);
+            schluessel.emplace_back(0, -1, erste.at({e.id->getUsb(), gruppe + "|"}), std::string());
+            reihe.emplace_back(std::move(schluessel), &e);
         }
-        std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) {
+        std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) {
             const Feldeintrag& x = *a.second;
             const Feldeintrag& y = *b.second;
             return std::forward_as_tuple(x.id->getUsb(), a.first, x.zeile, kennungAus(x.id->getFeldId()),
@@ -286,7 +298,7 @@ private:
         });
         std::vector<Feldeintrag> geordnet;
         geordnet.reserve(liste.size());
-        for (auto& [schluessel, e] : folge) geordnet.push_back(std::move(*e));
+        for (auto& [schluessel, e] : reihe) geordnet.push_back(std::move(*e));
         liste = std::move(geordnet);
     }
 

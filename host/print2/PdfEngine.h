@@ -46,11 +46,13 @@
 //       form's fields flow onto starts with the title and "(Fortsetzung)"
 //       felder [reihenfolge=ID,ID,...]         once per value of the form instance,
 //         ordered by sub-area, then section by section (the path's containers
-//         between form and field id; a section where its first field with a
-//         form line stands, sections without lines last; a section's own
-//         fields as one group beside its subsections), within a section by
-//         line of the paper form (fields without one first), field id and
-//         row; the fields "reihenfolge" names come first, in its order. The
+//         between form and field id; a section's own fields before its
+//         subsections; sections in the order the print data give
+//         (getAbschnittsfolge), those of unknown order after them where
+//         their first field with a form line stands, sections without lines
+//         last), within a section by line of the paper form (fields without
+//         one first), field id and row; the fields "reihenfolge" names come
+//         first, in its order. The
 //         body is printed per field. The engine publishes "feld.beschriftung"
 //         (the template's label of the field, else its print text; its id when
 //         it has neither print text nor Kennzahl), "feld.zeilennummer" ("2."

@@ -64,6 +64,7 @@ public:
     std::string getDrucktext(const iface::IPrintIdentifier&) const override { return {}; }
     int getVordruckzeile(const iface::IPrintIdentifier&) const override { return 0; }
     std::string getAbschnittstitel(const std::string&) const override { return {}; }
+    int getAbschnittsfolge(const std::string&) const override { return -1; }
 
     // Stores a value at [instance, row] under the path.
     void setze(const std::string& pfad, const std::string& wert, int instanz = 1, int zeile = 1) {

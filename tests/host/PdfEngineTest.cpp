@@ -121,11 +121,17 @@ public:
         abschnittspfade.push_back(pfad);
         return "Abschnitt " + pfad.substr(pfad.rfind('/') + 1);
     }
+    int getAbschnittsfolge(const std::string& pfad) const override {
+        abschnittspfade.push_back(pfad);
+        const auto it = folgen.find(pfad);
+        return it == folgen.end() ? -1 : it->second;
+    }
 
     mutable standin::ControlData steuerdaten_;
     std::map<std::string, std::string> drucktexte;  // field id -> print text
     std::map<std::string, int> zeilen;              // field id -> form line
-    mutable std::vector<std::string> abschnittspfade;  // asked for headings, in order
+    mutable std::vector<std::string> abschnittspfade;  // asked for headings or places, in order
+    std::map<std::string, int> folgen;                  // container path -> place; -1 when absent
 
 private:
     Werte werte_;
@@ -601,8 +607,10 @@ TEST_F(PdfEngineListe, VordruckeNachDerTitelliste) {
 }
 
 // Each field under the headings of the sections that begin with it; the
-// header block's fields in the order the template names.
-const char* const kAbschnitte = R"(<quorprint>
+// header block's fields in the order the template names, the forms' in the
+// order `reihenfolge` names.
+std::string abschnittsvorlage(const std::string& reihenfolge) {
+    return R"(<quorprint>
   <konfiguration name="swhersteller">
     <komponente name="renderer"><attendant name="Haupt" klasse="TestAttendant"/></komponente>
   </konfiguration>
@@ -613,7 +621,7 @@ const char* const kAbschnitte = R"(<quorprint>
     </vordruck>
     <vordruck name="*">
       <text>Vordruck [${vordruck.titel}]</text>
-      <felder>
+      <felder reihenfolge=")" + reihenfolge + R"(">
         <bedingung variable="feld.abschnitt"><text>[A] ${feld.abschnitt}</text></bedingung>
         <bedingung variable="feld.unterabschnitt"><text>[U] ${feld.unterabschnitt}</text></bedingung>
         <text>${test.wert}</text>
@@ -622,13 +630,24 @@ const char* const kAbschnitte = R"(<quorprint>
   </dokument>
 </quorprint>
 )";
+}
 
-// Sections follow one another by their first field with a line, a section
-// without lines last; a person's subsection keeps its fields together
-// although both persons' fields share lines; a heading where a section or
-// subsection begins, the section's again where its own fields follow its
-// subsections; none for a value outside every form.
-TEST_F(PdfEngineTest, AbschnitteMitUeberschriften) {
+struct AbschnittsFall {
+    const char* name;
+    std::map<std::string, int> folgen;  // container path -> place among its siblings
+    std::string reihenfolge;            // of the forms' fields
+    std::vector<std::string> vor;       // printed lines of form VOR
+};
+
+class PdfEngineAbschnitte : public PdfEngineTest, public ::testing::WithParamInterface<AbschnittsFall> {};
+
+// A section's own fields before its subsections; a person's subsection
+// keeps its fields together although both persons' fields share lines;
+// sections in the order the print data give, those of unknown order after
+// them by their first field with a line, a section without lines last; a
+// heading where a section or subsection begins, again where the order
+// returns to one; none for a value outside every form.
+TEST_P(PdfEngineAbschnitte, FelderUnterIhrenUeberschriften) {
     Druckdaten daten({{Kennung("/VOR/Weitere/2001401", {1, 1}), "w2001401"},
                       {Kennung("/VOR/Altersvorsorge/2000101", {1, 1}), "w2000101"},
                       {Kennung("/VOR/Altersvorsorge/Ehefrau/2000802", {1, 1}), "w2000802"},
@@ -644,7 +663,9 @@ TEST_F(PdfEngineTest, AbschnitteMitUeberschriften) {
                      datei());
     daten.zeilen = {{"2000401", 4}, {"2000402", 4}, {"2000801", 8}, {"2000802", 8}, {"2000101", 12},
                     {"2001204", 10}};
-    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, kAbschnitte, false, 0), 0) << letzteFehlerzeile();
+    daten.folgen = GetParam().folgen;
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, abschnittsvorlage(GetParam().reihenfolge), false, 0), 0)
+        << letzteFehlerzeile();
     int status = 0;
     std::string text = befehl("pdftotext '" + datei() + "' - 2>&1", status);
     ASSERT_EQ(status, 0) << text;
@@ -654,17 +675,12 @@ TEST_F(PdfEngineTest, AbschnitteMitUeberschriften) {
     for (std::string z; std::getline(zeilen, z);) {
         if (!z.empty()) gedruckt.push_back(z);
     }
-    const std::vector<std::string> erwartet = {
-        "Datensatz", "v-StNr (KStNr)", "v-AbsName (KAbsName)", "v-AbsOrt (KAbsOrt)", "v-Zeitraum (KZeitraum)",
-        "Vordruck [VOR]",
-        "[A] Abschnitt Altersvorsorge", "[U] Abschnitt Ehemann", "w2000401 (K2000401)", "w2000801 (K2000801)",
-        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
-        "[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
-        "[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
-        "[A] Abschnitt Weitere", "w2001401 (K2001401)",
-        "Vordruck []", "ohne-Vordruck (K0700101)"};
+    std::vector<std::string> erwartet = {"Datensatz", "v-StNr (KStNr)", "v-AbsName (KAbsName)", "v-AbsOrt (KAbsOrt)",
+                                         "v-Zeitraum (KZeitraum)", "Vordruck [VOR]"};
+    erwartet.insert(erwartet.end(), GetParam().vor.begin(), GetParam().vor.end());
+    erwartet.insert(erwartet.end(), {"Vordruck []", "ohne-Vordruck (K0700101)"});
     EXPECT_EQ(gedruckt, erwartet) << text;
-    // Headings are asked for by the section's container path.
+    // Headings and places are asked for by the section's container path.
     for (const char* pfad : {"/VOR/Altersvorsorge", "/VOR/Altersvorsorge/Ehemann", "/VOR/Altersvorsorge/Ehefrau",
                              "/VOR/Kranken", "/VOR/Kranken/Ehefrau", "/VOR/Weitere"}) {
         EXPECT_NE(std::find(daten.abschnittspfade.begin(), daten.abschnittspfade.end(), pfad),
@@ -672,6 +688,39 @@ TEST_F(PdfEngineTest, AbschnitteMitUeberschriften) {
             << pfad;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PdfEngineAbschnitte,
+    ::testing::Values(
+        AbschnittsFall{"NachZeilen", {}, "",
+                       {"[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
+                        "[U] Abschnitt Ehemann", "w2000401 (K2000401)", "w2000801 (K2000801)",
+                        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
+                        "[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
+                        "[A] Abschnitt Weitere", "w2001401 (K2001401)"}},
+        AbschnittsFall{"NachDatenart",
+                       {{"/VOR/Weitere", 0}, {"/VOR/Kranken", 1}, {"/VOR/Altersvorsorge", 2},
+                        {"/VOR/Altersvorsorge/Ehefrau", 0}, {"/VOR/Altersvorsorge/Ehemann", 1}},
+                       "",
+                       {"[A] Abschnitt Weitere", "w2001401 (K2001401)",
+                        "[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
+                        "[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
+                        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
+                        "[U] Abschnitt Ehemann", "w2000401 (K2000401)", "w2000801 (K2000801)"}},
+        AbschnittsFall{"TeilsBekannt", {{"/VOR/Kranken", 0}}, "",
+                       {"[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
+                        "[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
+                        "[U] Abschnitt Ehemann", "w2000401 (K2000401)", "w2000801 (K2000801)",
+                        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
+                        "[A] Abschnitt Weitere", "w2001401 (K2001401)"}},
+        AbschnittsFall{"ZurueckInDenAbschnitt", {}, "2000401, 2000101, 2000801, 2000402",
+                       {"[A] Abschnitt Altersvorsorge", "[U] Abschnitt Ehemann", "w2000401 (K2000401)",
+                        "[A] Abschnitt Altersvorsorge", "w2000101 (K2000101)",
+                        "[U] Abschnitt Ehemann", "w2000801 (K2000801)",
+                        "[U] Abschnitt Ehefrau", "w2000402 (K2000402)", "w2000802 (K2000802)",
+                        "[A] Abschnitt Kranken", "[U] Abschnitt Ehefrau", "w2001204 (K2001204)",
+                        "[A] Abschnitt Weitere", "w2001401 (K2001401)"}}),
+    [](const ::testing::TestParamInfo<AbschnittsFall>& i) { return std::string(i.param.name); });
 
 // A text cairo cannot set (not UTF-8) makes no PDF: the print fails with the page and the reason.
 TEST_F(PdfEngineListe, KaputterTextMachtKeinPdf) {

@@ -4,6 +4,7 @@
 #include "comp/quorzrv2/ZRVDaten.h"
 #include "comp/quorzrv2/ZRVIdentifier.h"
 #include "comp/quorzrv2/print/Abschnittstitel.h"
+#include "metadata/IMetaContainer.h"
 #include "metadata/IMetaDatenartVZApp.h"
 #include "metadata/IMetaFeld.h"
 #include "runtime/IVRValidator.h"
@@ -17,6 +18,7 @@
 namespace quor::zrv2 {
 
 namespace iface = quor::plugin2::iface;
+using varnokrules_35_0::IMetaContainer;
 using varnokrules_35_0::IMetaFeld;
 
 namespace {
@@ -120,6 +122,25 @@ int PrintDaten::getVordruckzeile(const iface::IPrintIdentifier& id) const {
 
 std::string PrintDaten::getAbschnittstitel(const std::string& pfad) const {
     return abschnittstitel(pfad.substr(pfad.rfind('/') + 1));
+}
+
+int PrintDaten::getAbschnittsfolge(const std::string& pfad) const {
+    const auto schraegstrich = pfad.rfind('/');
+    if (validator_ == nullptr || validator_->getMeta() == nullptr || schraegstrich == std::string::npos ||
+        schraegstrich == 0) {
+        return -1;
+    }
+    const std::vector<boost::any> parameter{boost::any(pfad.substr(0, schraegstrich))};
+    const boost::any antwort = validator_->getMeta()->getWertParams("MetaContainer", parameter);
+    const IMetaContainer* const* eltern = boost::any_cast<const IMetaContainer*>(&antwort);
+    if (eltern == nullptr || *eltern == nullptr) return -1;
+    const auto* kinder = boost::any_cast<std::vector<const IMetaContainer*>>(&(*eltern)->getWert("ContainerListe"));
+    if (kinder == nullptr) return -1;
+    const std::string name = pfad.substr(schraegstrich + 1);
+    for (std::size_t i = 0; i < kinder->size(); ++i) {
+        if ((*kinder)[i] != nullptr && (*kinder)[i]->getName() == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int PrintDaten::getNachkommastellen(const iface::IPrintIdentifier& id) const {

@@ -68,6 +68,8 @@ public:
     int getVordruckzeile(const quor::plugin2::iface::IPrintIdentifier& id) const override;
     // The heading made from the path's last container name (abschnittstitel).
     std::string getAbschnittstitel(const std::string& pfad) const override;
+    // The place of the container among its parent's containers in the metadata.
+    int getAbschnittsfolge(const std::string& pfad) const override;
 
     // The identifier's own field id text (its path).
     const std::string& getFeldId(const quor::plugin2::iface::IPrintIdentifier& id) const;
