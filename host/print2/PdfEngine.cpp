@@ -399,7 +399,7 @@ private:
         } else if (k.name == "seite") {
             satz_.neueSeite();
         } else if (k.name == "text") {
-            satz_.absatz(ersetze(k.text), stil(k), platzDavor);
+            satz_.absatz(ersetze(k.text), stil(k), platzDavor, zahl(ersetze(k.attribut("freiDanach")), 0.0));
         } else if (k.name == "zeile") {
             std::vector<Satzspalte> spalten;
             for (const Vorlagenknoten& s : k.kinder) {

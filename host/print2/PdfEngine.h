@@ -27,7 +27,9 @@
 //       margins; "${seite.nummer}" is the page's number, "${seite.anzahl}" the
 //       number of pages
 //     seite                                    next content on a new page
-//     text [groesse fett=ja ausrichtung=links|mitte|rechts einzug platzDavor]
+//     text [groesse fett=ja ausrichtung=links|mitte|rechts einzug platzDavor freiDanach]
+//       freiDanach: the text starts on the next page unless that much room
+//       (points) stays below it; a heading so stays with what follows
 //     zeile [platzDavor] / spalte [breite groesse fett ausrichtung]   table row;
 //       a row taller than the rest of the page goes on over the next pages
 //     linie [platzDavor], abstand hoehe=...

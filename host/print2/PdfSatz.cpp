@@ -228,13 +228,19 @@ void PdfSatz::platzFuer(double hoehe) {
     seiteHatInhalt_ = true;
 }
 
-void PdfSatz::absatz(const std::string& text, const Satzstil& stil, double platzDavor) {
+void PdfSatz::absatz(const std::string& text, const Satzstil& stil, double platzDavor, double freiDanach) {
     if (text.empty()) return;
     const double breite = kTextbreite - stil.einzug;
     const double zeilenhoehe = stil.groesse * kZeilenfaktor;
+    const std::vector<std::string> zeilen = umbrechen(text, breite, stil);
+    const double hoehe = static_cast<double>(zeilen.size()) * zeilenhoehe + freiDanach;
     beginneSeiteBeiBedarf(false);
     if (seiteHatInhalt_) y_ += platzDavor;
-    for (const std::string& z : umbrechen(text, breite, stil)) {
+    if (freiDanach > 0 && seiteHatInhalt_ && y_ + hoehe > unten_ && hoehe <= unten_ - oben_) {
+        schliesseSeite();
+        beginneSeiteBeiBedarf(true);
+    }
+    for (const std::string& z : zeilen) {
         platzFuer(zeilenhoehe);
         schreibe(z, kRandLinks + stil.einzug, y_, breite, stil);
         y_ += zeilenhoehe;

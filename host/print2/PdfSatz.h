@@ -64,8 +64,10 @@ public:
     // until it is set again (empty: none).
     void setFortsetzung(const std::string& ueberschrift) { fortsetzung_ = ueberschrift; }
 
-    // A paragraph; an empty text takes no room.
-    void absatz(const std::string& text, const Satzstil& stil, double platzDavor);
+    // A paragraph; an empty text takes no room. With `freiDanach` it starts
+    // on the next page unless that much room stays below it, so that a
+    // heading is not left alone at the foot of a page.
+    void absatz(const std::string& text, const Satzstil& stil, double platzDavor, double freiDanach = 0.0);
     // A row of columns side by side, each wrapped within its width. A row
     // that does not fit on what is left of the page starts on the next one;
     // a row taller than a page continues over as many pages as it needs.

@@ -69,6 +69,17 @@ TEST_F(EStDruckTest, DruckdatenAntwortenAusDenMetadaten) {
     EXPECT_EQ(daten_.getOberflaechenwert("0101002", "77"), "77");
     EXPECT_EQ(daten_.getOberflaechenwert("0999999", "77"), "77");
 
+    // Sections: their heading, and their place among their siblings as the data kind lists them.
+    EXPECT_EQ(daten_.getAbschnittstitel("/ESt1A/Aussergewoehnliche_Belastungen"), "Außergewöhnliche Belastungen");
+    EXPECT_EQ(daten_.getAbschnittstitel("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau"), "Ehefrau");
+    EXPECT_EQ(daten_.getAbschnittsfolge("/ESt1A/Allgemeine_Angaben"), 0);
+    EXPECT_EQ(daten_.getAbschnittsfolge("/ESt1A/Aussergewoehnliche_Belastungen"), 2);
+    EXPECT_EQ(daten_.getAbschnittsfolge("/VOR/Beitraege_zur_Altersvorsorge/Steuerpflichtige_Person_Ehemann"), 0);
+    EXPECT_EQ(daten_.getAbschnittsfolge("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau"), 1);
+    for (const char* unbekannt : {"/ESt1A/Nirgends", "/Nirgends/Allgemeine_Angaben", "/ESt1A", ""}) {
+        EXPECT_EQ(daten_.getAbschnittsfolge(unbekannt), -1) << unbekannt;
+    }
+
     daten_.setKennzahlenAusblenden(true);
     log_.clear();
     EXPECT_EQ(daten_.getKennzahl(unbekannt), "");

@@ -722,6 +722,27 @@ INSTANTIATE_TEST_SUITE_P(
                         "[A] Abschnitt Weitere", "w2001401 (K2001401)"}}),
     [](const ::testing::TestParamInfo<AbschnittsFall>& i) { return std::string(i.param.name); });
 
+// A text with "freiDanach" goes to the next page when less room would stay
+// below it; without it, it stays alone at the foot of the page (there is
+// room for one line of 9.5 points after the space, not for two).
+TEST_F(PdfEngineTest, UeberschriftBleibtBeimFolgenden) {
+    struct Fall {
+        const char* freiDanach;
+        const char* seite;  // pdftotext options of the page that holds the heading
+    };
+    for (const Fall& f : {Fall{"0", "-f 1 -l 1"}, Fall{"60", "-f 2 -l 2"}}) {
+        const std::string vorlage = std::string("<quorprint><dokument><text>Anfang</text><abstand hoehe=\"675\"/>"
+                                                "<text freiDanach=\"") +
+                                    f.freiDanach + "\">Überschrift</text><text>Folgetext</text></dokument></quorprint>";
+        Druckdaten daten(block(), datei());
+        ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+        int status = 0;
+        const std::string text = befehl(std::string("pdftotext ") + f.seite + " '" + datei() + "' - 2>&1", status);
+        EXPECT_NE(text.find("Überschrift"), std::string::npos) << f.freiDanach << "\n" << text;
+        EXPECT_NE(befehl("pdftotext -f 2 -l 2 '" + datei() + "' - 2>&1", status).find("Folgetext"), std::string::npos);
+    }
+}
+
 // A text cairo cannot set (not UTF-8) makes no PDF: the print fails with the page and the reason.
 TEST_F(PdfEngineListe, KaputterTextMachtKeinPdf) {
     Druckdaten daten({{Kennung("/ESt1A/Kosten/0100602", {1, 1}), "K\xC3ln"}}, datei());

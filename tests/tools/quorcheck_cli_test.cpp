@@ -392,6 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "", mitSchluss({"Dokumenttyp: FZD", "hat mitgewirkt:", "Beraterin", "M-4711"})},
         UnordentlicheErklaerung{"FzdOhneBerater", {}, feld("0110906", 1, "1"), "", mitSchluss({"Dokumenttyp: FZD"}),
                                 {"mitgewirkt", "Mitwirkung\n"}},
+        // The adviser's street and place on lines of their own; a number only under its own name.
+        UnordentlicheErklaerung{"BeraterAnschrift", {},
+                                feld("0110906", 1, "1") + feld("0102401", 1, "Lehmann") +
+                                    feld("0102601", 1, "Bockenheimer Landstraße 42") +
+                                    feld("0102701", 1, "60323 Frankfurt am Main") + feld("0102810", 1, "10482"),
+                                "",
+                                mitSchluss({"hat mitgewirkt:\nLehmann\nBockenheimer Landstraße 42\n"
+                                            "60323 Frankfurt am Main\nMandantennummer 10482\n"}),
+                                {"Landstraße 42 60323", "Bearbeiterkennzeichen"}},
         UnordentlicheErklaerung{"VariableAlsVorname", {{"wert=\"Erika\"", "wert=\"${export.hashcode}\""}}, "", "",
                                 mitSchluss({"Beispiel ${export.hashcode}", "${export.hashcode}"})}),
     [](const ::testing::TestParamInfo<UnordentlicheErklaerung>& i) { return std::string(i.param.name); });
