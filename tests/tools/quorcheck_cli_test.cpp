@@ -1,5 +1,7 @@
 // Runs the quorcheck binary as a user would and checks exit status and the
 // one line it writes on a bad call.
+#include "util/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -483,16 +485,7 @@ std::string entschluesselt(const std::string& roh) {
             text += benannt.at(name);
         } else if (name.size() > 1 && name[0] == '#') {
             const unsigned long c = name[1] == 'x' ? std::stoul(name.substr(2), nullptr, 16) : std::stoul(name.substr(1));
-            if (c < 0x80) {
-                text += static_cast<char>(c);
-            } else if (c < 0x800) {
-                text += static_cast<char>(0xC0 | (c >> 6));
-                text += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                text += static_cast<char>(0xE0 | (c >> 12));
-                text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                text += static_cast<char>(0x80 | (c & 0x3F));
-            }
+            quor::util::appendCharacter(text, static_cast<quor::util::CodeUnit>(c));
         } else {
             text += roh.substr(i, ende - i + 1);
         }
