@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Erklaerung{"CoupleEmployedNds", "est2018_realistic_couple_nds.xml", {true, false}},
                       Erklaerung{"RetireeFds", "est2018_realistic_retiree_fds.xml", {false, false}},
                       Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml",
-                                 {false, true}}),
+                                 {false, true}},
+                      Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}}),
     [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
 
 } // namespace
