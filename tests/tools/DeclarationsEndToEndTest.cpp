@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Erklaerung{"RetireeFds", "est2018_realistic_retiree_fds.xml", {false, false}},
                       Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml",
                                  {false, true}},
-                      Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}}),
+                      Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}},
+                      Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}}),
     [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
 
 } // namespace
