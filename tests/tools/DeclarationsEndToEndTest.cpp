@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml",
                                  {false, true}},
                       Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}},
-                      Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}}),
+                      Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}},
+                      Erklaerung{"TraderFds", "est2018_realistic_trader_fds.xml", {false, false}}),
     [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
 
 } // namespace
