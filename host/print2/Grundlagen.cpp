@@ -329,7 +329,10 @@ IntrusivePtr<DataItemDataField> DataSetServiceQuorDataImpl::erzeugeDataField(con
     if (daten_ != nullptr) {
         feld->setKennzahl(daten_->getKennzahl(id));
         feld->setSachbereich(daten_->getSachbereich(id));
-        feld->setFormat(daten_->getFormat(id));
+        // A field with a special print ("ha/a/m" for areas) is formatted by it; any other by
+        // its format's own text (a date's layout).
+        const std::string sonderdruck = daten_->getSonderdruck(id);
+        feld->setFormat(sonderdruck.empty() ? daten_->getFormat(id) : sonderdruck);
         feld->setAnzahlNachkommastellen(daten_->getNachkommastellen(id));
         feld->setFeldformatName(daten_->getFeldtyp(id));
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -551,6 +552,19 @@ std::map<std::string, std::map<std::string, std::string>> anzeigetexte() {
     return felder;
 }
 
+// The field ids that the field table prints as areas ("ha/a/m": 683520 reads 68/35/20).
+std::set<std::string> flaechenfelder() {
+    std::set<std::string> felder;
+    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
+    for (std::string zeile; std::getline(tabelle, zeile);) {
+        std::vector<std::string> spalten;
+        std::istringstream teile(zeile);
+        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
+        if (spalten.size() > 9 && spalten[9] == "ha/a/m") felder.insert(spalten[1]);
+    }
+    return felder;
+}
+
 // A text as compared: without white space (lines wrap anywhere) and without
 // the dots that group the digits of a number ("68.450,00" reads "68450,00").
 std::string vergleichbar(const std::string& text) {
@@ -583,12 +597,17 @@ TEST_P(VollstaendigerDruck, JederWertStehtImAusdruck) {
     std::ifstream quelle(datei);
     const std::string xml((std::istreambuf_iterator<char>(quelle)), std::istreambuf_iterator<char>());
     static const auto texte = anzeigetexte();
+    static const auto flaechen = flaechenfelder();
     const std::vector<Angabe> werte = angaben(xml);
     ASSERT_GT(werte.size(), 10u);
     for (const Angabe& a : werte) {
         std::string gedruckt = a.wert;
         const auto feld = texte.find(a.feld);
         if (feld != texte.end() && feld->second.count(a.wert) != 0) gedruckt = feld->second.at(a.wert);
+        if (flaechen.count(a.feld) != 0 && a.wert.find_first_not_of("0123456789") == std::string::npos) {
+            const std::string p = std::string(a.wert.size() < 5 ? 5 - a.wert.size() : 0, '0') + a.wert;
+            gedruckt = p.substr(0, p.size() - 4) + "/" + p.substr(p.size() - 4, 2) + "/" + p.substr(p.size() - 2);
+        }
         EXPECT_NE(spalte.find(vergleichbar(gedruckt)), std::string::npos) << a.feld << " = " << a.wert << "\n"
                                                                            << pdfText(pdf());
     }
