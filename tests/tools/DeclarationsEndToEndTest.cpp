@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}},
                       Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}},
                       Erklaerung{"TraderFds", "est2018_realistic_trader_fds.xml", {false, false}},
-                      Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}}),
+                      Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
+                      Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}}),
     [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -628,6 +628,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Vollstaendig{"Grenzgaenger", fixture("est2018_realistic_cross_border_fds.xml"), false},
                       Vollstaendig{"Gewerbetreibender", fixture("est2018_realistic_trader_fds.xml"), false},
                       Vollstaendig{"Winzer", fixture("est2018_realistic_winegrowers_fds.xml"), false},
+                      Vollstaendig{"Grenzgaengerin", fixture("est2018_realistic_commuter_wife_fds.xml"), false},
                       Vollstaendig{"BeispielEinzeln", beispiel("est2018_single_fds.xml"), false},
                       Vollstaendig{"BeispielEinzelnNds", beispiel("est2018_single_nds.xml"), true},
                       Vollstaendig{"BeispielPaar", beispiel("est2018_couple_children_fds.xml"), false},
