@@ -145,18 +145,41 @@ TEST_P(RealisticDeclaration, PassesWithoutAnyFinding) {
     EXPECT_TRUE(ist.empty()) << befundListe(ist);
 }
 
+const Erklaerung kErklaerungen[] = {
+    Erklaerung{"CoupleEmployedFds", "est2018_realistic_couple_fds.xml", {false, false}},
+    Erklaerung{"CoupleEmployedNds", "est2018_realistic_couple_nds.xml", {true, false}},
+    Erklaerung{"RetireeFds", "est2018_realistic_retiree_fds.xml", {false, false}},
+    Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml", {false, true}},
+    Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}},
+    Erklaerung{"FarmingFamilyNds", "est2018_realistic_farm_nds.xml", {true, false}},
+    Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}},
+    Erklaerung{"CrossBorderCoupleNds", "est2018_realistic_cross_border_nds.xml", {true, false}},
+    Erklaerung{"TraderFds", "est2018_realistic_trader_fds.xml", {false, false}},
+    Erklaerung{"TraderNds", "est2018_realistic_trader_nds.xml", {true, false}},
+    Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
+    Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Fixtures, RealisticDeclaration,
-    ::testing::Values(Erklaerung{"CoupleEmployedFds", "est2018_realistic_couple_fds.xml", {false, false}},
-                      Erklaerung{"CoupleEmployedNds", "est2018_realistic_couple_nds.xml", {true, false}},
-                      Erklaerung{"RetireeFds", "est2018_realistic_retiree_fds.xml", {false, false}},
-                      Erklaerung{"SelfEmployedWithAdviserFds", "est2018_realistic_self_employed_fds.xml",
-                                 {false, true}},
-                      Erklaerung{"FarmingFamilyFds", "est2018_realistic_farm_fds.xml", {false, false}},
-                      Erklaerung{"CrossBorderCoupleFds", "est2018_realistic_cross_border_fds.xml", {false, false}},
-                      Erklaerung{"TraderFds", "est2018_realistic_trader_fds.xml", {false, false}},
-                      Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
-                      Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}}),
+    Fixtures, RealisticDeclaration, ::testing::ValuesIn(kErklaerungen),
     [](const ::testing::TestParamInfo<Erklaerung>& info) { return std::string(info.param.name); });
+
+// The NDS form of a realistic declaration holds the declaration of its FDS
+// twin: both, written back as NDS, give the same text.
+TEST(RealisticDeclarations, NdsFormsHoldTheDeclarationsOfTheirFdsTwins) {
+    int paare = 0;
+    for (const Erklaerung& e : kErklaerungen) {
+        if (!e.sendung.nds) continue;
+        const std::string nds = e.datei;
+        ASSERT_TRUE(istNds(nds)) << nds;
+        const std::string fds = nds.substr(0, nds.size() - 8) + "_fds.xml";
+        SCOPED_TRACE(nds);
+        const std::string ausFds = alsNds(fixture(fds), false);
+        ASSERT_FALSE(ausFds.empty()) << fds;
+        EXPECT_EQ(ersteAbweichung(alsNds(fixture(nds), true), ausFds), "");
+        ++paare;
+    }
+    EXPECT_GE(paare, 4);
+}
 
 } // namespace
