@@ -158,6 +158,7 @@ const Erklaerung kErklaerungen[] = {
     Erklaerung{"TraderNds", "est2018_realistic_trader_nds.xml", {true, false}},
     Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
     Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}},
+    Erklaerung{"ForesterFds", "est2018_realistic_forester_fds.xml", {false, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
