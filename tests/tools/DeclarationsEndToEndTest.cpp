@@ -159,6 +159,7 @@ const Erklaerung kErklaerungen[] = {
     Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
     Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}},
     Erklaerung{"ForesterFds", "est2018_realistic_forester_fds.xml", {false, false}},
+    Erklaerung{"DevelopersFds", "est2018_realistic_developers_fds.xml", {false, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -633,6 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Vollstaendig{"Winzer", fixture("est2018_realistic_winegrowers_fds.xml"), false},
                       Vollstaendig{"Grenzgaengerin", fixture("est2018_realistic_commuter_wife_fds.xml"), false},
                       Vollstaendig{"Forstwirt", fixture("est2018_realistic_forester_fds.xml"), false},
+                      Vollstaendig{"Unternehmer", fixture("est2018_realistic_developers_fds.xml"), false},
                       Vollstaendig{"BeispielEinzeln", beispiel("est2018_single_fds.xml"), false},
                       Vollstaendig{"BeispielEinzelnNds", beispiel("est2018_single_nds.xml"), true},
                       Vollstaendig{"BeispielPaar", beispiel("est2018_couple_children_fds.xml"), false},
