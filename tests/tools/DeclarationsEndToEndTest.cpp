@@ -157,9 +157,13 @@ const Erklaerung kErklaerungen[] = {
     Erklaerung{"TraderFds", "est2018_realistic_trader_fds.xml", {false, false}},
     Erklaerung{"TraderNds", "est2018_realistic_trader_nds.xml", {true, false}},
     Erklaerung{"WinegrowersFds", "est2018_realistic_winegrowers_fds.xml", {false, false}},
+    Erklaerung{"WinegrowersNds", "est2018_realistic_winegrowers_nds.xml", {true, false}},
     Erklaerung{"CommuterWifeFds", "est2018_realistic_commuter_wife_fds.xml", {false, false}},
+    Erklaerung{"CommuterWifeNds", "est2018_realistic_commuter_wife_nds.xml", {true, false}},
     Erklaerung{"ForesterFds", "est2018_realistic_forester_fds.xml", {false, false}},
+    Erklaerung{"ForesterNds", "est2018_realistic_forester_nds.xml", {true, false}},
     Erklaerung{"DevelopersFds", "est2018_realistic_developers_fds.xml", {false, false}},
+    Erklaerung{"DevelopersNds", "est2018_realistic_developers_nds.xml", {true, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +185,7 @@ TEST(RealisticDeclarations, NdsFormsHoldTheDeclarationsOfTheirFdsTwins) {
         EXPECT_EQ(ersteAbweichung(alsNds(fixture(nds), true), ausFds), "");
         ++paare;
     }
-    EXPECT_GE(paare, 4);
+    EXPECT_GE(paare, 8);
 }
 
 } // namespace
