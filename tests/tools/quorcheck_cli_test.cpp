@@ -408,18 +408,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 mitSchluss({"Beispiel ${export.hashcode}", "${export.hashcode}"})}),
     [](const ::testing::TestParamInfo<UnordentlicheErklaerung>& i) { return std::string(i.param.name); });
 
-// Field id -> (form line, print text), read from the field table the plug-in is built from.
+// The rows of the field table the plug-in is built from, each split into its columns
+// (1 field id, 6 format kind, 7 format parameters, 9 special print, 12 form line, 15 print text).
+const std::vector<std::vector<std::string>>& tabellenzeilen() {
+    static const std::vector<std::vector<std::string>> zeilen = [] {
+        std::vector<std::vector<std::string>> alle;
+        std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
+        std::string zeile;
+        std::getline(tabelle, zeile);
+        while (std::getline(tabelle, zeile)) {
+            std::vector<std::string> spalten;
+            std::istringstream teile(zeile);
+            for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
+            if (spalten.size() > 15) alle.push_back(std::move(spalten));
+        }
+        return alle;
+    }();
+    return zeilen;
+}
+
+// Field id -> (form line, print text).
 std::map<std::string, std::pair<int, std::string>> feldtabelle() {
     std::map<std::string, std::pair<int, std::string>> felder;
-    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
-    std::string zeile;
-    std::getline(tabelle, zeile);
-    while (std::getline(tabelle, zeile)) {
-        std::vector<std::string> spalten;
-        std::istringstream teile(zeile);
-        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
-        if (spalten.size() > 15) felder[spalten[1]] = {std::stoi(spalten[12]), spalten[15]};
-    }
+    for (const auto& spalten : tabellenzeilen()) felder[spalten[1]] = {std::stoi(spalten[12]), spalten[15]};
     return felder;
 }
 
@@ -532,14 +543,10 @@ std::vector<Angabe> angaben(const std::string& xml) {
 // Field id -> (value -> display text) of the enumerations of the field table.
 std::map<std::string, std::map<std::string, std::string>> anzeigetexte() {
     std::map<std::string, std::map<std::string, std::string>> felder;
-    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
     const std::regex liste("\"(werte|oberflaechenwerte)\":\\[([^\\]]*)\\]");
     const std::regex text("\"([^\"]*)\"");
-    for (std::string zeile; std::getline(tabelle, zeile);) {
-        std::vector<std::string> spalten;
-        std::istringstream teile(zeile);
-        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
-        if (spalten.size() < 8 || (spalten[6] != "7" && spalten[6] != "8")) continue;
+    for (const auto& spalten : tabellenzeilen()) {
+        if (spalten[6] != "7" && spalten[6] != "8") continue;
         std::map<std::string, std::vector<std::string>> listen;
         for (std::sregex_iterator m(spalten[7].begin(), spalten[7].end(), liste), e; m != e; ++m) {
             const std::string inhalt = (*m)[2];
@@ -555,12 +562,8 @@ std::map<std::string, std::map<std::string, std::string>> anzeigetexte() {
 // The field ids that the field table prints as areas ("ha/a/m": 683520 reads 68/35/20).
 std::set<std::string> flaechenfelder() {
     std::set<std::string> felder;
-    std::ifstream tabelle(std::string(QUOR_SOURCE_DIR) + "/generated/quor_10_2018/data/fields.tsv");
-    for (std::string zeile; std::getline(tabelle, zeile);) {
-        std::vector<std::string> spalten;
-        std::istringstream teile(zeile);
-        for (std::string s; std::getline(teile, s, '\t');) spalten.push_back(s);
-        if (spalten.size() > 9 && spalten[9] == "ha/a/m") felder.insert(spalten[1]);
+    for (const auto& spalten : tabellenzeilen()) {
+        if (spalten[9] == "ha/a/m") felder.insert(spalten[1]);
     }
     return felder;
 }
