@@ -263,6 +263,158 @@ class Harvest(unittest.TestCase):
         self.assertFalse([r for r in self.rows if r[4] == '07:22'])
 
 
+SHAPES = textwrap.dedent('''\
+    # Chapter A
+
+    Fields read, all in the section "Allgemeine_Angaben" unless another place is given:
+
+    | Field | Label | Line | Kind | Meaning |
+    |---|---|---|---|---|
+    | 0200001 | "Antrag" | 91 | yes | person A's application (section "Unterschrift") |
+    | 0200002 | "Antrag" | 91 | yes | the same for person B (same section) |
+    | 0200003, 0200004, 0200005 | "Ehefrau / Person B" | 50, 51, 52 | number | amounts of lines 50 to 52 (group "Mitwirkung") |
+    | 0200006 | "Betrag" | 87, first field | number | the sum of section "Unterschrift" |
+
+    | line | label | amount | corrected amount | explanation |
+    |---|---|---|---|---|
+    | 8a | "Gewinne" | 0200007 | 0200008 | 0200009 |
+
+    | first place | collection point | label | form line |
+    |---|---|---|---|
+    | 0200010 | 0200011 | "Erste Stätte (Ort)" / "Sammelpunkt / Zugang (Ort)" | 31 / 33 |
+
+    | Line | R | A | B |
+    |---|---|---|---|
+    | 76, sum of receipts | `0200012` | `0200013` | `0200014` |
+
+    | Field (A) | Field (B) | Label |
+    |---|---|---|
+    | 0200015 | 0200016 | "Tage" |
+    | 0200017 | 0200018 | "Lohn" |
+
+    In the order of the table the fields stand on form lines 5 and 6.
+
+    # Chapter B
+
+    - "0200019" "Betrag in CHF" (number, 1 row): form line 90, the contribution.
+    - The other receipts 0200020 (other receipts, line 13) and the total 0200021 (line 24: a finding on it).
+
+    The fields `0200022` and `0200023` stand on form line 102, `0200024` on line 103; the evidence lines are 104 (`0200025`), 105 (`0200026`).
+    Form lines: `0200027` line 38, `0200028` and `0200029` line 78.
+    - "Mitwirkung": the totals of lines 48 to 50, common to both persons: 0200030, 0200031, 0200032;
+    Units of other animals are entered beside "Tierart:" (0200033) and "Stück:" (0200034); the sections "Unterschrift" (0200035).
+    Labels: line 23 "Holz auf dem Stamm" (0200036); line 25 "Ergebnis" (all two columns).
+
+    | Field | Line |
+    |---|---|
+    | 0200037 | 25 |
+    | 0200038 | 25 |
+
+    Group "X" (delivery), all on line 35:
+
+    | Field | Label |
+    |---|---|
+    | 0200039 | "Einwilligung" |
+
+    Fields read. The CHF fields carry the label "Betrag in CHF"; the EUR fields carry "Betrag in EUR", except 0200041 "Betrag in EUR (Kennzahl 52.470)".
+
+    | CHF field | EUR field | Line |
+    |---|---|---|
+    | 0200040 | 0200041 | 82 |
+    | 0200042 | 0200043 | 83 |
+
+    Section Mitwirkung:
+    - "0200044" "Name" (text, 1 row)
+    - 0200045: Rentenart, the pension type, a text code.
+
+    | group | "gültig von" | "unbefristet gültig (1 = ja)" |
+    |---|---|---|
+    | person A | "0200046" | "0200047" |
+
+    | Field | Label | Kind |
+    |---|---|---|
+    | 0200048, 0200049, 0200050 | "Name (1. Person)" to "Name (3. Person)" | text |
+    ''')
+
+
+class HarvestShapes(unittest.TestCase):
+    """Sections, form lines and labels that a description states outside a plain field table."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        ids = ['02000%02d' % n for n in range(1, 51)]
+        fields = write_table(cls.dir.name, [field(i) for i in ids])
+        docs = os.path.join(cls.dir.name, 'docs')
+        os.mkdir(docs)
+        with open(os.path.join(docs, 'd-08.md'), 'w', encoding='utf-8') as f:
+            f.write(SHAPES)
+        out = os.path.join(cls.dir.name, 'statements.tsv')
+        wins, words, hf.WINS, hf.IN_WORDS = hf.WINS, hf.IN_WORDS, [], []
+        try:
+            with redirect_stderr(io.StringIO()):
+                hf.harvest(docs, fields, out)
+        finally:
+            hf.WINS, hf.IN_WORDS = wins, words
+        cls.rows = {tuple(r[c] for c in hf.COLUMNS[:3]) + (r['source'],) for r in hf.read_statements(out)
+                    if r['strength'] == 'stated'}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_stated(self):
+        cases = [
+            # a section in the meaning column, "same section", a group, the default of the line before
+            ('0200001', 'section', 'Unterschrift', '08:7'), ('0200002', 'section', 'Unterschrift', '08:8'),
+            ('0200003', 'section', 'Mitwirkung', '08:9'), ('0200006', 'section', 'Allgemeine_Angaben', '08:3'),
+            # one line per id in order; a line with a remark
+            ('0200003', 'line', '50', '08:9'), ('0200004', 'line', '51', '08:9'), ('0200005', 'line', '52', '08:9'),
+            ('0200006', 'line', '87', '08:10'),
+            # one label and line per row for several id columns, a line with a letter
+            ('0200007', 'label', 'Gewinne', '08:14'), ('0200009', 'label', 'Gewinne', '08:14'),
+            ('0200008', 'line', '8a', '08:14'),
+            # two labels and two lines split by " / ", the first to the first id column
+            ('0200010', 'label', 'Erste Stätte (Ort)', '08:18'), ('0200011', 'label', 'Sammelpunkt / Zugang (Ort)', '08:18'),
+            ('0200010', 'line', '31', '08:18'), ('0200011', 'line', '33', '08:18'),
+            # the lines of a table's rows in the line after it
+            ('0200015', 'line', '5', '08:29'), ('0200016', 'line', '5', '08:29'), ('0200018', 'line', '6', '08:29'),
+            # lines in running text
+            ('0200019', 'line', '90', '08:33'), ('0200020', 'line', '13', '08:34'),
+            ('0200022', 'line', '102', '08:36'), ('0200023', 'line', '102', '08:36'), ('0200024', 'line', '103', '08:36'),
+            ('0200025', 'line', '104', '08:36'), ('0200026', 'line', '105', '08:36'),
+            ('0200027', 'line', '38', '08:37'), ('0200029', 'line', '78', '08:37'),
+            ('0200030', 'line', '48', '08:38'), ('0200032', 'line', '50', '08:38'),
+            # labels and sections in running text, a label given to a form line
+            ('0200033', 'label', 'Tierart:', '08:39'), ('0200034', 'label', 'Stück:', '08:39'),
+            ('0200035', 'section', 'Unterschrift', '08:39'),
+            ('0200036', 'label', 'Holz auf dem Stamm', '08:40'), ('0200036', 'line', '23', '08:40'),
+            ('0200037', 'label', 'Ergebnis', '08:40'), ('0200038', 'label', 'Ergebnis', '08:40'),
+            ('0200039', 'line', '35', '08:47'),
+            # a label per column, its exceptions their own
+            ('0200040', 'label', 'Betrag in CHF', '08:53'), ('0200043', 'label', 'Betrag in EUR', '08:53'),
+            ('0200041', 'label', 'Betrag in EUR (Kennzahl 52.470)', '08:53'),
+            # the section of a list's head, a German caption before the description
+            ('0200044', 'section', 'Mitwirkung', '08:60'), ('0200045', 'section', 'Mitwirkung', '08:60'),
+            ('0200045', 'label', 'Rentenart', '08:62'),
+            # a quoted column head, a label range that counts its ids
+            ('0200046', 'label', 'gültig von', '08:66'), ('0200047', 'kind', '4', '08:66'),
+            ('0200049', 'label', 'Name (2. Person)', '08:70'),
+        ]
+        for field_id, column, value, source in cases:
+            with self.subTest(field=field_id, column=column):
+                self.assertIn((field_id, column, value, source), self.rows)
+
+    def test_not_stated(self):
+        # a section after "of" is another place; the line of a rule's symbols is one field's; "line 24:"
+        # introduces a finding; a line's label goes only to as many fields as it says
+        for field_id, column in [('0200006', 'section'), ('0200013', 'line'), ('0200014', 'line'),
+                                 ('0200021', 'line')]:
+            with self.subTest(field=field_id, column=column):
+                self.assertFalse([r for r in self.rows if r[:2] == (field_id, column) and r[3] != '08:3'])
+        self.assertFalse([r for r in self.rows if r[0] == '0200012' and r[1] == 'line'])
+
+
 class Check(unittest.TestCase):
     def run_check(self, rows, statements):
         with tempfile.TemporaryDirectory() as d:
@@ -314,6 +466,16 @@ class Check(unittest.TestCase):
         self.assertIn('a guessed number whose label names a text', err)
         status, err = self.run_check([field('0100001', label='Betrag', derived='kind')], [])
         self.assertEqual(status, 0)
+        # a guessed kind unlike the stated kind of another form's field with the same label
+        twin = field('0200001', section='/G/Allgemeine_Angaben', kind=1, label='Arbeitstage je Woche')
+        guess = field('0100001', label='Arbeitstage je Woche', derived='kind')
+        status, err = self.run_check([guess, twin], [])
+        self.assertIn("0100001: a guessed kind 0, while fields of other forms with its label", err)
+        status, err = self.run_check([guess, twin], [('0100001', 'kind', 'number-read', 'use', '07:5')])
+        self.assertNotIn('a guessed kind', err)
+        amount_and_text = field('0200002', section='/G/Allgemeine_Angaben', label='Arbeitstage je Woche')
+        status, err = self.run_check([guess, twin, amount_and_text], [])
+        self.assertNotIn('a guessed kind', err)
         months = [field('01000%02d' % n, kind=2, params={'format': 'MM', 'check1900': False, 'teilBekanntArt': 0})
                   for n in range(1, 12)]
         status, err = self.run_check(months, [])

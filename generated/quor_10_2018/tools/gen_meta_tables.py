@@ -181,8 +181,8 @@ def read_fields(path, containers):
                  expl=flag(where, 'explicitly_mandatory', r['explicitly_mandatory']))
         if len(f['mark']) != 1:
             fail(where, 'format_mark must be one character')
-        if not re.fullmatch(r'\d+', f['line']):
-            fail(where, 'form_line must be a line number')
+        if not re.fullmatch(r'\d+[a-z]?', f['line']):
+            fail(where, 'form_line must be a line number, perhaps with a letter ("8a")')
         if f['ein'] not in ('', 'S', 'E', 'J', 'P'):
             fail(where, 'inserted_mark must be empty or one of S, E, J, P')
         rep = r['sbkz_repetition']

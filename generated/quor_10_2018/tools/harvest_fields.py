@@ -138,8 +138,8 @@ def kind_of(cell):
     m = re.match(r'^(?:kind\s+)?([0-8])\b', c)
     code = int(m.group(1)) if m else None
     q = re.search(r'"([^"]+)"', cell)
-    words = None
-    for name in sorted(KIND_NAMES, key=len, reverse=True):
+    words = 8 if re.search(r'\bopen list\b', c) else None
+    for name in sorted(KIND_NAMES, key=len, reverse=True) if words is None else []:
         if re.search(r'(?<![\w/])' + re.escape(name) + r'(?![\w/])', c):
             words = KIND_NAMES[name]
             break
@@ -177,7 +177,7 @@ def holds_facts(cell):
     fmt = re.search(r'\bformat "([dMy.]+)"', cell)
     if fmt:
         kind = kind if kind in (2, 3) else 2
-    label = re.search(r'\blabelled "([^"]*)"', cell)
+    label = re.search(r'\b(?:labelled|the statement) "([^"]*)"', cell)
     only = re.search(r'\bits only value is "([^"]*)"', cell)
     return (kind, fmt.group(1) if fmt else None, label.group(1) if label else None,
             only.group(1) if only else None)
@@ -203,7 +203,45 @@ def header_role(cell):
     for role, names in HEADER_ROLES:
         if c in names:
             return role
+    if re.fullmatch(r'(?:\w+ )?(?:form )?lines?(?: \([^()]*\))?', c):   # "lines", "V lines", "form line (A / B)"
+        return 'line'
     return None
+
+
+LINE = r'\d+[a-z]?'
+
+
+def line_values(cell, n):
+    """The form lines a line cell gives the n ids of its column, in their order, or None: "12", "8a",
+    "none", "50, 51, 52" (one per id), "87, first field", "85 (section "X")", "89 receipts"."""
+    c = cell.strip().strip('"`')
+    if c.lower() in ('none', '–', '-'):
+        return ['0'] * n
+    if re.fullmatch(LINE, c):
+        return [c] * n
+    if re.fullmatch(LINE + r'(?:, ' + LINE + r')*,? and ' + LINE + r'|' + LINE + r'(?:, ' + LINE + r')+', c):
+        values = re.findall(LINE, c)
+        return values if len(values) == n else None
+    m = re.fullmatch(r'(' + LINE + r')(?:,? (?:first|second|third|fourth) field|'
+                     r' \((?:sub)?section [`"][^`"]+[`"]\)|,? [a-z][a-z ,-]*)', c)
+    return [m.group(1)] * n if m else None
+
+
+# A cell that says which section its row's fields stand in: "... (section "X")", "section `X`: ...",
+# "(group "X")", "form "ESt1A", section "X": ...", "(person A, section "X")", "(same section)". A
+# section named after "of", "in", "into" ... is another place than the fields'.
+CELL_SECTION = re.compile(r'(?:^|\(|, |; )(?:form [`"]\w+[`"], )?(?:sub)?(?:section|group) [`"]/?([^`"]+?)/?[`"]'
+                          r'(?=[),:;]|$| whose)')
+CELL_SAME = re.compile(r'(?:^|\()same (?:section|group)(?:\)|$)')
+
+
+def cell_sections(h, cell):
+    """The sections a cell states of its row's fields ('same' for "same section"), or []."""
+    if CELL_SAME.search(cell):
+        return ['same']
+    found = [h.section_value(m.group(1)) for m in CELL_SECTION.finditer(cell)
+             if not re.search(r'\b(?:of|in|into|from|to|the|its|whose|than)\s*\(?$', cell[:m.start() + 1])]
+    return list(dict.fromkeys(v for v in found if v))
 
 
 def is_id_cell(text):
@@ -252,6 +290,13 @@ def labels_of(cell, n):
     if n > 1 and len(quoted) == n and re.fullmatch(r'"[^"]*"(?:, "[^"]*")+', c):
         return quoted
     if n > 1 and len(quoted) == 2 and re.fullmatch(r'"[^"]*" to "[^"]*"(?: \([^()"]*\))?', c):
+        # "Name (1. Person)" to "Name (5. Person)": the ends differ in one number that counts the ids
+        a, b = (re.split(r'(\d+)', q) for q in quoted)
+        diff = [k for k in range(1, len(a), 2) if len(a) == len(b) and a[k] != b[k]]
+        if len(diff) == 1 and [x for k, x in enumerate(a) if k != diff[0]] == [x for k, x in enumerate(b) if k != diff[0]] \
+                and int(b[diff[0]]) - int(a[diff[0]]) == n - 1:
+            k = diff[0]
+            return [''.join(a[:k]) + str(int(a[k]) + m) + ''.join(a[k + 1:]) for m in range(n)]
         return [quoted[0]] + [None] * (n - 2) + [quoted[1]]
     m = re.fullmatch(r'[^"]*; for the first: "([^"]*)"', c)
     if m:
@@ -283,13 +328,25 @@ def tables(lines):
             i += 1
 
 
+def split_quoted(cell, n):
+    """A cell of n quoted texts joined by " / ", one per id column ("A" / "B"), as n cells; None when it
+    is not one. A quoted text may itself hold " / "."""
+    parts = re.split(r'(?<=")\s+/\s+(?=")', cell.strip())
+    return parts if n > 1 and len(parts) == n and all(re.fullmatch(r'"[^"]*(?:"[^"]*")*[^"]*"', x) for x in parts) \
+        else None
+
+
 def harvest_tables(h, lines, src):
     for hi, header, rows in tables(lines):
         roles = [header_role(c) for c in header]
-        if header and header[0].lower() == 'rule':
+        rule_table = bool(header) and header[0].lower() == 'rule'
+        if rule_table:
             # a rule table's (sub)section is the rule's own, not its fields'
             roles = [None if r == 'section' else r for r in roles]
+        # a table whose columns stand for a rule's symbols (R, A, B) relates fields of several lines
+        symbol_table = any(symbols_of(c) for c in header)
         section = None
+        named = None   # the section a cell named last, for "(same section)"
         own = set()
         before = len(h.out)
         for li, cells in rows:
@@ -303,12 +360,33 @@ def harvest_tables(h, lines, src):
             id_cols = [k for k, g in groups.items() if g]
             own_rows = set()   # ids whose cell gives their rows: `0120106` (1 row)
             for k in id_cols:
+                head = re.fullmatch(r'"([^"]+)"', header[k]) if k < len(header) else None
+                if head:   # a column headed by a quoted text: the label of its ids
+                    for text, _ in groups[k]:
+                        for i in h.ids(text):
+                            h.label(i, head.group(1), where)
                 own_rows |= harvest_decorations(h, groups[k], k < len(header) and 'label' in header[k].lower(),
                                                 where)
             cell_ids = {k: [i for text, _ in groups[k] for i in h.ids(text)] for k in id_cols}
             ids = [i for k in id_cols for i in cell_ids[k]]
-            per_column = lambda text: dict(zip(id_cols, text.split(' / '))) \
-                if len(id_cols) > 1 and text.count(' / ') == len(id_cols) - 1 else None
+
+            def per_column(text):
+                if len(id_cols) > 1 and text.count(' / ') == len(id_cols) - 1:
+                    return dict(zip(id_cols, text.split(' / ')))
+                return None
+            for k, cell in enumerate(cells):
+                m = re.search(r'\((?:form )?line (' + LINE + r')\)$', cell)
+                if m and k not in id_cols and (k >= len(roles) or roles[k] in (None, 'holds')) and not rule_table:
+                    for i in ids:
+                        h.add(i, 'line', m.group(1), 'stated', where)
+            if not rule_table:
+                stated = [v for k, cell in enumerate(cells) if k not in id_cols and
+                          (k >= len(roles) or roles[k] not in ('section', 'path')) for v in cell_sections(h, cell)]
+                stated = [named if v == 'same' else v for v in stated]
+                if len(set(filter(None, stated))) == 1:
+                    named = stated[0]
+                    for i in ids:
+                        h.add(i, 'section', named, 'stated', where)
             for k, cell in enumerate(cells[:len(roles)]):
                 role = roles[k]
                 if role in ('kind', 'use'):
@@ -345,13 +423,13 @@ def harvest_tables(h, lines, src):
                     most, one, its = re.fullmatch(r'(\d+) \(`?(\d{7})`?: (\d+)\)', cell).groups()
                     for i in set(ids) - own_rows:
                         h.add(i, 'rows', its if i == one else most, 'stated', where)
-                elif role == 'line':
+                elif role == 'line' and k not in id_cols:
                     split = per_column(cell) or {c: cell for c in id_cols}
+                    if symbol_table and len(id_cols) > 1 and not re.fullmatch(r'"?' + LINE + r'"?', cell):
+                        split = {}   # "76, sum of receipts": the line of one of the row's fields
                     for c, value in split.items():
-                        value = '0' if value.lower() in ('none', '–', '-') else value.strip('"` ')
-                        if re.fullmatch(r'\d+', value):
-                            for i in cell_ids[c]:
-                                h.add(i, 'line', value, 'stated', where)
+                        for i, line in zip(cell_ids[c], line_values(value, len(cell_ids[c])) or []):
+                            h.add(i, 'line', line, 'stated', where)
                 elif role == 'section':
                     if header[k].lower() == 'group' and cell == '':
                         pass
@@ -365,17 +443,19 @@ def harvest_tables(h, lines, src):
                     if m and h.section_value(m.group(1)):
                         h.add(m.group(2), 'section', m.group(1).lstrip('/'), 'stated', where)
                 elif role == 'form':
-                    form = cell.strip('`" ')
+                    form = re.sub(r'\s*\(.*\)$', '', cell).strip('`" ')
                     if any(c == '/' + form for c in h.containers):
                         for i in ids:
                             h.add(i, 'form', form, 'stated', where)
-                elif role == 'label' and id_cols and k > max(id_cols):
-                    # a label after the ids is theirs; one before them is a line's
+                elif role == 'label' and id_cols and k not in id_cols:
+                    # a label beside the ids is theirs; a row of several id columns (one form line's
+                    # amount, corrected amount and explanation) gives it to each
                     m = re.fullmatch(r'"([^"]*)" \(person B: "([^"]*)"\)', cell)
                     if len(id_cols) == 2 and m:
                         split = dict(zip(id_cols, ('"%s"' % label for label in m.groups())))
                     elif re.search(r'" / "', cell):
-                        split = per_column(cell) or {}
+                        parts = split_quoted(cell, len(id_cols))
+                        split = dict(zip(id_cols, parts)) if parts else per_column(cell) or {}
                     else:
                         split = {c: cell for c in id_cols}
                     for c, value in split.items():
@@ -385,7 +465,29 @@ def harvest_tables(h, lines, src):
                 for i in ids:
                     h.add(i, 'section', section, 'stated', where)
         own = {(r[0], r[1]) for r in h.out[before:] if r[1] in ('section', 'form')}
-        harvest_preface(h, lines, hi, rows, src, own)
+        harvest_preface(h, lines, hi, rows, src, own, header)
+        harvest_afterword(h, lines, rows, src)
+
+
+# The line after a table that gives the form lines of its rows in their order: "In the order of the
+# table the fields stand on form lines 5, 6, 43 and 50.", "They stand on lines 22, 23 and 94 of form "N"".
+AFTERWORD_LINES = re.compile(r'\bstand on (?:form )?lines (' + LINE + r'(?:, ' + LINE + r')*,? and ' + LINE + r')\b')
+
+
+def harvest_afterword(h, lines, rows, src):
+    j = rows[-1][0] + 1 if rows else len(lines)
+    while j < len(lines) and not lines[j].strip():
+        j += 1
+    m = AFTERWORD_LINES.search(lines[j]) if j < len(lines) else None
+    if not m:
+        return
+    row_ids = [ids for ids in ([i for c in cells if id_groups(c) for text, _ in id_groups(c) for i in h.ids(text)]
+                               for li, cells in rows) if ids]
+    values = re.findall(LINE, m.group(1))
+    if len(values) == len(row_ids):
+        for ids, value in zip(row_ids, values):
+            for i in ids:
+                h.add(i, 'line', value, 'stated', src(j))
 
 
 # What the line before a table says of all its fields: "Fields of section "X" (one row each):",
@@ -411,21 +513,34 @@ def preface_of(lines, hi):
     return j, lines[j]
 
 
-def harvest_preface(h, lines, hi, rows, src, own):
+def harvest_preface(h, lines, hi, rows, src, own, header):
     """Statements of the line before a table on the ids of its rows; own: (id, column) pairs that the
     table itself states (a section or form column wins over the line's "unless another is named")."""
     j, text = preface_of(lines, hi)
-    if text is None or not re.search(r'\b[Ff]ields?\b|^Section "', text):
+    if text is None or not re.search(r'\b[Ff]ields?\b|^Section "|\ball on (?:form )?line \d', text):
         return
     where = src(j)
+    harvest_column_labels(h, text, header, rows, where)
     named = set(ID.findall(text)) | set(h.ids(text))
+    # "all in section "X" except "0100801", which lies in "Y""
+    for i, place in re.findall(r'\bexcept [`"]?(\d{7})[`"]?, which lies in [`"]([^`"]+)[`"]', text):
+        if h.section_value(place):
+            h.add(i, 'section', h.section_value(place), 'stated', where)
+    text = re.sub(r',? except [`"]?\d{7}[`"]?, which lies in [`"][^`"]+[`"]', '', text)
     # a clause that names an id speaks of it alone: "0100801 belongs to the main form "ESt1A""
     text = ' '.join(c for c in re.split(r'(?<=[;.:])\s+', text) if not ID.search(c))
-    ids = [i for li, cells in rows for k, c in enumerate(cells) if id_groups(c)
+    rows_meant = rows[:-1] if re.search(r'\ball but the last\b', text) else rows
+    ids = [i for li, cells in rows_meant for k, c in enumerate(cells) if id_groups(c)
            for text_, _ in id_groups(c) for i in h.ids(text_) if i not in named]
     ids = list(dict.fromkeys(ids))
     facts = []
     sections = re.findall(r'\b[Ss]ection [`"]([^`"]+)[`"]', text)
+    if re.search(r'\bin this section\b', text):
+        # the section the chapter's first lines name
+        start = max([k for k in range(hi) if lines[k].startswith('# ')] or [0])
+        named_here = [m for k in range(start, hi) for m in re.findall(r'\bsection [`"]([^`"]+)[`"]', lines[k])
+                      if h.section_value(m)]
+        sections += named_here[:1]
     paths = re.findall(r'\bpath "(/[^"]+?)/?" followed by the field id', text)
     if 'unless the meaning' in text:   # the table's words name the other sections
         sections = paths = []
@@ -446,11 +561,32 @@ def harvest_preface(h, lines, hi, rows, src, own):
         if re.search(pattern, text, re.I):
             facts.append(('kind', value))
             break
+    m = re.search(r'\ball on (?:form )?line (' + LINE + r')\b', text) or \
+        re.search(r'(?:^|[(,;] )form line (' + LINE + r')(?=[,;)])', text)
+    if m:
+        facts.append(('line', m.group(1)))
     for column, value in facts:
         for i in ids:
             if column in ('section', 'form') and ((i, 'section') in own or (i, 'form') in own):
                 continue
             h.add(i, column, value, 'stated', where)
+
+
+# "The CHF fields carry the label "Betrag in CHF"; the EUR fields carry "Betrag in EUR", except
+# 0238102 "Betrag in EUR (Kennzahl 52.470)" and ...": a label for each id of the column whose head
+# begins with the word, the exceptions their own.
+COLUMN_LABEL = re.compile(r'\b[Tt]he (\S+) fields carry (?:the label )?"([^"]*)"((?:,? except (?:[^;."]|"[^"]*")*)?)')
+
+
+def harvest_column_labels(h, text, header, rows, where):
+    for word, label, exceptions in COLUMN_LABEL.findall(text):
+        own = dict(re.findall(r'(\d{7}) "([^"]*)"', exceptions))
+        columns = [k for k, c in enumerate(header) if c.lower().startswith(word.lower() + ' ')]
+        for li, cells in rows:
+            for k in columns:
+                for text_, _ in (id_groups(cells[k]) or []) if k < len(cells) else []:
+                    for i in h.ids(text_):
+                        h.label(i, own.get(i, label), where)
 
 
 def harvest_decorations(h, groups, label_column, where):
@@ -596,7 +732,8 @@ ROW_WORDS_BEFORE = re.compile(r'rows 1 to (\d+) of [`"]?(\d{7})')
 NOTATION_EXAMPLES = {'12:210'}
 
 LIST_ITEM = re.compile(r'^\s*- "(\d{7})" "((?:[^"]|"(?! \())*)" \((number|text|date|date range|yes|yes/no|'
-                       r'enumeration|open enumeration|predefined type)(?:, (\d+) rows?)?(?:; line (\d+))?\)')
+                       r'enumeration|open enumeration|predefined type)(?:, (\d+) rows?)?(?:; line (\d+))?\)'
+                       r'(?:: form line (\d+[a-z]?)\b)?')
 
 
 LIST_ITEM_PLAIN = re.compile(r'^\s*- "(\d{7})" ([^"]*); (number|text|date|date range|yes|yes/no|enumeration|'
@@ -616,14 +753,83 @@ HAS_LABEL = re.compile(r'(?<![\d.,])(\d{7}) has the label "([^"]*)"')
 ID_ITEM = re.compile(r'^- (\d{7}): (.*)$')
 ID_ITEM_KIND = re.compile(r'^[^;]*?(?:, an? (text|date|amount)(?: code)?(?=[.;]|$)|\((text|amount)\)(?=;))')
 # - "Steuerfreie_Arbeitgeberzuschuesse": 2003705 / 2003706 (line 37), ...
-SECTION_ITEM = re.compile(r'^- "(\w+)": (.*)$')
+SECTION_ITEM = re.compile(r'^\s*- "(\w+)": (.*)$')
 ID_LINE = re.compile(r'(?<![\d.,])(\d{7})(?: / (\d{7}))? \(line (\d+)\b')
+
+
+# Form lines and labels in running text:
+#   0221301 (other tax-free receipts, line 13)      0120901 (form line 45, ..., label "X")
+#   `0910602` and `0910701` stand on form line 102   line 104 (`0910405` to `0910408`), 105 (...)
+#   "Tierart:" (0907003)                              line 23 "X" (2942301) and "Y" (2942302)
+# A section name in quotes beside ids is their section: "Besondere_Lohnbestandteile" (2607801).
+IDS = r'[`"]?\d{7}[`"]?(?:(?:,? (?:and|or|to)|,|–) [`"]?\d{7}[`"]?)*'
+AT = r'(?<![\d.,_])'
+ID_PAREN = re.compile(AT + r'[`"]?(\d{7})[`"]? \(([^()]*(?:\([^()]*\)[^()]*)*)\)')
+PAREN_LINE = re.compile(r'(?:^|, )(?:form |paper-form )?line (' + LINE + r')(?=,|$)')
+PAREN_LABEL = re.compile(r'(?:^|, )label "([^"]*)"(?=,|$)')
+ON_LINE = re.compile(AT + r'(' + IDS + r') (?:stands? |lies? |is |are )?on (?:form |paper-form )?line (' + LINE +
+                     r')\b(?! of)')
+LINE_IDS = re.compile(r'\b(?:(?:form )?line|lines are) (' + LINE + r') \((' + IDS + r')(?: only)?(?:, [^()]*)?\)'
+                      r'((?:(?:,| and|, and) ' + LINE + r' \(' + IDS + r'\))*)')
+MORE_LINE_IDS = re.compile(r'(' + LINE + r') \((' + IDS + r')\)')
+QUOTED_IDS = re.compile(r'"([^"]+)" \((' + IDS + r')\)')
+
+
+FORM_LINES = re.compile(r'\bForm lines: ([^.]*)')
+FORM_LINES_ITEM = re.compile(r'(' + IDS + r') line (' + LINE + r')$')
+
+
+def harvest_lines_in_text(h, line, where):
+    if line.startswith('|'):
+        # in a table only what a cell of words says: entered beside "Tierart:" (0907003)
+        line = ' | '.join(c for c in cells_of(line) if not id_groups(c))
+        for text, ids in QUOTED_IDS.findall(line):
+            if not re.fullmatch(r'\w+', text):
+                for i in h.ids(ids):
+                    h.label(i, text, where)
+        return
+    for i, inner in ID_PAREN.findall(line):
+        m = PAREN_LINE.search(inner)
+        if m:
+            h.add(i, 'line', m.group(1), 'stated', where)
+        m = PAREN_LABEL.search(inner)
+        if m:
+            h.label(i, m.group(1), where)
+    for a, b, ids in re.findall(r'\blines (\d+) to (\d+)[^:;.]*: (' + IDS + r')(?=[;.]|$)', line):
+        ids = h.ids(ids)
+        if len(ids) == int(b) - int(a) + 1 > 1:   # the totals of lines 48 to 52: five ids in order
+            for n, i in enumerate(ids, start=int(a)):
+                h.add(i, 'line', str(n), 'stated', where)
+    for listed in FORM_LINES.findall(line):
+        for item in re.split(r', (?=[`"]?\d{7})', listed):
+            m = FORM_LINES_ITEM.match(item.strip())
+            for i in h.ids(m.group(1)) if m else []:
+                h.add(i, 'line', m.group(2), 'stated', where)
+    for ids, n in ON_LINE.findall(line):
+        for i in h.ids(ids):
+            h.add(i, 'line', n, 'stated', where)
+    for m in LINE_IDS.finditer(line):
+        for n, ids in [(m.group(1), m.group(2))] + MORE_LINE_IDS.findall(m.group(3)):
+            for i in h.ids(ids):
+                h.add(i, 'line', n, 'stated', where)
+    for clause in re.split(r';\s+', line):
+        n = re.match(r'(?:[^":;]*:)?\s*(?:form )?line (' + LINE + r') "', clause)
+        for text, ids in QUOTED_IDS.findall(clause):
+            section = h.section_value(text) if re.fullmatch(r'\w+', text) else None
+            for i in h.ids(ids):
+                if section:
+                    h.add(i, 'section', section, 'stated', where)
+                elif not re.fullmatch(r'\w+', text):
+                    h.label(i, text, where)
+                    if n:
+                        h.add(i, 'line', n.group(1), 'stated', where)
 
 
 def harvest_prose(h, lines, src):
     """Statements in running text and in lists that lead with an id or a section."""
     for li, line in enumerate(lines):
         where = src(li)
+        harvest_lines_in_text(h, line, where)
         for i, label, kind, rows in IN_TEXT.findall(line):
             h.label(i, label, where)
             h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', where)
@@ -635,6 +841,10 @@ def harvest_prose(h, lines, src):
         if m:
             i, text = m.groups()
             k = ID_ITEM_KIND.match(text)
+            # - 1800101: Rentenart, the pension type ...: the German caption before the description
+            c = re.match(r'([A-ZÄÖÜ][^,;()]*?)(?: \([^()]*\))?, (?:the|its|an?) ', text)
+            if c and not ENGLISH.search(c.group(1)):
+                h.label(i, c.group(1), where)
             if k:
                 h.add(i, 'kind', {'text': '1', 'date': '2', 'amount': '0'}[k.group(1) or k.group(2)], 'stated', where)
             f = re.match(r'(?:main |child )?form "(\w+)", section "(\w+)", line (\d+),', text)
@@ -648,6 +858,53 @@ def harvest_prose(h, lines, src):
             for a, b, n in ID_LINE.findall(m.group(2)):
                 for i in filter(None, (a, b)):
                     h.add(i, 'line', n, 'stated', where)
+            if ID_LINE.search(m.group(2)):
+                # after "2000402 (line 4)" the list goes on "2000502 (5), 2000602 (6)"
+                for i, n in re.findall(r'(?<![\d.,])(\d{7}) \((\d+)\)', m.group(2)):
+                    h.add(i, 'line', n, 'stated', where)
+
+
+# A label given to a form line without ids: "line 22 "X"", "line 25 "Y" (all four columns)". It goes to
+# the fields that the chapter's own statements put on that line, when there are as many as it says.
+LINE_LABEL = re.compile(r'(?:^|; |: )line (' + LINE + r') "([^"]+)"(?: \(all (two|three|four|five) columns\))?(?=[;.]|$)')
+COUNT_WORDS = {None: 1, 'two': 2, 'three': 3, 'four': 4, 'five': 5}
+
+
+def harvest_line_labels(h, lines, src):
+    parts = [0] + [k for k, l in enumerate(lines) if l.startswith('# ')] + [len(lines)]
+    for a, b in zip(parts, parts[1:]):
+        chapter = {src(k) for k in range(a, b)}
+        for li in range(a, b):
+            for n, label, count in LINE_LABEL.findall(lines[li]):
+                on_line = sorted({r[0] for r in h.out if r[1] == 'line' and r[2] == n and r[3] == 'stated'
+                                  and r[4] in chapter})
+                if len(on_line) == COUNT_WORDS[count or None]:
+                    for i in on_line:
+                        h.label(i, label, src(li))
+
+
+# A line that ends in ":" and names a section is the section of the ids that lead the list items below
+# it: 'Section Angaben_zum_Arbeitgeber:', 'Persons (section "Allgemeine_Angaben", ...), all text:'.
+LIST_HEAD_SECTION = re.compile(r'\b[Ss]ection [`"]?(\w+)[`"]?(?:, subsection [`"]?(\w+)[`"]?)?')
+ITEM_IDS = re.compile(r'^\s*- [`"]?(\d{7})[`"]?(?: / [`"]?(\d{7})[`"]?)?(?=[\s:,])')
+
+
+def harvest_list_sections(h, lines, src):
+    for li, line in enumerate(lines):
+        if not line.rstrip().endswith(':') or line.lstrip().startswith(('-', '|', '#')):
+            continue
+        found = {'/'.join(filter(None, m)) for m in LIST_HEAD_SECTION.findall(line)}
+        found = {h.section_value(f) for f in found} - {None}
+        if len(found) != 1 or re.search(r'\bby rule\b|\brules?\b.*\bsection\b', line):
+            continue
+        section = found.pop()
+        j = li + 1
+        while j < len(lines) and lines[j].lstrip().startswith('- '):
+            m = ITEM_IDS.match(lines[j])
+            if m and not re.search(r'\((?:form|section) ', lines[j]):
+                for i in filter(None, m.groups()):
+                    h.add(i, 'section', section, 'stated', src(li))
+            j += 1
 
 
 def harvest_list_items(h, lines, src):
@@ -659,13 +916,14 @@ def harvest_list_items(h, lines, src):
             i, label, kind, rows = m.groups()
             h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', src(li))
             label = REMARK.sub('', label.strip())
-            if label and ';' not in label:
+            if label:
                 h.label(i, label, src(li))
             if rows:
                 h.add(i, 'rows', rows, 'stated', src(li))
         m = LIST_ITEM.match(line)
         if m:
-            i, label, kind, rows, fline = m.groups()
+            i, label, kind, rows, fline, after = m.groups()
+            fline = fline or after
             h.add(i, 'kind', str(KIND_NAMES[kind]), 'stated', src(li))
             h.label(i, label, src(li))
             if rows:
@@ -751,6 +1009,15 @@ IN_WORDS = [
     ('10:935', ['0120109'], 'rows', '2'),
     ('10:936', ['0120110', '0120111', '0120112'], 'rows', '12'),
     ('10:936', ['0120106'], 'rows', '1'),
+    # the captions that a rule's message quotes for the fields it lists, in their order
+    ('08:1363', ['1804601'], 'label', 'Leistungen wegen schädlicher Verwendung laut Nummer 12 der Leistungsmitteilung'),
+    ('08:1363', ['1804705'], 'label', 'Beginn der Auszahlungsphase'),
+    ('08:1363', ['1804801'], 'label', 'Zeitpunkt der Aufgabe der Selbstnutzung oder Reinvestitionsabsicht'),
+    # the statements ("Aussage") whose amount a message asks for
+    ('09:2015', ['0403401'], 'label', 'Abzugsbetrag wie Vorjahr'),
+    ('09:2019', ['0403501'], 'label', 'Abzugsbetrag nach besonderer Berechnung'),
+    # an empty multi-row cell of form N is a single field
+    ('07:861', ['0206702'], 'rows', '1'),
     # sections in words
     ('11:867', ['2600501', '2600601'], 'section', 'N_AUS_EM/Steuerentlastung_fuer_die_Auslandstaetigkeit'),
     ('11:867', ['2604304', '2604401'], 'section', 'N_AUS_EM/Angaben_zum_Arbeitslohn'),
@@ -832,6 +1099,8 @@ def harvest(docs_dir, fields_path, out_path):
         harvest_prose(h, lines, src)
         harvest_examples(h, lines, src)
         harvest_named(h, lines, src)
+        harvest_line_labels(h, lines, src)
+        harvest_list_sections(h, lines, src)
     harvest_in_words(h, docs)
     wins = {(i, column): value for _, ids, column, value in WINS for i in ids}
     rows = sorted(((f, c, v, 'overruled' if st == 'stated' and wins.get((f, c), v) != v else st, where)
@@ -1055,6 +1324,34 @@ def guesses_that_refuse(name, fields, statements):
     return out
 
 
+def form_of(row):
+    return row['path'].split('/')[1]
+
+
+def guesses_unlike_their_siblings(name, fields, statements):
+    """Rows whose guessed kind differs from the stated kind of the fields of other forms with the same
+    label (0203326 "Arbeitstage je Woche" of form N against its twins of form N_GRE_EF), unless a rule
+    reads the row as a number or the siblings disagree among themselves."""
+    read_as_number = {s['field'] for s in statements if s['value'] == 'number-read'}
+    stated = collections.defaultdict(list)
+    kinds_in_form = collections.defaultdict(set)   # a label that one form gives fields of several kinds
+    for i, r in fields.items():      # (an amount and its explanation) says nothing of a kind
+        kinds_in_form[(r['print_text'], form_of(r))].add(r['format_kind'])
+        if 'kind' not in r['derived_set'] and r['print_text']:
+            stated[r['print_text']].append(r)
+    mixed = {label for (label, form), kinds in kinds_in_form.items() if len(kinds) > 1}
+    out = []
+    for i, r in fields.items():
+        if 'kind' not in r['derived_set'] or i in read_as_number or not r['print_text'] or \
+                r['print_text'] in mixed or not ID.fullmatch(i):
+            continue
+        kinds = {s['format_kind'] for s in stated[r['print_text']] if form_of(s) != form_of(r)}
+        if len(kinds) == 1 and r['format_kind'] not in kinds:
+            out.append('%s:%d: %s: a guessed kind %s, while fields of other forms with its label %r are of kind %s'
+                       % (name, r['line'], i, r['format_kind'], r['print_text'], kinds.pop()))
+    return out
+
+
 def counts(name, fields):
     """The table's counts against the data kind's; prints them, answers the excess."""
     out = []
@@ -1095,6 +1392,7 @@ def check(fields_path, statements_path):
             out.append('%s: %s: derived names %s, which %s states' % (where, s['field'],
                                                                      DERIVED_NAME[s['column']], s['source']))
     out += guesses_that_refuse(name, fields, statements)
+    out += guesses_unlike_their_siblings(name, fields, statements)
     out += counts(name, fields)
     for line in sorted(set(out), key=lambda l: (int(l.split(':')[1]), l)):
         sys.stderr.write(line + '\n')
