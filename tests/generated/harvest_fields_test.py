@@ -334,6 +334,31 @@ SHAPES = textwrap.dedent('''\
     | Field | Label | Kind |
     |---|---|---|
     | 0200048, 0200049, 0200050 | "Name (1. Person)" to "Name (3. Person)" | text |
+
+    # Chapter C
+
+    This chapter checks subsection "Mitwirkung" of the form.
+
+    Subsection "Unterschrift":
+
+    - "0200051" "Name" (text, 1 row)
+    - "0200052" "Betrag" (number, 1 row): section "Allgemeine_Angaben", form line 5.
+
+    | Field | Label |
+    |---|---|
+    | 0200053 | "Summe" |
+    | 0200054 | "Betrag" |
+
+    All fields except 0200054 belong to section "Unterschrift"; 0200054 belongs to section "Mitwirkung".
+
+    Eight fields of the main form (`0200055` to `0200057`, section `Unterschrift`) begin alike.
+
+    Fields read (all in the subsection above); 0200059 holds the sum:
+
+    | Field | Label |
+    |---|---|
+    | 0200058 | "Betrag" |
+    | 0200059 | "Summe" |
     ''')
 
 
@@ -343,7 +368,7 @@ class HarvestShapes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['02000%02d' % n for n in range(1, 51)]
+        ids = ['02000%02d' % n for n in range(1, 60)]
         fields = write_table(cls.dir.name, [field(i) for i in ids])
         docs = os.path.join(cls.dir.name, 'docs')
         os.mkdir(docs)
@@ -400,6 +425,13 @@ class HarvestShapes(unittest.TestCase):
             # a quoted column head, a label range that counts its ids
             ('0200046', 'label', 'gültig von', '08:66'), ('0200047', 'kind', '4', '08:66'),
             ('0200049', 'label', 'Name (2. Person)', '08:70'),
+            # a subsection's list head over a blank line, an item that names its own section
+            ('0200051', 'section', 'Unterschrift', '08:76'), ('0200052', 'section', 'Allgemeine_Angaben', '08:79'),
+            # the line after a table: all fields but the exception, the exception its own
+            ('0200053', 'section', 'Unterschrift', '08:86'), ('0200054', 'section', 'Mitwirkung', '08:86'),
+            # a range in parentheses with its section; "the subsection above" and an id its clause only describes
+            ('0200056', 'section', 'Unterschrift', '08:88'),
+            ('0200058', 'section', 'Unterschrift', '08:90'), ('0200059', 'section', 'Unterschrift', '08:90'),
         ]
         for field_id, column, value, source in cases:
             with self.subTest(field=field_id, column=column):

@@ -478,11 +478,16 @@ def harvest_afterword(h, lines, rows, src):
     j = rows[-1][0] + 1 if rows else len(lines)
     while j < len(lines) and not lines[j].strip():
         j += 1
+    row_ids = [ids for ids in ([i for c in cells if id_groups(c) for text, _ in id_groups(c) for i in h.ids(text)]
+                               for li, cells in rows) if ids]
+    m = re.search(r'^All fields(?: except (' + IDS + r'))? belong to (?:sub)?section [`"](\w+)[`"]', lines[j]) \
+        if j < len(lines) else None
+    if m and h.section_value(m.group(2)):
+        for i in {i for ids in row_ids for i in ids} - set(h.ids(m.group(1) or '')):
+            h.add(i, 'section', h.section_value(m.group(2)), 'stated', src(j))
     m = AFTERWORD_LINES.search(lines[j]) if j < len(lines) else None
     if not m:
         return
-    row_ids = [ids for ids in ([i for c in cells if id_groups(c) for text, _ in id_groups(c) for i in h.ids(text)]
-                               for li, cells in rows) if ids]
     values = re.findall(LINE, m.group(1))
     if len(values) == len(row_ids):
         for ids, value in zip(row_ids, values):
@@ -513,6 +518,19 @@ def preface_of(lines, hi):
     return j, lines[j]
 
 
+def section_meant(h, lines, li, text):
+    """The section "in this section" or "in the subsection above" of a line means: the first section the
+    chapter names, or the last one named before the line."""
+    start = max([k for k in range(li) if lines[k].startswith('# ')] or [0])
+    named = [m for k in range(start, li) for m in re.findall(r'(?:\b|sub)section [`"]([^`"]+)[`"]', lines[k])
+             if h.section_value(m)]
+    if re.search(r'\bin this (?:sub)?section\b', text):
+        return named[:1]
+    if re.search(r'\bin the (?:sub)?section above\b', text):
+        return named[-1:]
+    return []
+
+
 def harvest_preface(h, lines, hi, rows, src, own, header):
     """Statements of the line before a table on the ids of its rows; own: (id, column) pairs that the
     table itself states (a section or form column wins over the line's "unless another is named")."""
@@ -521,7 +539,9 @@ def harvest_preface(h, lines, hi, rows, src, own, header):
         return
     where = src(j)
     harvest_column_labels(h, text, header, rows, where)
-    named = set(ID.findall(text)) | set(h.ids(text))
+    # ids that a clause places elsewhere are the line's exceptions ("0100801 lies in ...")
+    named = {i for c in re.split(r'(?<=[;.:])\s+', text)
+             if re.search(r'\b(?:section|form|belongs?|lies|except|elsewhere|other)\b', c) for i in h.ids(c)}
     # "all in section "X" except "0100801", which lies in "Y""
     for i, place in re.findall(r'\bexcept [`"]?(\d{7})[`"]?, which lies in [`"]([^`"]+)[`"]', text):
         if h.section_value(place):
@@ -534,13 +554,7 @@ def harvest_preface(h, lines, hi, rows, src, own, header):
            for text_, _ in id_groups(c) for i in h.ids(text_) if i not in named]
     ids = list(dict.fromkeys(ids))
     facts = []
-    sections = re.findall(r'\b[Ss]ection [`"]([^`"]+)[`"]', text)
-    if re.search(r'\bin this section\b', text):
-        # the section the chapter's first lines name
-        start = max([k for k in range(hi) if lines[k].startswith('# ')] or [0])
-        named_here = [m for k in range(start, hi) for m in re.findall(r'\bsection [`"]([^`"]+)[`"]', lines[k])
-                      if h.section_value(m)]
-        sections += named_here[:1]
+    sections = re.findall(r'\b(?:[Ss]ub)?[Ss]ection [`"]([^`"]+)[`"]', text) + section_meant(h, lines, j, text)
     paths = re.findall(r'\bpath "(/[^"]+?)/?" followed by the field id', text)
     if 'unless the meaning' in text:   # the table's words name the other sections
         sections = paths = []
@@ -772,6 +786,7 @@ ON_LINE = re.compile(AT + r'(' + IDS + r') (?:stands? |lies? |is |are )?on (?:fo
 LINE_IDS = re.compile(r'\b(?:(?:form )?line|lines are) (' + LINE + r') \((' + IDS + r')(?: only)?(?:, [^()]*)?\)'
                       r'((?:(?:,| and|, and) ' + LINE + r' \(' + IDS + r'\))*)')
 MORE_LINE_IDS = re.compile(r'(' + LINE + r') \((' + IDS + r')\)')
+BELONGS = re.compile(AT + r'(?<!except )(?<!except `)(' + IDS + r')(?: belongs? to |, )(?:the )?(?:sub)?section [`"](\w+)[`"](?=[);.,]|$)')
 QUOTED_IDS = re.compile(r'"([^"]+)" \((' + IDS + r')\)')
 
 
@@ -805,6 +820,10 @@ def harvest_lines_in_text(h, line, where):
             m = FORM_LINES_ITEM.match(item.strip())
             for i in h.ids(m.group(1)) if m else []:
                 h.add(i, 'line', m.group(2), 'stated', where)
+    for ids, section in BELONGS.findall(line):
+        if h.section_value(section):
+            for i in h.ids(ids):
+                h.add(i, 'section', h.section_value(section), 'stated', where)
     for ids, n in ON_LINE.findall(line):
         for i in h.ids(ids):
             h.add(i, 'line', n, 'stated', where)
@@ -885,7 +904,7 @@ def harvest_line_labels(h, lines, src):
 
 # A line that ends in ":" and names a section is the section of the ids that lead the list items below
 # it: 'Section Angaben_zum_Arbeitgeber:', 'Persons (section "Allgemeine_Angaben", ...), all text:'.
-LIST_HEAD_SECTION = re.compile(r'\b[Ss]ection [`"]?(\w+)[`"]?(?:, subsection [`"]?(\w+)[`"]?)?')
+LIST_HEAD_SECTION = re.compile(r'\b(?:[Ss]ub)?[Ss]ection [`"]?(\w+)[`"]?(?:, subsection [`"]?(\w+)[`"]?)?')
 ITEM_IDS = re.compile(r'^\s*- [`"]?(\d{7})[`"]?(?: / [`"]?(\d{7})[`"]?)?(?=[\s:,])')
 
 
@@ -894,16 +913,21 @@ def harvest_list_sections(h, lines, src):
         if not line.rstrip().endswith(':') or line.lstrip().startswith(('-', '|', '#')):
             continue
         found = {'/'.join(filter(None, m)) for m in LIST_HEAD_SECTION.findall(line)}
-        found = {h.section_value(f) for f in found} - {None}
+        found = ({h.section_value(f) for f in found} | set(section_meant(h, lines, li, line))) - {None}
         if len(found) != 1 or re.search(r'\bby rule\b|\brules?\b.*\bsection\b', line):
             continue
         section = found.pop()
         j = li + 1
+        while j < len(lines) and not lines[j].strip():
+            j += 1
         while j < len(lines) and lines[j].lstrip().startswith('- '):
             m = ITEM_IDS.match(lines[j])
-            if m and not re.search(r'\((?:form|section) ', lines[j]):
+            own = {h.section_value(x) for x in re.findall(r'\bsection [`"](\w+)[`"]', lines[j])}
+            if m and not re.search(r'\bform [`"]', lines[j]) and len(own) <= 1 and None not in own:
+                # an item that names its own section says otherwise
+                value, where = (own.pop(), src(j)) if own else (section, src(li))
                 for i in filter(None, m.groups()):
-                    h.add(i, 'section', section, 'stated', src(li))
+                    h.add(i, 'section', value, 'stated', where)
             j += 1
 
 
@@ -1016,6 +1040,9 @@ IN_WORDS = [
     # the statements ("Aussage") whose amount a message asks for
     ('09:2015', ['0403401'], 'label', 'Abzugsbetrag wie Vorjahr'),
     ('09:2019', ['0403501'], 'label', 'Abzugsbetrag nach besonderer Berechnung'),
+    # the data model's first line speaks of both its tables
+    ('04:2087', ['0106301', '0106302'], 'section', 'ESt1A/Aussergewoehnliche_Belastungen'),
+    ('04:2087', ['0106301', '0106302'], 'rows', '1'),
     # an empty multi-row cell of form N is a single field
     ('07:861', ['0206702'], 'rows', '1'),
     # sections in words
@@ -1033,7 +1060,7 @@ def harvest_in_words(h, docs):
     for source, ids, column, value in IN_WORDS + WINS:
         dd, line = source.split(':')
         lines = docs.get(int(dd), [])
-        text = ' '.join(lines[int(line) - 1:int(line) + 15])   # the line and the table it introduces
+        text = ' '.join(lines[int(line) - 1:int(line) + 25])   # the line and the tables it introduces
         for i in ids:
             if not re.search(r'(?<!\d)' + i + r'(?!\d)', text) and i not in h.ids(text):
                 sys.stderr.write('warning: %s no longer names %s\n' % (source, i))
