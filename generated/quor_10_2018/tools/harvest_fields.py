@@ -786,7 +786,8 @@ ON_LINE = re.compile(AT + r'(' + IDS + r') (?:stands? |lies? |is |are )?on (?:fo
 LINE_IDS = re.compile(r'\b(?:(?:form )?line|lines are) (' + LINE + r') \((' + IDS + r')(?: only)?(?:, [^()]*)?\)'
                       r'((?:(?:,| and|, and) ' + LINE + r' \(' + IDS + r'\))*)')
 MORE_LINE_IDS = re.compile(r'(' + LINE + r') \((' + IDS + r')\)')
-BELONGS = re.compile(AT + r'(?<!except )(?<!except `)(' + IDS + r')(?: belongs? to |, )(?:the )?(?:sub)?section [`"](\w+)[`"](?=[);.,]|$)')
+BELONGS = re.compile(AT + r'(?<!except )(?<!except `)(' + IDS + r')(?: belongs? to |, )(?:the )?(?:sub)?section '
+                     r'[`"](\w+)[`"](?=[);.,]|$)')
 QUOTED_IDS = re.compile(r'"([^"]+)" \((' + IDS + r')\)')
 
 
@@ -795,6 +796,7 @@ FORM_LINES_ITEM = re.compile(r'(' + IDS + r') line (' + LINE + r')$')
 
 
 def harvest_lines_in_text(h, line, where):
+    """Form lines, labels and sections that a line of running text states beside ids."""
     if line.startswith('|'):
         # in a table only what a cell of words says: entered beside "Tierart:" (0907003)
         line = ' | '.join(c for c in cells_of(line) if not id_groups(c))
