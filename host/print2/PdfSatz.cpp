@@ -35,6 +35,43 @@ std::size_t zeichenlaenge(unsigned char c) {
     return 1;
 }
 
+// The lines of a text as they are set. CR, CR LF, LF, NEL, LS and PS end a
+// line; a TAB is a space; any other control character (U+0000 to U+001F,
+// U+007F to U+009F) is written as "<U+0007>": the font has no glyph for it,
+// and a missing glyph prints as a box or as nothing. Bytes that are no UTF-8
+// pass unchanged, so that cairo still refuses them.
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> zeilen(1);
+    const auto maskiert = [&zeilen](unsigned zeichen) {
+        static const char* const kZiffern = "0123456789ABCDEF";
+        zeilen.back() += "<U+00";
+        zeilen.back() += kZiffern[zeichen >> 4];
+        zeilen.back() += kZiffern[zeichen & 0xF];
+        zeilen.back() += '>';
+    };
+    const auto byte = [&text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned c = byte(i);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && byte(i + 1) == '\n') ++i;
+            zeilen.emplace_back();
+        } else if (c == '\t') {
+            zeilen.back() += ' ';
+        } else if (c < 0x20 || c == 0x7F) {
+            maskiert(c);
+        } else if (c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+            if (byte(++i) == 0x85) zeilen.emplace_back();
+            else maskiert(byte(i));
+        } else if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+            i += 2;
+            zeilen.emplace_back();
+        } else {
+            zeilen.back() += static_cast<char>(c);
+        }
+    }
+    return zeilen;
+}
+
 // Glyphs placed by their outlines' own widths, as the PDF shows them, on
 // every surface the text is measured or set on.
 cairo_t* neuerKontext(cairo_surface_t* flaeche) {
@@ -133,10 +170,7 @@ double PdfSatz::textbreite(const std::string& text) {
 std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double breite, const Satzstil& stil) {
     setzeSchrift(stil);
     std::vector<std::string> zeilen;
-    std::string::size_type start = 0;
-    while (start <= text.size()) {
-        const auto ende = std::min(text.find('\n', start), text.size());
-        const std::string absatz = text.substr(start, ende - start);
+    for (const std::string& absatz : zeilenVon(text)) {
         std::string zeile;
         std::string::size_type pos = 0;
         while (pos < absatz.size()) {
@@ -171,8 +205,6 @@ std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double brei
             zeile = wort.substr(anfang);
         }
         zeilen.push_back(zeile);
-        if (ende >= text.size()) break;
-        start = ende + 1;
     }
     return zeilen;
 }

@@ -49,6 +49,10 @@ public:
 // cut. Every page gets the head and foot text, wrapped within the margins.
 // Pages are recorded first and set into the PDF when the document is
 // finished, so that head and foot can name the number of pages.
+//
+// In every text CR, CR LF, LF, NEL (U+0085), LS (U+2028) and PS (U+2029) end
+// a line, a TAB is a space, and any other control character (U+0000 to
+// U+001F, U+007F to U+009F) prints as "<U+0007>", never as a glyph.
 class PdfSatz {
 public:
     PdfSatz();
