@@ -24,8 +24,8 @@
 //     exportvariablen                          comma-separated names to export
 //   dokument                                   what is printed, with:
 //     kopfzeile, fusszeile                     text on every page, wrapped within the
-//       margins; "${seite.nummer}" is the page's number, "${seite.anzahl}" the
-//       number of pages
+//       margins and shortened to three lines; "${seite.nummer}" is the page's
+//       number, "${seite.anzahl}" the number of pages
 //     seite                                    next content on a new page
 //     text [groesse fett=ja ausrichtung=links|mitte|rechts einzug platzDavor freiDanach]
 //       freiDanach: the text starts on the next page unless that much room

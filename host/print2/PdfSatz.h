@@ -60,13 +60,15 @@ public:
     PdfSatz& operator=(const PdfSatz&) = delete;
     ~PdfSatz();
 
-    // Head and foot of every page; set them before the first content.
+    // Head and foot of every page; set them before the first content. Each
+    // takes at most three lines: a longer text keeps its beginning and as
+    // much of its end as one line holds, with "…" between them.
     void setKopfzeile(const Seitentext& text);
     void setFusszeile(const Seitentext& text);
     void setTitel(const std::string& titel) { titel_ = titel; }
     // A heading set at the top of every page that content overflows onto,
-    // until it is set again (empty: none).
-    void setFortsetzung(const std::string& ueberschrift) { fortsetzung_ = ueberschrift; }
+    // until it is set again (empty: none); shortened like the head.
+    void setFortsetzung(const std::string& ueberschrift);
 
     // A paragraph; an empty text takes no room. With `freiDanach` it starts
     // on the next page unless that much room stays below it, so that a
@@ -84,7 +86,8 @@ public:
     void neueSeite();
     // Finishes the document and answers its bytes. Nothing can be added
     // afterwards. Raises Satzfehler when cairo reports an error on any page
-    // or for the document.
+    // or for the document. (Adding content raises Satzfehler, naming the
+    // page, for a line taller than the room between head and foot.)
     std::string beende();
     // Pages begun so far.
     int getSeiten() const;
@@ -95,11 +98,15 @@ private:
     void schliesseSeite();
     void platzFuer(double hoehe);
     void setzeSchrift(const Satzstil& stil);
-    std::vector<std::string> umbrechen(const std::string& text, double breite, const Satzstil& stil);
+    // The lines of a text wrapped at `breite`; no more than `hoechstens`.
+    std::vector<std::string> umbrechen(const std::string& text, double breite, const Satzstil& stil,
+                                       std::size_t hoechstens = static_cast<std::size_t>(-1));
     double textbreite(const std::string& text);
     void schreibe(const std::string& text, double x, double y, double breite, const Satzstil& stil);
     // Height of a head or foot text set with the numbers as wide as they can get.
     double hoeheVon(const Seitentext& text);
+    // The text, shortened to three lines of the text width where it is longer.
+    Seitentext gekuerzt(const Seitentext& text, const Satzstil& stil);
 
     std::unique_ptr<Cairo> cairo_;
     Seitentext kopf_;

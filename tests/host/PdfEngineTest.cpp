@@ -393,6 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bedingungsklasse 'X' ist nicht registriert"},
         Fehlerfall{"FalscheArt", "<quorprint><dokument><bedingung auswerten=\"TestAttendant\"/></dokument></quorprint>",
                    "Bedingungsklasse 'TestAttendant' hat nicht die erwartete Art"},
+        // A line taller than the room between head and foot fits no page.
+        Fehlerfall{"ZuHoheZeile", "<quorprint><dokument><text groesse=\"900\">Riesig</text></dokument></quorprint>",
+                   "PDF kann nicht erzeugt werden: Seite 1: eine Zeile von 1170 pt Hoehe passt nicht"},
         Fehlerfall{"ExterneEntitaet",
                    "<!DOCTYPE quorprint [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><quorprint><dokument><text>&e;</text></dokument></quorprint>",
                    "kein wohlgeformtes XML"}),
@@ -899,5 +902,79 @@ INSTANTIATE_TEST_SUITE_P(
                       Steuerzeichenfall{"KeinSteuerzeichen", "Eins\xC2\xA1Zwei\xE2\x80\xA6",
                                         {"Eins\xC2\xA1Zwei\xE2\x80\xA6"}}),
     [](const ::testing::TestParamInfo<Steuerzeichenfall>& i) { return std::string(i.param.name); });
+
+std::string achtzigZeilen() {
+    std::string name;
+    for (int i = 1; i <= 80; ++i) name += (i > 1 ? "\n" : "") + std::string(i < 10 ? "A0" : "A") + std::to_string(i);
+    return name;
+}
+
+std::string zehntausendZeichen() {
+    std::string name;
+    for (int i = 1; name.size() < 10000; ++i) name += "N" + std::to_string(10000 + i).substr(1) + " ";
+    return name.substr(0, 10000);
+}
+
+struct Kopffall {
+    const char* name;
+    std::string wert;     // of the field the head and the foot show
+    int hoechstensSeiten;
+    bool gekuerzt;        // head and foot end in "…"
+};
+
+void PrintTo(const Kopffall& f, std::ostream* os) { *os << f.name; }
+
+class PdfEngineKopfhoehe : public PdfEngineTest, public ::testing::WithParamInterface<Kopffall> {};
+
+// Head and foot show a value of the declaration: they take at most three
+// lines each, a longer one shortened with "…" but keeping the end ("Kopf",
+// the page numbers); the value prints in full in the body, with every other
+// value, on a handful of pages.
+TEST_P(PdfEngineKopfhoehe, KopfUndFussLassenDemInhaltPlatz) {
+    std::string vorlage = kListe;
+    vorlage.replace(vorlage.find("<fusszeile>"), 11, "<fusszeile>${export.feld} ");
+    const Kopffall& f = GetParam();
+    Druckdaten daten({{Kennung("/ESt1A/Allgemein/0100201", {1, 1}), f.wert},
+                      {Kennung("/ESt1A/Allgemein/0100301", {1, 1}), "Wert-1"},
+                      {Kennung("/ESt1A/Kosten/0111602", {1, 1}), "Wert-2"},
+                      {Kennung("/Kind/Kosten/0500107", {1, 1}), "Wert-3"}},
+                     datei());
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+
+    std::map<int, std::vector<std::string>> koepfe, fuesse;
+    std::string inhalt;
+    for (const Gesetzt& z : gesetzteZeilen(datei())) {
+        if (z.oben < 60.0) koepfe[z.seite].push_back(z.text);
+        else if (z.oben > 780.0) fuesse[z.seite].push_back(z.text);
+        else inhalt += z.text + "\n";
+    }
+    const int seiten = static_cast<int>(fuesse.size());
+    EXPECT_LE(seiten, f.hoechstensSeiten);
+    for (int seite = 1; seite <= seiten; ++seite) {
+        for (auto* teil : {&koepfe, &fuesse}) {
+            const std::vector<std::string>& zeilen = (*teil)[seite];
+            ASSERT_GE(zeilen.size(), 1u) << "Seite " << seite;
+            EXPECT_LE(zeilen.size(), 3u) << "Seite " << seite;
+            std::string text;
+            for (const std::string& z : zeilen) text += z + "\n";
+            EXPECT_EQ(text.find("\xE2\x80\xA6") != std::string::npos, f.gekuerzt) << text;
+            const std::string ende = teil == &koepfe ? "Kopf\n"
+                                                     : "Seite " + std::to_string(seite) + " von " +
+                                                           std::to_string(seiten) + "\n";
+            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), ende.size())), ende) << text;
+        }
+    }
+    std::istringstream woerter(f.wert);
+    for (std::string wort; woerter >> wort;) EXPECT_NE(inhalt.find(wort), std::string::npos) << wort;
+    for (const char* wert : {"Wert-1", "Wert-2", "Wert-3", "Schluss"}) {
+        EXPECT_NE(inhalt.find(wert), std::string::npos) << wert << "\n" << inhalt.substr(0, 3000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PdfEngineKopfhoehe,
+                         ::testing::Values(Kopffall{"Normal", "Müller", 1, false},
+                                           Kopffall{"AchtzigZeilen", achtzigZeilen(), 3, true},
+                                           Kopffall{"ZehntausendZeichen", zehntausendZeichen(), 6, true}),
+                         [](const ::testing::TestParamInfo<Kopffall>& i) { return std::string(i.param.name); });
 
 } // namespace
