@@ -977,4 +977,54 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PdfEngineKopfhoehe,
                                            Kopffall{"ZehntausendZeichen", zehntausendZeichen(), 6, true}),
                          [](const ::testing::TestParamInfo<Kopffall>& i) { return std::string(i.param.name); });
 
+struct Vorlagenfehlerfall {
+    const char* name;
+    const char* variablen;  // of the template
+    const char* text;       // in the head and in the body
+    const char* gedruckt;
+    const char* meldung;
+};
+
+void PrintTo(const Vorlagenfehlerfall& f, std::ostream* os) { *os << f.name; }
+
+class PdfEngineVorlagentext : public PdfEngineTest, public ::testing::WithParamInterface<Vorlagenfehlerfall> {};
+
+// A fault in the template's text is named once per print at level 3; the
+// place prints as the template has it, and the print succeeds.
+TEST_P(PdfEngineVorlagentext, FehlerWirdEinmalGemeldet) {
+    const Vorlagenfehlerfall& f = GetParam();
+    const std::string vorlage = std::string("<quorprint><variablen>") + f.variablen +
+                                "</variablen><dokument><kopfzeile>" + f.text + "</kopfzeile><text>" + f.text +
+                                "</text></dokument></quorprint>";
+    Druckdaten daten(block(), datei());
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+    int status = 0;
+    const std::string text = befehl("pdftotext '" + datei() + "' - 2>&1", status);
+    std::size_t gedruckt = 0;
+    for (auto pos = text.find(f.gedruckt); pos != std::string::npos; pos = text.find(f.gedruckt, pos + 1)) ++gedruckt;
+    EXPECT_EQ(gedruckt, 2u) << text;
+    std::vector<std::string> meldungen;
+    for (const auto& e : log_.eintraege()) {
+        if (e.level >= 3) meldungen.push_back(e.text);
+    }
+    ASSERT_EQ(meldungen.size(), 1u) << ::testing::PrintToString(meldungen);
+    EXPECT_NE(meldungen[0].find(f.meldung), std::string::npos) << meldungen[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PdfEngineVorlagentext,
+    ::testing::Values(
+        Vorlagenfehlerfall{"BeziehtSichAufSich", R"(<variable name="a" wert="AAAAA${a}BBBBB"/>)", "[${a}]",
+                           "[AAAAA${a}BBBBB]", "Die Variable 'a' verweist auf sich selbst"},
+        Vorlagenfehlerfall{"UeberEineAndere", R"(<variable name="a" wert="A${b}"/><variable name="b" wert="B${a}"/>)",
+                           "[${a}]", "[AB${a}]", "Die Variable 'a' verweist auf sich selbst"},
+        Vorlagenfehlerfall{"OhneSchluss", R"(<variable name="ort" wert="Köln"/>)", "[${name bis ${ort}]",
+                           "[${name bis Köln]", "'${name' hat kein schliessendes '}'"},
+        Vorlagenfehlerfall{"ZuTief",
+                           R"(<variable name="v1" wert="1${v2}"/><variable name="v2" wert="2${v3}"/>
+                              <variable name="v3" wert="3${v4}"/><variable name="v4" wert="4${v5}"/>
+                              <variable name="v5" wert="5"/>)",
+                           "[${v1}]", "[1234${v5}]", "bei der Variablen 'v5' tiefer als 4 Ebenen"}),
+    [](const ::testing::TestParamInfo<Vorlagenfehlerfall>& i) { return std::string(i.param.name); });
+
 } // namespace
