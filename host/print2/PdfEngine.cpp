@@ -108,6 +108,9 @@ std::string getrimmt(const std::string& t) {
     return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
 }
 
+// Template texts within template texts, at most.
+constexpr std::size_t kVerschachtelung = 4;
+
 class Lauf {
 public:
     Lauf(const Vorlagenknoten& wurzel, ObjectFactory& factory, iface::IPrintDaten* daten,
@@ -304,28 +307,66 @@ private:
 
     // Template text with each "${name}" replaced by the variable's text. A
     // value is inserted as it is; only a value that is template text itself
-    // (Vorlagentext) is expanded in turn, a few levels deep.
-    std::string ersetze(const std::string& text, int tiefe = 0) const {
+    // (Vorlagentext) is expanded in turn. A reference the template's author
+    // got wrong prints as written and is logged once per print: a "${"
+    // without its "}", a variable whose template text leads back to itself,
+    // and template text nested deeper than kVerschachtelung.
+    std::string ersetze(const std::string& text) const {
+        std::vector<std::string> kette;
+        return ersetze(text, kette);
+    }
+
+    // `kette`: the variables whose template text is being expanded, outermost first.
+    std::string ersetze(const std::string& text, std::vector<std::string>& kette) const {
         if (text.find("${") == std::string::npos) return text;
         std::string aus;
         std::string::size_type pos = 0;
-        while (pos < text.size()) {
+        for (;;) {
             const auto start = text.find("${", pos);
-            const auto ende = start == std::string::npos ? start : text.find('}', start + 2);
-            if (ende == std::string::npos) {
-                aus += text.substr(pos);
-                break;
+            if (start == std::string::npos) break;
+            aus.append(text, pos, start - pos);
+            const auto ende = text.find('}', start + 2);
+            if (ende == std::string::npos || text.find("${", start + 2) < ende) {
+                // Up to the first blank or "$", as far as it names the variable.
+                const auto bis = std::min(text.find_first_of(" \t\r\n$", start + 2), ende);
+                const std::string stelle = text.substr(start, bis - start);
+                std::size_t n = std::min<std::size_t>(stelle.size(), 60);
+                while (n < stelle.size() && (static_cast<unsigned char>(stelle[n]) & 0xC0) == 0x80) --n;
+                melde("'" + stelle.substr(0, n) + "' hat kein schliessendes '}'");
+                aus += "${";
+                pos = start + 2;
+                continue;
             }
-            aus += text.substr(pos, start - pos);
+            const std::string name = text.substr(start + 2, ende - start - 2);
             std::string wert;
             bool vorlagentext = false;
             const auto l = lokal();
-            (l ? l : state_.getVariables(SCOPE_GLOBAL))->getText(text.substr(start + 2, ende - start - 2), wert,
-                                                                 &vorlagentext);
-            aus += vorlagentext && tiefe < 4 ? ersetze(wert, tiefe + 1) : wert;
+            (l ? l : state_.getVariables(SCOPE_GLOBAL))->getText(name, wert, &vorlagentext);
+            if (!vorlagentext) {
+                aus += wert;
+            } else if (std::find(kette.begin(), kette.end(), name) != kette.end()) {
+                melde("Die Variable '" + name + "' verweist auf sich selbst");
+                aus.append(text, start, ende + 1 - start);
+            } else if (kette.size() >= kVerschachtelung) {
+                melde("Vorlagentexte sind bei der Variablen '" + name + "' tiefer als " +
+                      std::to_string(kVerschachtelung) + " Ebenen verschachtelt");
+                aus.append(text, start, ende + 1 - start);
+            } else {
+                kette.push_back(name);
+                aus += ersetze(wert, kette);
+                kette.pop_back();
+            }
             pos = ende + 1;
         }
+        aus.append(text, pos, std::string::npos);
         return aus;
+    }
+
+    // A fault of the template's text, logged at level 3 once per print.
+    void melde(const std::string& fehler) const {
+        if (gemeldet_.insert(fehler).second) {
+            hostLog(3, "Druckvorlage: " + fehler + "; die Stelle wird gedruckt, wie sie in der Vorlage steht");
+        }
     }
 
     // A head or foot text of the template: "${seite.nummer}" and
@@ -593,6 +634,7 @@ private:
     std::map<std::string, std::map<int, std::vector<Feldeintrag>>> felder_;
     std::vector<Feldeintrag>* aktuelleFelder_ = nullptr;
     std::string titel_;  // of the form instance being printed
+    mutable std::set<std::string> gemeldet_;  // faults of the template logged so far
     PdfSatz satz_;
 };
 

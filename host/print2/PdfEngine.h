@@ -24,8 +24,8 @@
 //     exportvariablen                          comma-separated names to export
 //   dokument                                   what is printed, with:
 //     kopfzeile, fusszeile                     text on every page, wrapped within the
-//       margins; "${seite.nummer}" is the page's number, "${seite.anzahl}" the
-//       number of pages
+//       margins and shortened to three lines; "${seite.nummer}" is the page's
+//       number, "${seite.anzahl}" the number of pages
 //     seite                                    next content on a new page
 //     text [groesse fett=ja ausrichtung=links|mitte|rechts einzug platzDavor freiDanach]
 //       freiDanach: the text starts on the next page unless that much room
@@ -68,7 +68,9 @@
 // store; absent: empty). The text is inserted as it is: references in a value
 // are expanded only when the value is template text itself (the template's
 // "variablen", labels, and what print classes set with setVorlagentext),
-// never in a value that comes from the declaration.
+// never in a value that comes from the declaration. A "${" without its "}", a
+// variable whose template text leads back to itself and template text nested
+// more than four deep print as written and are logged once per print at level 3.
 //
 // How variables flow. The global store (scope 1) lives for one PDF; the
 // engine puts the print mode (getQUORPRINT2_CONTEXT_PRINT_MODE: 1 preview

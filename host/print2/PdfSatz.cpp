@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quor::print2 {
 
@@ -20,7 +21,14 @@ constexpr double kFussUnten = 26.0;      // space below the foot text
 constexpr double kTextbreite = kBreite - kRandLinks - kRandRechts;
 constexpr double kZeilenfaktor = 1.3;
 constexpr double kKleineSchrift = 7.5;   // head and foot
+// Lines of the head, of the foot and of a continuation heading at most; a
+// longer text is shortened there (it prints in full in the body).
+constexpr std::size_t kHoechstensZeilen = 3;
+constexpr double kKopfHoehe = kHoechstensZeilen * kKleineSchrift * kZeilenfaktor;
+// The head at its tallest ends above the rule over the foot at its tallest.
+static_assert(kKopfOben + kKopfHoehe < kHoehe - kFussUnten - kKopfHoehe - 6.0, "head and foot never overlap");
 const char* const kSchrift = "DejaVu Sans";
+const char* const kAuslassung = "\xE2\x80\xA6";  // "…"
 
 cairo_status_t anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
     static_cast<std::string*>(ziel)->append(reinterpret_cast<const char*>(daten), laenge);
@@ -33,6 +41,43 @@ std::size_t zeichenlaenge(unsigned char c) {
     if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
     if (c >= 0xC0) return 2;
     return 1;
+}
+
+// The lines of a text as they are set. CR, CR LF, LF, NEL, LS and PS end a
+// line; a TAB is a space; any other control character (U+0000 to U+001F,
+// U+007F to U+009F) is written as "<U+0007>": the font has no glyph for it,
+// and a missing glyph prints as a box or as nothing. Bytes that are no UTF-8
+// pass unchanged, so that cairo still refuses them.
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> zeilen(1);
+    const auto maskiert = [&zeilen](unsigned zeichen) {
+        static const char* const kZiffern = "0123456789ABCDEF";
+        zeilen.back() += "<U+00";
+        zeilen.back() += kZiffern[zeichen >> 4];
+        zeilen.back() += kZiffern[zeichen & 0xF];
+        zeilen.back() += '>';
+    };
+    const auto byte = [&text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned c = byte(i);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && byte(i + 1) == '\n') ++i;
+            zeilen.emplace_back();
+        } else if (c == '\t') {
+            zeilen.back() += ' ';
+        } else if (c < 0x20 || c == 0x7F) {
+            maskiert(c);
+        } else if (c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+            if (byte(++i) == 0x85) zeilen.emplace_back();
+            else maskiert(byte(i));
+        } else if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+            i += 2;
+            zeilen.emplace_back();
+        } else {
+            zeilen.back() += static_cast<char>(c);
+        }
+    }
+    return zeilen;
 }
 
 // Glyphs placed by their outlines' own widths, as the PDF shows them, on
@@ -99,23 +144,130 @@ PdfSatz::~PdfSatz() = default;
 
 int PdfSatz::getSeiten() const { return static_cast<int>(cairo_->seiten.size()); }
 
-double PdfSatz::hoeheVon(const Seitentext& text) {
-    // Numbers wider than any page count the document will reach.
-    const std::string probe = text.mitNummern(99999, 99999);
-    if (probe.find_first_not_of(" \t\r\n") == std::string::npos) return 0.0;
+namespace {
+
+// Numbers wider than any page count the document will reach.
+constexpr int kBreitesteNummer = 99999;
+
+Satzstil kleineSchrift() {
     Satzstil klein;
     klein.groesse = kKleineSchrift;
-    return static_cast<double>(umbrechen(probe, kTextbreite, klein).size()) * kKleineSchrift * kZeilenfaktor;
+    return klein;
+}
+
+} // namespace
+
+double PdfSatz::hoeheVon(const Seitentext& text) {
+    const std::string probe = text.mitNummern(kBreitesteNummer, kBreitesteNummer);
+    if (probe.find_first_not_of(" \t\r\n") == std::string::npos) return 0.0;
+    return static_cast<double>(umbrechen(probe, kTextbreite, kleineSchrift()).size()) * kKleineSchrift * kZeilenfaktor;
+}
+
+namespace {
+
+// A page text counts in parts: its characters, and its numbers, which are cut only whole.
+std::size_t teile(const Seitentext::Stueck& s) {
+    if (s.art != Seitentext::TEXT) return 1;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.text.size(); i += zeichenlaenge(static_cast<unsigned char>(s.text[i]))) ++n;
+    return n;
+}
+
+// Byte offset of the character after the first `n` of a text.
+std::size_t nachZeichen(const std::string& text, std::size_t n) {
+    std::size_t i = 0;
+    for (; n > 0 && i < text.size(); --n) i += zeichenlaenge(static_cast<unsigned char>(text[i]));
+    return std::min(i, text.size());
+}
+
+void haengeAn(Seitentext& aus, Seitentext::Art art, std::string text) {
+    if (art == Seitentext::TEXT && text.empty()) return;
+    if (art == Seitentext::TEXT && !aus.stuecke.empty() && aus.stuecke.back().art == Seitentext::TEXT) {
+        aus.stuecke.back().text += text;
+    } else {
+        aus.stuecke.push_back({art, std::move(text)});
+    }
+}
+
+// The parts [von, bis) of a page text, appended to `aus`.
+void haengeTeileAn(Seitentext& aus, const Seitentext& text, std::size_t von, std::size_t bis) {
+    std::size_t anfang = 0;
+    for (const Seitentext::Stueck& s : text.stuecke) {
+        const std::size_t n = teile(s);
+        const std::size_t a = std::clamp(von, anfang, anfang + n) - anfang;
+        const std::size_t e = std::clamp(bis, anfang, anfang + n) - anfang;
+        anfang += n;
+        if (a >= e) continue;
+        if (s.art != Seitentext::TEXT) {
+            haengeAn(aus, s.art, std::string());
+        } else {
+            const std::size_t bytes = nachZeichen(s.text, a);
+            haengeAn(aus, s.art, s.text.substr(bytes, nachZeichen(s.text, e) - bytes));
+        }
+    }
+}
+
+// The largest n in [0, bis] for which `passt` holds; it holds for 0 and,
+// once it fails, for no larger n.
+template <class Test> std::size_t groesstes(std::size_t bis, const Test& passt) {
+    std::size_t ja = 0;
+    while (ja < bis) {
+        const std::size_t mitte = ja + (bis - ja + 1) / 2;
+        if (passt(mitte)) ja = mitte;
+        else bis = mitte - 1;
+    }
+    return ja;
+}
+
+} // namespace
+
+Seitentext PdfSatz::gekuerzt(const Seitentext& text, const Satzstil& stil) {
+    const auto zeilen = [&](const Seitentext& t) {
+        return umbrechen(t.mitNummern(kBreitesteNummer, kBreitesteNummer), kTextbreite, stil, kHoechstensZeilen + 1)
+            .size();
+    };
+    if (zeilen(text) <= kHoechstensZeilen) return text;
+    std::size_t gesamt = 0;
+    for (const Seitentext::Stueck& s : text.stuecke) gesamt += teile(s);
+    // The first `vorne` and the last `hinten` parts around an ellipsis.
+    const auto kurz = [&](std::size_t vorne, std::size_t hinten) {
+        Seitentext aus;
+        haengeTeileAn(aus, text, 0, vorne);
+        haengeAn(aus, Seitentext::TEXT, kAuslassung);
+        haengeTeileAn(aus, text, gesamt - hinten, gesamt);
+        return aus;
+    };
+    // The end stays as far as it fits on one line after the ellipsis (the page
+    // numbers of a foot, the title of a head), the beginning as far as the
+    // lines allow.
+    const std::size_t hinten = groesstes(gesamt, [&](std::size_t n) { return zeilen(kurz(0, n)) <= 1; });
+    const std::size_t vorne =
+        groesstes(gesamt - hinten, [&](std::size_t n) { return zeilen(kurz(n, hinten)) <= kHoechstensZeilen; });
+    return kurz(vorne, hinten);
 }
 
 void PdfSatz::setKopfzeile(const Seitentext& text) {
-    kopf_ = text;
+    kopf_ = gekuerzt(text, kleineSchrift());
     oben_ = std::max(kRandOben, kKopfOben + hoeheVon(kopf_) + 10.0);
 }
 
 void PdfSatz::setFusszeile(const Seitentext& text) {
-    fuss_ = text;
+    fuss_ = gekuerzt(text, kleineSchrift());
     unten_ = std::min(kHoehe - kRandUnten, kHoehe - kFussUnten - hoeheVon(fuss_) - 14.0);
+}
+
+namespace {
+
+Satzstil fortsetzungsstil() {
+    Satzstil stil;
+    stil.fett = true;
+    return stil;
+}
+
+} // namespace
+
+void PdfSatz::setFortsetzung(const std::string& ueberschrift) {
+    fortsetzung_ = gekuerzt(Seitentext{{{Seitentext::TEXT, ueberschrift}}}, fortsetzungsstil()).mitNummern(0, 0);
 }
 
 void PdfSatz::setzeSchrift(const Satzstil& stil) {
@@ -130,16 +282,15 @@ double PdfSatz::textbreite(const std::string& text) {
     return masse.x_advance;
 }
 
-std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double breite, const Satzstil& stil) {
+std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double breite, const Satzstil& stil,
+                                            std::size_t hoechstens) {
     setzeSchrift(stil);
     std::vector<std::string> zeilen;
-    std::string::size_type start = 0;
-    while (start <= text.size()) {
-        const auto ende = std::min(text.find('\n', start), text.size());
-        const std::string absatz = text.substr(start, ende - start);
+    for (const std::string& absatz : zeilenVon(text)) {
         std::string zeile;
         std::string::size_type pos = 0;
         while (pos < absatz.size()) {
+            if (zeilen.size() >= hoechstens) return zeilen;
             auto wortEnde = absatz.find(' ', pos);
             if (wortEnde == std::string::npos) wortEnde = absatz.size();
             std::string wort = absatz.substr(pos, wortEnde - pos);
@@ -157,7 +308,7 @@ std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double brei
             // toy text API sets characters side by side, so their widths add up.
             std::size_t anfang = 0;
             double belegt = 0.0;
-            for (std::size_t i = 0; i < wort.size();) {
+            for (std::size_t i = 0; i < wort.size() && zeilen.size() < hoechstens;) {
                 const std::size_t n = std::min(zeichenlaenge(static_cast<unsigned char>(wort[i])), wort.size() - i);
                 const double b = textbreite(wort.substr(i, n));
                 if (i > anfang && belegt + b > breite) {
@@ -170,9 +321,8 @@ std::vector<std::string> PdfSatz::umbrechen(const std::string& text, double brei
             }
             zeile = wort.substr(anfang);
         }
+        if (zeilen.size() >= hoechstens) return zeilen;
         zeilen.push_back(zeile);
-        if (ende >= text.size()) break;
-        start = ende + 1;
     }
     return zeilen;
 }
@@ -197,8 +347,7 @@ void PdfSatz::beginneSeiteBeiBedarf(bool fortgesetzt) {
     seiteHatInhalt_ = false;
     y_ = oben_;
     if (fortgesetzt && !fortsetzung_.empty()) {
-        Satzstil stil;
-        stil.fett = true;
+        const Satzstil stil = fortsetzungsstil();
         for (const std::string& z : umbrechen(fortsetzung_, kTextbreite, stil)) {
             schreibe(z, kRandLinks, y_, kTextbreite, stil);
             y_ += stil.groesse * kZeilenfaktor;
@@ -224,6 +373,13 @@ void PdfSatz::platzFuer(double hoehe) {
     if (seiteHatInhalt_ && y_ + hoehe > unten_) {
         schliesseSeite();
         beginneSeiteBeiBedarf(true);
+    }
+    // Not even a page of its own holds it: going on would make pages that
+    // hold nothing but their head.
+    if (y_ + hoehe > unten_) {
+        throw Satzfehler("Seite " + std::to_string(getSeiten()) + ": eine Zeile von " +
+                         std::to_string(std::lround(hoehe)) + " pt Hoehe passt nicht zwischen Kopf und Fuss (" +
+                         std::to_string(std::lround(unten_ - y_)) + " pt frei)");
     }
     seiteHatInhalt_ = true;
 }
@@ -333,8 +489,7 @@ std::string PdfSatz::beende() {
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_CREATOR, "quor");
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_TITLE, titel_.c_str());
     cairo_->cr = cr;
-    Satzstil klein;
-    klein.groesse = kKleineSchrift;
+    const Satzstil klein = kleineSchrift();
     const double kleineZeile = kKleineSchrift * kZeilenfaktor;
     const int anzahl = getSeiten();
     for (int n = 1; n <= anzahl; ++n) {
@@ -342,7 +497,7 @@ std::string PdfSatz::beende() {
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         double y = kKopfOben;
-        for (const std::string& z : umbrechen(kopf_.mitNummern(n, anzahl), kTextbreite, klein)) {
+        for (const std::string& z : umbrechen(kopf_.mitNummern(n, anzahl), kTextbreite, klein, kHoechstensZeilen)) {
             schreibe(z, kRandLinks, y, kTextbreite, klein);
             y += kleineZeile;
         }
@@ -353,7 +508,7 @@ std::string PdfSatz::beende() {
             cairo_line_to(cr, kBreite - kRandRechts, fussOben - 6.0);
             cairo_stroke(cr);
             y = fussOben;
-            for (const std::string& z : umbrechen(fuss_.mitNummern(n, anzahl), kTextbreite, klein)) {
+            for (const std::string& z : umbrechen(fuss_.mitNummern(n, anzahl), kTextbreite, klein, kHoechstensZeilen)) {
                 schreibe(z, kRandLinks, y, kTextbreite, klein);
                 y += kleineZeile;
             }

@@ -49,6 +49,10 @@ public:
 // cut. Every page gets the head and foot text, wrapped within the margins.
 // Pages are recorded first and set into the PDF when the document is
 // finished, so that head and foot can name the number of pages.
+//
+// In every text CR, CR LF, LF, NEL (U+0085), LS (U+2028) and PS (U+2029) end
+// a line, a TAB is a space, and any other control character (U+0000 to
+// U+001F, U+007F to U+009F) prints as "<U+0007>", never as a glyph.
 class PdfSatz {
 public:
     PdfSatz();
@@ -56,13 +60,15 @@ public:
     PdfSatz& operator=(const PdfSatz&) = delete;
     ~PdfSatz();
 
-    // Head and foot of every page; set them before the first content.
+    // Head and foot of every page; set them before the first content. Each
+    // takes at most three lines: a longer text keeps its beginning and as
+    // much of its end as one line holds, with "…" between them.
     void setKopfzeile(const Seitentext& text);
     void setFusszeile(const Seitentext& text);
     void setTitel(const std::string& titel) { titel_ = titel; }
     // A heading set at the top of every page that content overflows onto,
-    // until it is set again (empty: none).
-    void setFortsetzung(const std::string& ueberschrift) { fortsetzung_ = ueberschrift; }
+    // until it is set again (empty: none); shortened like the head.
+    void setFortsetzung(const std::string& ueberschrift);
 
     // A paragraph; an empty text takes no room. With `freiDanach` it starts
     // on the next page unless that much room stays below it, so that a
@@ -80,7 +86,8 @@ public:
     void neueSeite();
     // Finishes the document and answers its bytes. Nothing can be added
     // afterwards. Raises Satzfehler when cairo reports an error on any page
-    // or for the document.
+    // or for the document. (Adding content raises Satzfehler, naming the
+    // page, for a line taller than the room between head and foot.)
     std::string beende();
     // Pages begun so far.
     int getSeiten() const;
@@ -91,11 +98,15 @@ private:
     void schliesseSeite();
     void platzFuer(double hoehe);
     void setzeSchrift(const Satzstil& stil);
-    std::vector<std::string> umbrechen(const std::string& text, double breite, const Satzstil& stil);
+    // The lines of a text wrapped at `breite`; no more than `hoechstens`.
+    std::vector<std::string> umbrechen(const std::string& text, double breite, const Satzstil& stil,
+                                       std::size_t hoechstens = static_cast<std::size_t>(-1));
     double textbreite(const std::string& text);
     void schreibe(const std::string& text, double x, double y, double breite, const Satzstil& stil);
     // Height of a head or foot text set with the numbers as wide as they can get.
     double hoeheVon(const Seitentext& text);
+    // The text, shortened to three lines of the text width where it is longer.
+    Seitentext gekuerzt(const Seitentext& text, const Satzstil& stil);
 
     std::unique_ptr<Cairo> cairo_;
     Seitentext kopf_;

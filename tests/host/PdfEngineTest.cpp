@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -390,6 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bedingungsklasse 'X' ist nicht registriert"},
         Fehlerfall{"FalscheArt", "<quorprint><dokument><bedingung auswerten=\"TestAttendant\"/></dokument></quorprint>",
                    "Bedingungsklasse 'TestAttendant' hat nicht die erwartete Art"},
+        // A line taller than the room between head and foot fits no page.
+        Fehlerfall{"ZuHoheZeile", "<quorprint><dokument><text groesse=\"900\">Riesig</text></dokument></quorprint>",
+                   "PDF kann nicht erzeugt werden: Seite 1: eine Zeile von 1170 pt Hoehe passt nicht"},
         Fehlerfall{"ExterneEntitaet",
                    "<!DOCTYPE quorprint [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><quorprint><dokument><text>&e;</text></dokument></quorprint>",
                    "kein wohlgeformtes XML"}),
@@ -751,5 +757,274 @@ TEST_F(PdfEngineListe, KaputterTextMachtKeinPdf) {
     EXPECT_EQ(engine_.getFehler(), letzteFehlerzeile());
     EXPECT_FALSE(gibtEs(datei()));
 }
+
+// A line of a page as set: the top edge of its words and their text.
+struct Gesetzt {
+    int seite;
+    double oben;
+    std::string text;
+};
+
+// The lines of every page of the PDF, from their words' boxes (pdftotext -bbox).
+std::vector<Gesetzt> gesetzteZeilen(const std::string& pdf) {
+    int status = 0;
+    const std::string html = befehl("pdftotext -bbox '" + pdf + "' - 2>&1", status);
+    EXPECT_EQ(status, 0) << html;
+    std::vector<Gesetzt> zeilen;
+    int seite = 0;
+    static const std::regex marke("<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (std::sregex_iterator m(html.begin(), html.end(), marke), e; m != e; ++m) {
+        if (!(*m)[1].matched) {
+            ++seite;
+            continue;
+        }
+        std::string wort = (*m)[2];
+        for (const auto& [zeichen, text] : {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"},
+                                            {"&quot;", "\""}, {"&amp;", "&"}}) {
+            for (auto pos = wort.find(zeichen); pos != std::string::npos; pos = wort.find(zeichen, pos + 1)) {
+                wort.replace(pos, std::string(zeichen).size(), text);
+            }
+        }
+        const double oben = std::stod((*m)[1]);
+        if (!zeilen.empty() && zeilen.back().seite == seite && zeilen.back().oben == oben) {
+            zeilen.back().text += " " + wort;
+        } else {
+            zeilen.push_back({seite, oben, wort});
+        }
+    }
+    return zeilen;
+}
+
+// The characters the glyphs of the PDF's fonts stand for (their ToUnicode maps).
+std::set<char32_t> abgebildeteZeichen(const std::string& pdf) {
+    int status = 0;
+    const std::string offen = pdf + ".qdf";
+    const std::string meldung =
+        befehl("qpdf --qdf --object-streams=disable '" + pdf + "' '" + offen + "' 2>&1", status);
+    EXPECT_EQ(status, 0) << meldung;
+    std::ifstream datei(offen, std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    const auto zeichen = [](const std::string& utf16) {
+        std::vector<char32_t> aus;
+        for (std::size_t i = 0; i + 4 <= utf16.size(); i += 4) {
+            const char32_t e = static_cast<char32_t>(std::stoul(utf16.substr(i, 4), nullptr, 16));
+            if (e >= 0xDC00 && e < 0xE000 && !aus.empty()) {
+                aus.back() = 0x10000 + ((aus.back() - 0xD800) << 10) + (e - 0xDC00);
+            } else {
+                aus.push_back(e);
+            }
+        }
+        return aus;
+    };
+    std::set<char32_t> gefunden;
+    static const std::regex eins("<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>");
+    static const std::regex bereich("<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>");
+    for (const char* art : {"bfchar", "bfrange"}) {
+        const std::string anfang = std::string("begin") + art;
+        for (auto a = inhalt.find(anfang); a != std::string::npos; a = inhalt.find(anfang, a + 1)) {
+            const std::string block = inhalt.substr(a, inhalt.find(std::string("end") + art, a) - a);
+            EXPECT_EQ(block.find('['), std::string::npos) << "ToUnicode-Bereich als Liste: " << block;
+            const std::regex& muster = std::string(art) == "bfchar" ? eins : bereich;
+            for (std::sregex_iterator m(block.begin(), block.end(), muster), e; m != e; ++m) {
+                if (std::string(art) == "bfchar") {
+                    for (char32_t c : zeichen((*m)[2])) gefunden.insert(c);
+                    continue;
+                }
+                const unsigned long von = std::stoul((*m)[1], nullptr, 16);
+                const unsigned long bis = std::stoul((*m)[2], nullptr, 16);
+                const char32_t erstes = zeichen((*m)[3]).at(0);
+                for (unsigned long k = 0; von + k <= bis; ++k) gefunden.insert(erstes + static_cast<char32_t>(k));
+            }
+        }
+    }
+    return gefunden;
+}
+
+struct Steuerzeichenfall {
+    const char* name;
+    std::string wert;
+    std::vector<std::string> zeilen;  // as printed; "" for an empty line
+};
+
+void PrintTo(const Steuerzeichenfall& f, std::ostream* os) { *os << f.name; }
+
+class PdfEngineSteuerzeichen : public PdfEngineTest, public ::testing::WithParamInterface<Steuerzeichenfall> {};
+
+// Line breaks of every kind end a line, once; a TAB is a space; any other
+// control character prints escaped. None reaches the PDF as a glyph: the
+// font has none for it and would set a box, or nothing.
+TEST_P(PdfEngineSteuerzeichen, KeinSteuerzeichenAlsGlyphe) {
+    const char* const vorlage = R"(<quorprint>
+  <konfiguration name="swhersteller">
+    <komponente name="renderer"><attendant name="Haupt" klasse="TestAttendant"/></komponente>
+  </konfiguration>
+  <dokument><vordruck name="*"><felder><text>${test.wert}</text></felder></vordruck></dokument>
+</quorprint>)";
+    Druckdaten daten({{Kennung("/ESt1A/Allgemein/0100201", {1, 1}), GetParam().wert}}, datei());
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+
+    const std::vector<Gesetzt> gesetzt = gesetzteZeilen(datei());
+    ASSERT_FALSE(gesetzt.empty());
+    constexpr double kZeilenhoehe = 9.5 * 1.3;
+    std::vector<std::string> zeilen;
+    for (const Gesetzt& z : gesetzt) {
+        const auto nr = static_cast<std::size_t>(std::lround((z.oben - gesetzt.front().oben) / kZeilenhoehe));
+        zeilen.resize(std::max(zeilen.size(), nr + 1));
+        zeilen[nr] = z.text;
+    }
+    std::vector<std::string> erwartet = GetParam().zeilen;
+    erwartet.back() += " (K0100201)";
+    EXPECT_EQ(zeilen, erwartet);
+
+    const std::set<char32_t> zeichen = abgebildeteZeichen(datei());
+    EXPECT_NE(zeichen.count(U'E'), 0u) << "keine ToUnicode-Tabelle gelesen";
+    for (char32_t c : zeichen) {
+        EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+            << "Glyphe fuer U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PdfEngineSteuerzeichen,
+    ::testing::Values(Steuerzeichenfall{"CrLf", "Eins\r\nZwei", {"Eins", "Zwei"}},
+                      Steuerzeichenfall{"CrLfLeerzeile", "Eins\r\n\r\nZwei", {"Eins", "", "Zwei"}},
+                      Steuerzeichenfall{"Cr", "Eins\rZwei", {"Eins", "Zwei"}},
+                      Steuerzeichenfall{"LfCr", "Eins\n\rZwei", {"Eins", "", "Zwei"}},
+                      Steuerzeichenfall{"Nel", "Eins\xC2\x85Zwei", {"Eins", "Zwei"}},
+                      Steuerzeichenfall{"Zeilentrenner", "Eins\xE2\x80\xA8Zwei", {"Eins", "Zwei"}},
+                      Steuerzeichenfall{"Absatztrenner", "Eins\xE2\x80\xA9Zwei", {"Eins", "Zwei"}},
+                      Steuerzeichenfall{"Tab", "Eins\tZwei", {"Eins Zwei"}},
+                      Steuerzeichenfall{"Nul", std::string("Eins\0Zwei", 9), {"Eins<U+0000>Zwei"}},
+                      Steuerzeichenfall{"Bel", "Eins\aZwei", {"Eins<U+0007>Zwei"}},
+                      Steuerzeichenfall{"Us", "Eins\x1FZwei", {"Eins<U+001F>Zwei"}},
+                      Steuerzeichenfall{"Del", "Eins\x7FZwei", {"Eins<U+007F>Zwei"}},
+                      Steuerzeichenfall{"C1", "Eins\xC2\x80Zwei\xC2\x9F", {"Eins<U+0080>Zwei<U+009F>"}},
+                      Steuerzeichenfall{"KeinSteuerzeichen", "Eins\xC2\xA1Zwei\xE2\x80\xA6",
+                                        {"Eins\xC2\xA1Zwei\xE2\x80\xA6"}}),
+    [](const ::testing::TestParamInfo<Steuerzeichenfall>& i) { return std::string(i.param.name); });
+
+std::string achtzigZeilen() {
+    std::string name;
+    for (int i = 1; i <= 80; ++i) name += (i > 1 ? "\n" : "") + std::string(i < 10 ? "A0" : "A") + std::to_string(i);
+    return name;
+}
+
+std::string zehntausendZeichen() {
+    std::string name;
+    for (int i = 1; name.size() < 10000; ++i) name += "N" + std::to_string(10000 + i).substr(1) + " ";
+    return name.substr(0, 10000);
+}
+
+struct Kopffall {
+    const char* name;
+    std::string wert;     // of the field the head and the foot show
+    int hoechstensSeiten;
+    bool gekuerzt;        // head and foot end in "…"
+};
+
+void PrintTo(const Kopffall& f, std::ostream* os) { *os << f.name; }
+
+class PdfEngineKopfhoehe : public PdfEngineTest, public ::testing::WithParamInterface<Kopffall> {};
+
+// Head and foot show a value of the declaration: they take at most three
+// lines each, a longer one shortened with "…" but keeping the end ("Kopf",
+// the page numbers); the value prints in full in the body, with every other
+// value, on a handful of pages.
+TEST_P(PdfEngineKopfhoehe, KopfUndFussLassenDemInhaltPlatz) {
+    std::string vorlage = kListe;
+    vorlage.replace(vorlage.find("<fusszeile>"), 11, "<fusszeile>${export.feld} ");
+    const Kopffall& f = GetParam();
+    Druckdaten daten({{Kennung("/ESt1A/Allgemein/0100201", {1, 1}), f.wert},
+                      {Kennung("/ESt1A/Allgemein/0100301", {1, 1}), "Wert-1"},
+                      {Kennung("/ESt1A/Kosten/0111602", {1, 1}), "Wert-2"},
+                      {Kennung("/Kind/Kosten/0500107", {1, 1}), "Wert-3"}},
+                     datei());
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+
+    std::map<int, std::vector<std::string>> koepfe, fuesse;
+    std::string inhalt;
+    for (const Gesetzt& z : gesetzteZeilen(datei())) {
+        if (z.oben < 60.0) koepfe[z.seite].push_back(z.text);
+        else if (z.oben > 780.0) fuesse[z.seite].push_back(z.text);
+        else inhalt += z.text + "\n";
+    }
+    const int seiten = static_cast<int>(fuesse.size());
+    EXPECT_LE(seiten, f.hoechstensSeiten);
+    for (int seite = 1; seite <= seiten; ++seite) {
+        for (auto* teil : {&koepfe, &fuesse}) {
+            const std::vector<std::string>& zeilen = (*teil)[seite];
+            ASSERT_GE(zeilen.size(), 1u) << "Seite " << seite;
+            EXPECT_LE(zeilen.size(), 3u) << "Seite " << seite;
+            std::string text;
+            for (const std::string& z : zeilen) text += z + "\n";
+            EXPECT_EQ(text.find("\xE2\x80\xA6") != std::string::npos, f.gekuerzt) << text;
+            const std::string ende = teil == &koepfe ? "Kopf\n"
+                                                     : "Seite " + std::to_string(seite) + " von " +
+                                                           std::to_string(seiten) + "\n";
+            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), ende.size())), ende) << text;
+        }
+    }
+    std::istringstream woerter(f.wert);
+    for (std::string wort; woerter >> wort;) EXPECT_NE(inhalt.find(wort), std::string::npos) << wort;
+    for (const char* wert : {"Wert-1", "Wert-2", "Wert-3", "Schluss"}) {
+        EXPECT_NE(inhalt.find(wert), std::string::npos) << wert << "\n" << inhalt.substr(0, 3000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PdfEngineKopfhoehe,
+                         ::testing::Values(Kopffall{"Normal", "Müller", 1, false},
+                                           Kopffall{"AchtzigZeilen", achtzigZeilen(), 3, true},
+                                           Kopffall{"ZehntausendZeichen", zehntausendZeichen(), 6, true}),
+                         [](const ::testing::TestParamInfo<Kopffall>& i) { return std::string(i.param.name); });
+
+struct Vorlagenfehlerfall {
+    const char* name;
+    const char* variablen;  // of the template
+    const char* text;       // in the head and in the body
+    const char* gedruckt;
+    const char* meldung;
+};
+
+void PrintTo(const Vorlagenfehlerfall& f, std::ostream* os) { *os << f.name; }
+
+class PdfEngineVorlagentext : public PdfEngineTest, public ::testing::WithParamInterface<Vorlagenfehlerfall> {};
+
+// A fault in the template's text is named once per print at level 3; the
+// place prints as the template has it, and the print succeeds.
+TEST_P(PdfEngineVorlagentext, FehlerWirdEinmalGemeldet) {
+    const Vorlagenfehlerfall& f = GetParam();
+    const std::string vorlage = std::string("<quorprint><variablen>") + f.variablen +
+                                "</variablen><dokument><kopfzeile>" + f.text + "</kopfzeile><text>" + f.text +
+                                "</text></dokument></quorprint>";
+    Druckdaten daten(block(), datei());
+    ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, vorlage, false, 0), 0) << letzteFehlerzeile();
+    int status = 0;
+    const std::string text = befehl("pdftotext '" + datei() + "' - 2>&1", status);
+    std::size_t gedruckt = 0;
+    for (auto pos = text.find(f.gedruckt); pos != std::string::npos; pos = text.find(f.gedruckt, pos + 1)) ++gedruckt;
+    EXPECT_EQ(gedruckt, 2u) << text;
+    std::vector<std::string> meldungen;
+    for (const auto& e : log_.eintraege()) {
+        if (e.level >= 3) meldungen.push_back(e.text);
+    }
+    ASSERT_EQ(meldungen.size(), 1u) << ::testing::PrintToString(meldungen);
+    EXPECT_NE(meldungen[0].find(f.meldung), std::string::npos) << meldungen[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PdfEngineVorlagentext,
+    ::testing::Values(
+        Vorlagenfehlerfall{"BeziehtSichAufSich", R"(<variable name="a" wert="AAAAA${a}BBBBB"/>)", "[${a}]",
+                           "[AAAAA${a}BBBBB]", "Die Variable 'a' verweist auf sich selbst"},
+        Vorlagenfehlerfall{"UeberEineAndere", R"(<variable name="a" wert="A${b}"/><variable name="b" wert="B${a}"/>)",
+                           "[${a}]", "[AB${a}]", "Die Variable 'a' verweist auf sich selbst"},
+        Vorlagenfehlerfall{"OhneSchluss", R"(<variable name="ort" wert="Köln"/>)", "[${name bis ${ort}]",
+                           "[${name bis Köln]", "'${name' hat kein schliessendes '}'"},
+        Vorlagenfehlerfall{"ZuTief",
+                           R"(<variable name="v1" wert="1${v2}"/><variable name="v2" wert="2${v3}"/>
+                              <variable name="v3" wert="3${v4}"/><variable name="v4" wert="4${v5}"/>
+                              <variable name="v5" wert="5"/>)",
+                           "[${v1}]", "[1234${v5}]", "bei der Variablen 'v5' tiefer als 4 Ebenen"}),
+    [](const ::testing::TestParamInfo<Vorlagenfehlerfall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -328,6 +328,7 @@ struct UnordentlicheErklaerung {
     std::string seiten;  // pdftotext options choosing the pages looked at; "" for all
     std::vector<std::string> enthalten;
     std::vector<std::string> fehlt = {};
+    int hoechstensSeiten = 0;  // 0: any number
 };
 
 std::string langerText() {
@@ -352,6 +353,34 @@ std::vector<std::string> mitSchluss(std::vector<std::string> texte) {
     return texte;
 }
 
+// A surname that the head repeats on every page, and every other value of the
+// single sample with the closing texts.
+std::vector<std::pair<std::string, std::string>> nachname(const std::string& wert) {
+    return {{"wert=\"Beispiel\"", "wert=\"" + wert + "\""}};
+}
+
+// Each word of the surname (lines apart by "&#10;") and every other value.
+std::vector<std::string> jederWert(const std::string& name) {
+    std::vector<std::string> werte = mitSchluss({"Lindenweg", "12", "40210", "Düsseldorf", "14.03.1984", "Erika",
+                                                 "0211 123456", "DE89370400440532013000", "86095742719",
+                                                 "nicht kirchensteuerpflichtig"});
+    std::istringstream woerter(std::regex_replace(name, std::regex("&#10;"), " "));
+    for (std::string wort; woerter >> wort;) werte.push_back(wort);
+    return werte;
+}
+
+std::string achtzigZeilen() {
+    std::string name = "Z01";
+    for (int i = 2; i <= 80; ++i) name += "&#10;Z" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    return name;
+}
+
+std::string zehntausendZeichen() {
+    std::string name;
+    for (int i = 1; name.size() < 10000; ++i) name += "Nachname" + std::to_string(i) + " ";
+    return name.substr(0, 10000);
+}
+
 std::vector<std::string> alleSaetze() {
     std::vector<std::string> marken;
     for (int i = 1; i <= 60; ++i) marken.push_back(satzmarke(i));
@@ -372,6 +401,9 @@ TEST_P(UnordentlicheErklaerungen, DruckenOhneVerlust) {
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
     }
     for (const std::string& nicht : f.fehlt) EXPECT_EQ(text.find(nicht), std::string::npos) << nicht << "\n" << text;
+    if (f.hoechstensSeiten > 0) {
+        EXPECT_LE(std::count(text.begin(), text.end(), '\f'), f.hoechstensSeiten);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,6 +436,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 mitSchluss({"hat mitgewirkt:\nLehmann\nBockenheimer Landstraße 42\n"
                                             "60323 Frankfurt am Main\nMandantennummer 10482\n"}),
                                 {"Landstraße 42 60323", "Bearbeiterkennzeichen"}},
+        // The head takes three lines at most; the name prints in full in the body.
+        UnordentlicheErklaerung{"AchtzigZeilenName", nachname(achtzigZeilen()), "", "", jederWert(achtzigZeilen()), {}, 5},
+        UnordentlicheErklaerung{"ZehntausendZeichenName", nachname(zehntausendZeichen()), "", "",
+                                jederWert(zehntausendZeichen()), {}, 16},
         UnordentlicheErklaerung{"VariableAlsVorname", {{"wert=\"Erika\"", "wert=\"${export.hashcode}\""}}, "", "",
                                 mitSchluss({"Beispiel ${export.hashcode}", "${export.hashcode}"})}),
     [](const ::testing::TestParamInfo<UnordentlicheErklaerung>& i) { return std::string(i.param.name); });
