@@ -67,8 +67,10 @@ public:
     virtual void setKennzahlenAusblenden(bool ausblenden) = 0;
     // The field's label as the paper form prints it; empty when it has none.
     virtual std::string getDrucktext(const IPrintIdentifier& id) const = 0;
-    // The line of the paper form on which the field stands; 0 when it has none.
-    virtual int getVordruckzeile(const IPrintIdentifier& id) const = 0;
+    // The line of the paper form on which the field stands, as the form numbers
+    // it ("12", or "8a" for a line inserted after line 8); empty or "0" when it
+    // has none.
+    virtual std::string getVordruckzeile(const IPrintIdentifier& id) const = 0;
     // The heading of a form's section, named by its container path
     // ("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau" names the subsection
     // "Ehefrau"); empty when the section has none.

@@ -44,6 +44,25 @@ private:
     std::string name_;
 };
 
+// A line of the paper form: its number, and the letter of a line inserted
+// after it ("8a" comes after "8" and before "9"). A field without a line has
+// number 0.
+struct Vordruckzeile {
+    int nummer = 0;
+    std::string zusatz;
+
+    static Vordruckzeile aus(const std::string& text) {
+        Vordruckzeile z;
+        std::size_t i = 0;
+        for (; i < text.size() && i < 6 && text[i] >= '0' && text[i] <= '9'; ++i) {
+            z.nummer = z.nummer * 10 + (text[i] - '0');
+        }
+        if (i > 0 && z.nummer > 0) z.zusatz = text.substr(i);
+        return z;
+    }
+    bool operator<(const Vordruckzeile& o) const { return std::tie(nummer, zusatz) < std::tie(o.nummer, o.zusatz); }
+};
+
 // One value of the block, as the engine walks it.
 struct Feldeintrag {
     const iface::IPrintIdentifier* id;
@@ -52,7 +71,7 @@ struct Feldeintrag {
     // The section names between form and field id, outermost first
     // ("/VOR/Beitraege_zur_Altersvorsorge/Ehefrau/2000702": the last two).
     std::vector<std::string> abschnitte;
-    int zeile = 0;           // line of the paper form, 0 for none
+    Vordruckzeile zeile;     // line of the paper form
     bool nummeriert = false; // a row of a repeated field: printed with its row number
 };
 
@@ -79,7 +98,7 @@ std::string abschnittspfad(const std::string& pfad, std::size_t tiefe) {
 }
 
 // Where a field stands among the fields of its form instance: its line, then its id.
-using Rang = std::pair<int, std::string>;
+using Rang = std::pair<Vordruckzeile, std::string>;
 
 // The path component at a position (0 is the form); empty when missing.
 std::string pfadteil(const std::string& pfad, int n) {
@@ -238,7 +257,8 @@ private:
                 vordruckfolge_.push_back(vordruck);
             }
             felder_[vordruck][id->getIndizes().front()].push_back(
-                Feldeintrag{id, std::move(wert), pfadteil(id->getFeldId(), 1), abschnitteAus(id->getFeldId())});
+                Feldeintrag{id, std::move(wert), pfadteil(id->getFeldId(), 1), abschnitteAus(id->getFeldId()), {},
+                            false});
         }
     }
 
@@ -260,9 +280,10 @@ private:
             if (!neu && rang < it->second) it->second = rang;
         };
         for (Feldeintrag& e : liste) {
-            e.zeile = daten_->getVordruckzeile(*e.id);
+            e.zeile = Vordruckzeile::aus(daten_->getVordruckzeile(*e.id));
             ++zeilen[{e.id->getUsb(), e.id->getFeldId()}];
-            const Rang rang{e.zeile > 0 ? e.zeile : std::numeric_limits<int>::max(), kennungAus(e.id->getFeldId())};
+            const Vordruckzeile ohne{std::numeric_limits<int>::max(), std::string()};
+            const Rang rang{e.zeile.nummer > 0 ? e.zeile : ohne, kennungAus(e.id->getFeldId())};
             std::string gruppe;
             for (const std::string& a : e.abschnitte) merke(e.id->getUsb(), gruppe += a + "/", rang);
             merke(e.id->getUsb(), gruppe + "|", rang);

@@ -62,7 +62,7 @@ public:
     std::string getDateiname() const override { return "/tmp/unbenutzt.pdf"; }
     void setKennzahlenAusblenden(bool a) override { ausgeblendet = a; }
     std::string getDrucktext(const iface::IPrintIdentifier&) const override { return {}; }
-    int getVordruckzeile(const iface::IPrintIdentifier&) const override { return 0; }
+    std::string getVordruckzeile(const iface::IPrintIdentifier&) const override { return std::string(); }
     std::string getAbschnittstitel(const std::string&) const override { return {}; }
     int getAbschnittsfolge(const std::string&) const override { return -1; }
 

@@ -115,9 +115,9 @@ public:
         const auto it = drucktexte.find(kennung(id));
         return it == drucktexte.end() ? std::string() : it->second;
     }
-    int getVordruckzeile(const iface::IPrintIdentifier& id) const override {
+    std::string getVordruckzeile(const iface::IPrintIdentifier& id) const override {
         const auto it = zeilen.find(kennung(id));
-        return it == zeilen.end() ? 0 : it->second;
+        return it == zeilen.end() ? std::string() : it->second;
     }
     // "Abschnitt" and the container's name; the test asks for the paths it got.
     std::string getAbschnittstitel(const std::string& pfad) const override {
@@ -132,7 +132,7 @@ public:
 
     mutable standin::ControlData steuerdaten_;
     std::map<std::string, std::string> drucktexte;  // field id -> print text
-    std::map<std::string, int> zeilen;              // field id -> form line
+    std::map<std::string, std::string> zeilen;      // field id -> form line
     mutable std::vector<std::string> abschnittspfade;  // asked for headings or places, in order
     std::map<std::string, int> folgen;                  // container path -> place; -1 when absent
 
@@ -562,9 +562,9 @@ TEST_F(PdfEngineListe, WerteWerdenNichtErsetzt) {
     EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;
 }
 
-// Fields as the paper form orders and names them; repeated rows numbered;
-// a section without any form line after those with lines; a form whose
-// values are all empty prints nothing.
+// Fields as the paper form orders and names them (line "40a" after line 40);
+// repeated rows numbered; a section without any form line after those with
+// lines; a form whose values are all empty prints nothing.
 TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
     Druckdaten daten({{Kennung("/ESt1A/Kosten/0100602", {1, 1}), "Wohnort-Wert"},
                       {Kennung("/ESt1A/Kosten/0101104", {1, 1}), "Strasse-Wert"},
@@ -572,16 +572,19 @@ TEST_F(PdfEngineListe, FelderWieAufDemVordruck) {
                       {Kennung("/ESt1A/Kosten/0111602", {1, 2}), "Zeile-Zwei"},
                       {Kennung("/ESt1A/Kosten/0111602", {1, 1}), "Zeile-Eins"},
                       {Kennung("/ESt1A/Kosten/0111605", {1, 3}), "Nur-Drei"},
+                      {Kennung("/ESt1A/Kosten/0111601", {1, 1}), "Zeile-Vierzig-a"},
                       {Kennung("/ESt1A/Allgemein/0100301", {1, 1}), "Mit-Kennzahl"},
                       {Kennung("/WA_ESt/Kosten/1000001", {1, 1}), ""}},
                      datei());
     daten.drucktexte = {{"0100602", "Wohnort"}, {"0101104", "Straße"}, {"0100601", "Postleitzahl"},
                         {"0111602", "Betrag"}};
-    daten.zeilen = {{"0100602", 13}, {"0101104", 11}, {"0100601", 13}, {"0111602", 40}, {"0111605", 41}};
+    daten.zeilen = {{"0100602", "13"}, {"0101104", "11"}, {"0100601", "13"}, {"0111602", "40"}, {"0111605", "41"},
+                    {"0111601", "40a"}};
     const std::string text = drucke(daten);
     std::size_t vorher = 0;
     for (const char* wert : {"Straße", "Strasse-Wert", "Postleitzahl", "PLZ-Wert", "Wohnort", "Wohnort-Wert", "1.",
-                             "Betrag", "Zeile-Eins", "2.", "Betrag", "Zeile-Zwei", "3.", "0111605", "Nur-Drei",
+                             "Betrag", "Zeile-Eins", "2.", "Betrag", "Zeile-Zwei", "Zeile-Vierzig-a", "3.", "0111605",
+                             "Nur-Drei",
                              "Mit-Kennzahl"}) {
         const auto pos = text.find(wert, vorher);
         ASSERT_NE(pos, std::string::npos) << wert << " nach Stelle " << vorher << "\n" << text;
@@ -667,8 +670,8 @@ TEST_P(PdfEngineAbschnitte, FelderUnterIhrenUeberschriften) {
                       {Kennung("/Vorsatzdat/Vorsatzdaten/StNr", {1, 1}), "v-StNr"},
                       {Kennung("/Vorsatzdat/Vorsatzdaten/AbsName", {1, 1}), "v-AbsName"}},
                      datei());
-    daten.zeilen = {{"2000401", 4}, {"2000402", 4}, {"2000801", 8}, {"2000802", 8}, {"2000101", 12},
-                    {"2001204", 10}};
+    daten.zeilen = {{"2000401", "4"}, {"2000402", "4"}, {"2000801", "8"}, {"2000802", "8"}, {"2000101", "12"},
+                    {"2001204", "10"}};
     daten.folgen = GetParam().folgen;
     ASSERT_EQ(engine_.createPdf(nullptr, &daten, factory_, abschnittsvorlage(GetParam().reihenfolge), false, 0), 0)
         << letzteFehlerzeile();

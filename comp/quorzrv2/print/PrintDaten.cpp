@@ -116,8 +116,8 @@ std::string PrintDaten::getFormat(const iface::IPrintIdentifier& id) const { ret
 
 std::string PrintDaten::getDrucktext(const iface::IPrintIdentifier& id) const { return metaText(id, "DruckText"); }
 
-int PrintDaten::getVordruckzeile(const iface::IPrintIdentifier& id) const {
-    return quor::util::fromStringOrDefault<int>(metaText(id, "VordruckZeilennummer"), 0);
+std::string PrintDaten::getVordruckzeile(const iface::IPrintIdentifier& id) const {
+    return metaText(id, "VordruckZeilennummer");
 }
 
 std::string PrintDaten::getAbschnittstitel(const std::string& pfad) const {

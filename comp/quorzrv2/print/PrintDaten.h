@@ -65,7 +65,7 @@ public:
     // Metadata text "DruckText".
     std::string getDrucktext(const quor::plugin2::iface::IPrintIdentifier& id) const override;
     // Metadata text "VordruckZeilennummer" as a number; 0 when it is none.
-    int getVordruckzeile(const quor::plugin2::iface::IPrintIdentifier& id) const override;
+    std::string getVordruckzeile(const quor::plugin2::iface::IPrintIdentifier& id) const override;
     // The heading made from the path's last container name (abschnittstitel).
     std::string getAbschnittstitel(const std::string& pfad) const override;
     // The place of the container among its parent's containers in the metadata.
