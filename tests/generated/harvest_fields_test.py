@@ -55,6 +55,24 @@ def write_table(directory, rows):
     return path
 
 
+def harvest_document(directory, rows, name, text, wins, in_words):
+    """The statements the harvest gathers from one document over a table of rows, with the given
+    statements in words in place of the script's own."""
+    fields = write_table(directory, rows)
+    docs = os.path.join(directory, 'docs')
+    os.mkdir(docs)
+    with open(os.path.join(docs, name), 'w', encoding='utf-8') as f:
+        f.write(text)
+    out = os.path.join(directory, 'statements.tsv')
+    saved, hf.WINS, hf.IN_WORDS = (hf.WINS, hf.IN_WORDS), wins, in_words
+    try:
+        with redirect_stderr(io.StringIO()):
+            hf.harvest(docs, fields, out)
+    finally:
+        hf.WINS, hf.IN_WORDS = saved
+    return hf.read_statements(out)
+
+
 DOCUMENT = textwrap.dedent('''\
     # Chapter A
 
@@ -149,20 +167,11 @@ class Harvest(unittest.TestCase):
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
         ids = ['01000%02d' % n for n in range(1, 48)]
-        fields = write_table(cls.dir.name, [field(i, section='/F/Unterschrift' if i == '0100033' else
-                                                  '/F/Allgemeine_Angaben') for i in ids])
-        docs = os.path.join(cls.dir.name, 'docs')
-        os.mkdir(docs)
-        with open(os.path.join(docs, 'd-07.md'), 'w', encoding='utf-8') as f:
-            f.write(DOCUMENT)
-        out = os.path.join(cls.dir.name, 'statements.tsv')
-        wins, hf.WINS = hf.WINS, [('07:41', ['0100018'], 'label', 'Ich bin mittelbar begünstigt')]
-        try:
-            with redirect_stderr(io.StringIO()):
-                hf.harvest(docs, fields, out)
-        finally:
-            hf.WINS = wins
-        cls.rows = {tuple(r[c] for c in hf.COLUMNS) for r in hf.read_statements(out)}
+        rows = [field(i, section='/F/Unterschrift' if i == '0100033' else '/F/Allgemeine_Angaben') for i in ids]
+        statements = harvest_document(cls.dir.name, rows, 'd-07.md', DOCUMENT,
+                                      wins=[('07:41', ['0100018'], 'label', 'Ich bin mittelbar begünstigt')],
+                                      in_words=hf.IN_WORDS)
+        cls.rows = {tuple(r[c] for c in hf.COLUMNS) for r in statements}
 
     @classmethod
     def tearDownClass(cls):
@@ -368,20 +377,9 @@ class HarvestShapes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        ids = ['02000%02d' % n for n in range(1, 60)]
-        fields = write_table(cls.dir.name, [field(i) for i in ids])
-        docs = os.path.join(cls.dir.name, 'docs')
-        os.mkdir(docs)
-        with open(os.path.join(docs, 'd-08.md'), 'w', encoding='utf-8') as f:
-            f.write(SHAPES)
-        out = os.path.join(cls.dir.name, 'statements.tsv')
-        wins, words, hf.WINS, hf.IN_WORDS = hf.WINS, hf.IN_WORDS, [], []
-        try:
-            with redirect_stderr(io.StringIO()):
-                hf.harvest(docs, fields, out)
-        finally:
-            hf.WINS, hf.IN_WORDS = wins, words
-        cls.rows = {tuple(r[c] for c in hf.COLUMNS[:3]) + (r['source'],) for r in hf.read_statements(out)
+        statements = harvest_document(cls.dir.name, [field('02000%02d' % n) for n in range(1, 60)], 'd-08.md',
+                                      SHAPES, wins=[], in_words=[])
+        cls.rows = {tuple(r[c] for c in hf.COLUMNS[:3]) + (r['source'],) for r in statements
                     if r['strength'] == 'stated'}
 
     @classmethod
